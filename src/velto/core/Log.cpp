@@ -1,0 +1,85 @@
+#include "velto/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace velto {
+namespace {
+
+struct Subscription {
+  const LogListener* owner;  // Null once the listener is gone.
+  LogListener::Function function;
+};
+
+struct Audience {
+  std::recursive_mutex mutex;
+  std::vector<std::shared_ptr<Subscription>> subscriptions;
+  bool notifying = false;
+};
+
+// Never destroyed, because destructors of static objects and late threads still log.
+Audience& GetAudience() {
+  static auto* audience = new Audience;
+  return *audience;
+}
+
+void Print(LogLevel level, std::string_view text, std::string_view stack) {
+  constexpr const char* kLabels[] = {"[info] ", "[warning] ", "[error] ", "[exception] "};
+  std::string entry = kLabels[static_cast<int>(level)];
+  entry += text;
+  if (!stack.empty()) entry.append("\n").append(stack);
+  if (!entry.ends_with('\n')) entry += '\n';
+  // One write, so that the entries of several threads do not mix.
+  std::fwrite(entry.data(), 1, entry.size(), stderr);
+}
+
+void Notify(LogLevel level, std::string_view text, std::string_view stack) {
+  Audience& audience = GetAudience();
+  const std::lock_guard lock(audience.mutex);
+  if (audience.notifying) return;
+
+  struct Notifying {
+    bool& flag;
+    ~Notifying() { flag = false; }
+  } notifying{audience.notifying = true};
+
+  const auto snapshot = audience.subscriptions;
+  for (const auto& subscription : snapshot) {
+    if (subscription->owner) Guarded([&] { subscription->function(text, stack, level); });
+  }
+}
+
+}  // namespace
+
+void Log::Exception(const std::exception& exception) {
+  Write(LogLevel::Exception, exception.what());
+}
+
+void Log::Write(LogLevel level, std::string_view text, std::string_view stack) {
+  Print(level, text, stack);
+  Notify(level, text, stack);
+}
+
+LogListener::LogListener(Function function) {
+  Audience& audience = GetAudience();
+  const std::lock_guard lock(audience.mutex);
+  audience.subscriptions.push_back(
+      std::make_shared<Subscription>(Subscription{this, std::move(function)}));
+}
+
+LogListener::~LogListener() {
+  Audience& audience = GetAudience();
+  const std::lock_guard lock(audience.mutex);
+  auto& subscriptions = audience.subscriptions;
+  const auto own = std::find_if(subscriptions.begin(), subscriptions.end(),
+                                [this](const auto& each) { return each->owner == this; });
+  // Kept until the list is whole again, since releasing the function's captures may log.
+  const auto leaving = *own;
+  leaving->owner = nullptr;
+  subscriptions.erase(own);
+}
+
+}  // namespace velto
