@@ -1,0 +1,99 @@
+#include "velto/core/AnimationCurve.h"
+
+#include <cmath>
+#include <limits>
+
+#include "velto/core/Math.h"
+
+namespace velto {
+namespace {
+
+struct Neighbours {
+  const Keyframe* before = nullptr;  // At the time or before it.
+  const Keyframe* after = nullptr;
+};
+
+// Anyone may edit the keys, so their order cannot be trusted; curves are short enough to scan.
+Neighbours FindNeighbours(const std::vector<Keyframe>& keys, float time) {
+  Neighbours found;
+  for (const Keyframe& key : keys) {
+    if (!std::isfinite(key.time)) continue;
+    if (key.time <= time) {
+      if (!found.before || key.time >= found.before->time) found.before = &key;
+    } else if (!found.after || key.time < found.after->time) {
+      found.after = &key;
+    }
+  }
+  return found;
+}
+
+float Slope(const Keyframe& from, const Keyframe& to) {
+  return from.time == to.time ? 0.0f : (to.value - from.value) / (to.time - from.time);
+}
+
+float Interpolate(const Neighbours& keys, float time) {
+  if (!keys.before) return keys.after ? keys.after->value : 0.0f;
+  const Keyframe& from = *keys.before;
+  if (!keys.after) return from.value;
+  const Keyframe& to = *keys.after;
+  if (!std::isfinite(from.outTangent) || !std::isfinite(to.inTangent)) return from.value;
+
+  const float span = to.time - from.time;
+  const float t = (time - from.time) / span;
+  const float rise = to.value - from.value;
+  const float leaving = from.outTangent * span;
+  const float arriving = to.inTangent * span;
+  const float cubic = leaving + arriving - 2.0f * rise;
+  const float square = rise - leaving - cubic;
+  return from.value + t * (leaving + t * (square + t * cubic));
+}
+
+float WrapTime(const std::vector<Keyframe>& keys, float time, WrapMode mode) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const float start = FindNeighbours(keys, -kInfinity).after->time;
+  const float end = FindNeighbours(keys, kInfinity).before->time;
+  if (time == end) return time;
+  const auto wrap = mode == WrapMode::Loop ? Repeat : PingPong;
+  return start + wrap(time - start, end - start);
+}
+
+}  // namespace
+
+AnimationCurve AnimationCurve::Linear(float startTime, float startValue, float endTime,
+                                      float endValue) {
+  const float slope = Slope({startTime, startValue}, {endTime, endValue});
+  return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, float endTime,
+                                         float endValue) {
+  return {{{startTime, startValue}, {endTime, endValue}}};
+}
+
+float AnimationCurve::Evaluate(float time) const {
+  Neighbours around = FindNeighbours(keys, time);
+  const bool outside = (around.before == nullptr) != (around.after == nullptr);
+  const WrapMode mode = around.before ? postWrapMode : preWrapMode;
+  if (outside && std::isfinite(time) && (mode == WrapMode::Loop || mode == WrapMode::PingPong)) {
+    time = WrapTime(keys, time, mode);
+    around = FindNeighbours(keys, time);
+  }
+  return Interpolate(around, time);
+}
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+  const Keyframe* before = FindNeighbours(keys, key.time).before;
+  if (!std::isfinite(key.time) || (before && before->time == key.time)) return -1;
+  const auto index = before ? before - keys.data() + 1 : 0;
+  keys.insert(keys.begin() + index, key);
+  return static_cast<int>(index);
+}
+
+int AnimationCurve::AddKey(float time, float value) {
+  Keyframe key{time, value};
+  const auto [before, after] = FindNeighbours(keys, time);
+  key.inTangent = key.outTangent = Slope(before ? *before : key, after ? *after : key);
+  return AddKey(key);
+}
+
+}  // namespace velto
