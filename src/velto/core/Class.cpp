@@ -22,7 +22,9 @@ void ClassBuilder::AddField(const char* name, const TypeInfo& type, Access acces
 
 void ClassBuilder::AddStaticField(const char* name, const TypeInfo& type, Access access,
                                   const void* address) {
-  const auto locate = [](const MemberPointer& field, void*) { return detail::Restore<void*>(field); };
+  const auto locate = [](const MemberPointer& field, void*) {
+    return detail::Restore<void*>(field);
+  };
   AddField(name, type, access, locate, detail::Erase(address));
   info_.properties.back().isStatic = true;
 }

@@ -211,11 +211,12 @@ class Class : ClassBuilder {
   }
 
   template <class C, class F>
-  Class& Field(const char* name, F C::*field, Access access = Stored | Script) {
+  Class& Field(const char* name, F C::* field, Access access = Stored | Script) {
     static_assert(std::is_same_v<C, T> || (std::is_base_of_v<C, T> && detail::SharedClass<C>));
     static_assert(!std::is_function_v<F>, "describe a getter with Property");
-    AddField(name, TypeOf<std::remove_const_t<F>>(), std::is_const_v<F> ? Script | ReadOnly : access,
-             &detail::LocateField<C, F>, detail::Erase(field));
+    AddField(name, TypeOf<std::remove_const_t<F>>(),
+             std::is_const_v<F> ? Script | ReadOnly : access, &detail::LocateField<C, F>,
+             detail::Erase(field));
     return *this;
   }
 

@@ -88,11 +88,11 @@ class ClassInfo {
 
   std::string name;  // dotted, as Lua knows it: "Velto.Transform", "HeroComponent"
   std::string_view doc;
-  const ClassInfo* base = nullptr;        // null for Shared itself, structs and static classes
-  const TypeInfo* structType = nullptr;   // set for a struct
-  std::vector<PropertyInfo> properties;   // its own, without those of its bases
-  std::vector<MethodInfo> methods;        // likewise; overloads in the order described
-  std::vector<MethodInfo> constructors;   // those that Lua may call
+  const ClassInfo* base = nullptr;       // null for Shared itself, structs and static classes
+  const TypeInfo* structType = nullptr;  // set for a struct
+  std::vector<PropertyInfo> properties;  // its own, without those of its bases
+  std::vector<MethodInfo> methods;       // likewise; overloads in the order described
+  std::vector<MethodInfo> constructors;  // those that Lua may call
 
   // For components. A derived class starts with its base's order and companions.
   std::uint32_t hooks = 0;

@@ -32,6 +32,10 @@ class ClassList {
     return *this;
   }
 
+  void Append(const ClassList& other) {
+    entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+  }
+
   const std::vector<Entry>& GetEntries() const { return entries_; }
 
   // Lets FindClass find the list's classes, for the rest of the process.

@@ -45,7 +45,8 @@ std::string EnumInfo::NameOf(std::int64_t number) const {
 std::string DottedNameOf(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  std::string name = Replace(demangled ? demangled.get() : type.name(), "(anonymous namespace)::", "");
+  std::string name =
+      Replace(demangled ? demangled.get() : type.name(), "(anonymous namespace)::", "");
   name = Replace(name, "velto::ui::", "Velto.UI.");
   name = Replace(name, "velto::lua::", "Velto.");
   name = Replace(name, "velto::", "Velto.");

@@ -8,7 +8,8 @@
 
 namespace velto {
 
-// The part of Ref<T> that does not depend on T, so that T may be incomplete where a Ref is declared.
+// The part of Ref<T> that does not depend on T, so that T may be incomplete where a Ref is
+// declared.
 class AnyRef {
  public:
   AnyRef(const AnyRef& other) : AnyRef(other.object_) {}

@@ -14,6 +14,8 @@ struct Bounds;
 struct Ray;
 struct Rect;
 
+VELTO_ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
+
 void Describe(Class<AnimationCurve>& c);
 void Describe(Class<BoundingSphere>& c);
 void Describe(Class<Bounds>& c);

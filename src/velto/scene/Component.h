@@ -132,10 +132,10 @@ class Component : public Object {
   // The hooks that T overrides.
   template <class T>
   static constexpr std::uint32_t HooksOf() {
-#define VELTO_HOOK_BIT(name)                                              \
-  | (requires {                                                           \
-      requires std::same_as<decltype(&T::On##name), decltype(&Component::On##name)>; \
-    } ? 0 : BitOf(Hook::name))
+#define VELTO_HOOK_BIT(name)                                                       \
+  | (requires {                                                                    \
+    requires std::same_as<decltype(&T::On##name), decltype(&Component::On##name)>; \
+  } ? 0 : BitOf(Hook::name))
     return 0u VELTO_HOOKS(VELTO_HOOK_BIT);
 #undef VELTO_HOOK_BIT
   }

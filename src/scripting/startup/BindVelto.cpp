@@ -1,0 +1,14 @@
+#include "scripting/startup/BindVelto.h"
+
+#include "velto/core/CoreClasses.h"
+#include "velto/scene/SceneClasses.h"
+
+const velto::ClassList& BindVelto::GetBindList() {
+  static const velto::ClassList classes = [] {
+    velto::ClassList list;
+    velto::AddSceneClasses(list);
+    velto::AddCoreClasses(list);
+    return list;
+  }();
+  return classes;
+}
