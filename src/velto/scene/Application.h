@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velto/core/Class.h"
 
@@ -24,6 +25,9 @@ struct EngineOptions {
   std::string inputFile;       // events to replay
   std::string trustedRootFile;
   std::string dataFolder;  // the persistent data folder
+  std::string package;     // the installed application, a zip archive or a folder; may be empty
+  // Built-in resources, laid over the package's in this order.
+  std::vector<std::string> resourceFolders;
   RuntimePlatform platform = RuntimePlatform::Android;
   NetworkReachability network = NetworkReachability::Wifi;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "velto/assets/AsyncOperation.h"
+
+namespace velto {
+
+// Replaces the scene with a ".scene" file of a loaded bundle or, failing that, of the built-in
+// resources. A scene is named by its path or by its file's name alone, in any case.
+//
+// A load takes effect at the start of the next frame. A missing or malformed scene is logged, and
+// the old one stays.
+class SceneManager {
+ public:
+  static void Describe(Class<SceneManager>& c);
+
+  static void LoadScene(std::string name);
+  // The operation's HasSucceeded says whether the scene was replaced.
+  static Ref<AsyncOperation> LoadSceneAsync(std::string name);
+
+  static bool HasScene(std::string_view name);
+  static const std::string& GetActiveSceneName();
+};
+
+}  // namespace velto
