@@ -1,8 +1,11 @@
 #include "scripting/startup/BindCustom.h"
 
+#include "scripting/core/ScriptingCoreClasses.h"
+
 const velto::ClassList& BindCustom::GetBindList() {
   static const velto::ClassList classes = [] {
     velto::ClassList list;
+    AddScriptingCoreClasses(list);
 
     return list;
   }();
