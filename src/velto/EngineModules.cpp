@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "velto/device/DeviceModule.h"
 #include "velto/scene/FrameLoop.h"
 
 namespace velto {
 
 void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   // What the others stand on, and so the last to go: the window and the drawing context.
+  loop.Add(std::make_unique<DeviceModule>());
 
   // Content.
 

@@ -1,6 +1,7 @@
 #include "scripting/startup/BindVelto.h"
 
 #include "velto/core/CoreClasses.h"
+#include "velto/device/DeviceClasses.h"
 #include "velto/scene/SceneClasses.h"
 
 const velto::ClassList& BindVelto::GetBindList() {
@@ -8,6 +9,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::ClassList list;
     velto::AddSceneClasses(list);
     velto::AddCoreClasses(list);
+    velto::AddDeviceClasses(list);
     return list;
   }();
   return classes;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velto {
+
+class ClassList;
+
+void AddDeviceClasses(ClassList& list);
+
+}  // namespace velto
