@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velto {
+
+// Owns one OpenGL object. An asset may outlive the context that it was drawn with: its objects then
+// read as missing, and are made again when the next context needs them.
+class GpuObject {
+ public:
+  enum class Kind : std::uint8_t {
+    Texture,
+    Buffer,
+    VertexArray,
+    Framebuffer,
+    Renderbuffer,
+    Program
+  };
+
+  GpuObject() = default;
+  GpuObject(const GpuObject&) = delete;
+  GpuObject& operator=(const GpuObject&) = delete;
+  ~GpuObject() { Reset(); }
+
+  // 0 when there is none in the current context.
+  unsigned Get() const { return context_ == currentContext_ ? name_ : 0; }
+  explicit operator bool() const { return Get() != 0; }
+
+  // Replaces the object with a new one, and gives its name.
+  unsigned Create(Kind kind);
+  void Reset();
+
+  // The context is going, and takes every object with it.
+  static void ForgetAll() { ++currentContext_; }
+
+ private:
+  static inline std::uint32_t currentContext_ = 1;
+
+  unsigned name_ = 0;
+  std::uint32_t context_ = 0;
+  Kind kind_ = Kind::Texture;
+};
+
+}  // namespace velto

@@ -1,0 +1,21 @@
+// The built-in meshes.
+#pragma once
+
+#include "velto/graphics/Mesh.h"
+
+namespace velto {
+
+class SceneObject;
+
+// Each is one unit across, around its origin; the capsule and the cylinder are two high, and the
+// plane, which faces up, is ten wide. The quad faces -z.
+enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+VELTO_ENUM(PrimitiveType, Sphere, Capsule, Cylinder, Cube, Plane, Quad);
+
+// Shared by all who ask.
+Mesh& GetPrimitiveMesh(PrimitiveType type);
+
+// A new scene object that draws the mesh with the default material.
+SceneObject& CreatePrimitive(PrimitiveType type);
+
+}  // namespace velto
