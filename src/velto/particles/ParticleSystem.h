@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "velto/core/Bounds.h"
+#include "velto/core/Random.h"
+#include "velto/particles/ParticleShape.h"
+#include "velto/scene/Component.h"
+
+namespace velto {
+
+enum class ParticleSpace { Local, World };
+VELTO_ENUM(ParticleSpace, Local, World);
+
+// So many particles at once, at a time within each run of the system.
+struct ParticleBurst {
+  static void Describe(Class<ParticleBurst>& c);
+
+  float time = 0;
+  int count = 30;
+};
+
+// A colour at a point of a particle's life, from 0 to 1.
+struct ParticleColorKey {
+  static void Describe(Class<ParticleColorKey>& c);
+
+  float time = 0;
+  Color color = Color::White();
+};
+
+// Emits and moves particles; the ParticleSystemRenderer beside it draws them. It has random numbers
+// of its own, so effects never disturb the game's.
+class ParticleSystem : public Component {
+ public:
+  static void Describe(Class<ParticleSystem>& c);
+
+  // Whatever maxParticles says.
+  static constexpr int kParticleLimit = 100'000;
+
+  struct Particle {
+    Vector3 position;
+    float life = 0;  // from 0 at birth to 1
+    Vector3 velocity;
+    float lifePerSecond = 0;
+    float size = 0;
+    float rotation = 0;  // at birth, in degrees
+    float spin = 0;
+    Color32 color;
+  };
+
+  // The factors over life, at one point of it.
+  struct LifePoint {
+    float speed = 1;
+    float gravity = 1;
+    float size = 1;
+    Color color = Color::White();
+  };
+
+  // Begins a run, goes on after a pause, or does nothing when it is playing.
+  void Play(bool withChildren = true);
+  // Freezes a system that is playing.
+  void Pause(bool withChildren = true);
+  // Ends the emission; the particles live out their lives.
+  void Stop(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  // Advances by seconds x playbackSpeed, and leaves the system paused.
+  void Simulate(float seconds, bool withChildren = true, bool restart = true);
+  void Emit(int count);
+
+  // It plays from Play until it is paused or stopped, or its run is over and its particles gone.
+  bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsPaused() const { return state_ == State::Paused; }
+  bool IsStopped() const { return state_ == State::Stopped; }
+  // Whether it has particles or will emit more; scripts call it IsAlive.
+  bool HasLife(bool withChildren = true) const;
+
+  // Seconds into the run that is under way.
+  float GetTime() const;
+  int GetParticleCount() const { return static_cast<int>(particles_.size()); }
+  // The oldest first, in the simulation space.
+  std::span<const Particle> GetParticles() const { return particles_; }
+  // Changes whenever the particles may have.
+  std::uint32_t GetVersion() const { return version_; }
+
+  // Factors on a particle's values, over its life from 0 to 1. No keys stands for 1, or white.
+  void SetSpeedOverLife(const AnimationCurve& curve);
+  void SetGravityOverLife(const AnimationCurve& curve);
+  void SetSizeOverLife(const AnimationCurve& curve);
+  void SetColorOverLife(const std::vector<ParticleColorKey>& keys);
+  LifePoint GetLifePoint(float life) const;
+
+  // What the engine does in every frame.
+  void Update(float seconds);
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // These may be changed at any time. The start values reach only particles born later.
+  float duration = 5;
+  bool loop = true;
+  float startDelay = 0;
+  bool playAutomatically = true;
+  float playbackSpeed = 1;
+  ParticleSpace simulationSpace = ParticleSpace::Local;
+  int randomSeed = 0;  // any other makes every run the same
+
+  bool enableEmission = true;
+  float emissionRate = 10;
+  std::vector<ParticleBurst> bursts;
+  int maxParticles = 1000;
+  ParticleShape shape;
+
+  float startLifetime = 5;
+  float startSpeed = 5;
+  float startSize = 1;
+  float startRotation = 0;  // in degrees
+  Color startColor = Color::White();
+  float spin = 0;  // in degrees per second
+  float gravityModifier = 0;
+
+  // How far below its start value each particle's may lie, as a fraction of it.
+  float lifetimeVariation = 0;
+  float speedVariation = 0;
+  float sizeVariation = 0;
+  // How far to either side, in the value's own unit.
+  float rotationVariation = 0;
+  float spinVariation = 0;
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  template <class F>
+  void ForTree(bool withChildren, F f);
+  void BeginRun();
+  void Advance(float seconds);
+  void MoveParticles(float seconds);
+  void EmitFor(float seconds);
+  void EmitBursts(double from, double to, double now);
+  void EmitAtRate(double from, double to, double now);
+  void Spawn(float age);
+  int GetRoom() const;
+  Vector3 GetGravity() const;
+  void BakeLife();
+
+  AnimationCurve speedOverLife_;
+  AnimationCurve gravityOverLife_;
+  AnimationCurve sizeOverLife_;
+  std::vector<ParticleColorKey> colorOverLife_;
+  std::vector<LifePoint> lifeTable_;
+
+  std::vector<Particle> particles_;
+  Random random_;
+  State state_ = State::Stopped;
+  bool emitting_ = false;
+  double time_ = 0;  // since the end of the delay
+  double owed_ = 0;  // the fraction of a particle that the rate has added up to
+  std::uint32_t version_ = 0;
+};
+
+}  // namespace velto
