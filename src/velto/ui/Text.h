@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "velto/ui/Graphic.h"
+#include "velto/ui/TextFormat.h"
+
+namespace velto {
+class Font;
+}
+
+namespace velto::ui {
+
+// A text laid out in its rectangle. Its geometry is one quad for each character of the source, in
+// order, up to where it is cut off. The quad of a space or of a tag's character is a point on the
+// base line.
+class Text : public MaskableGraphic {
+ public:
+  static void Describe(Class<Text>& c);
+
+  enum class HorizontalOverflow { Wrap, Overflow };
+  enum class VerticalOverflow { Truncate, Overflow };  // the first line is never cut off
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+
+  // The default font unless one was set.
+  Font& GetFont() const;
+  void SetFont(Font* font);
+  int GetFontSize() const { return format_.fontSize; }
+  void SetFontSize(int size) { Change(format_.fontSize, ClampSize(size)); }
+  FontStyle GetFontStyle() const { return format_.style; }
+  void SetFontStyle(FontStyle style) { Change(format_.style, style); }
+  TextAnchor GetAlignment() const { return format_.anchor; }
+  void SetAlignment(TextAnchor anchor) { Change(format_.anchor, anchor); }
+  float GetLineSpacing() const { return format_.lineSpacing; }
+  void SetLineSpacing(float spacing) { Change(format_.lineSpacing, spacing); }
+  // Whether <b>, <i>, <size=N> and <color=C> are read as tags.
+  bool ReadsTags() const { return format_.readsTags; }
+  void SetReadsTags(bool reads) { Change(format_.readsTags, reads); }
+
+  HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalOverflow mode) { Change(horizontalOverflow_, mode); }
+  VerticalOverflow GetVerticalOverflow() const { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalOverflow mode) { Change(verticalOverflow_, mode); }
+
+  // With best fit, the largest size between the two limits at which all of it fits is used.
+  bool IsBestFit() const { return bestFit_; }
+  void SetBestFit(bool bestFit) { Change(bestFit_, bestFit); }
+  int GetBestFitMinSize() const { return bestFitMinSize_; }
+  void SetBestFitMinSize(int size) { Change(bestFitMinSize_, ClampSize(size)); }
+  int GetBestFitMaxSize() const { return bestFitMaxSize_; }
+  void SetBestFitMaxSize(int size) { Change(bestFitMaxSize_, ClampSize(size)); }
+  int GetShownFontSize() const;
+
+  // At the font size: the width without wrapping, and the height at the rectangle's width.
+  float GetPreferredWidth() const;
+  float GetPreferredHeight() const;
+
+  Texture* GetTexture() const override;
+  bool SnapsToPixels() const override { return true; }
+
+ protected:
+  void PopulateMesh(VertexBuffer& buffer) override;
+  bool IsGeometryOutdated() const override;
+
+ private:
+  static int ClampSize(int size) { return Clamp(size, 1, TextFormat::kMaxFontSize); }
+
+  float GetWrapWidth() const;
+  float GetPixelsPerUnit() const;
+
+  std::string text_;
+  Ref<Font> font_;
+  TextFormat format_;
+  HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
+  VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+  bool bestFit_ = false;
+  int bestFitMinSize_ = 10;
+  int bestFitMaxSize_ = 40;
+  // What the geometry was made for.
+  int atlasVersion_ = 0;
+  float pixelsPerUnit_ = 0;
+};
+
+VELTO_ENUM(Text::HorizontalOverflow, Wrap, Overflow);
+VELTO_ENUM(Text::VerticalOverflow, Truncate, Overflow);
+
+}  // namespace velto::ui
