@@ -150,6 +150,7 @@ class Component : public Object {
  private:
   friend class Behaviour;
   friend class HookScheduler;
+  friend class Scene;
   friend class SceneObject;
 
   static constexpr int kFrameHooks = 3;

@@ -25,6 +25,14 @@ class Scene {
     return SceneObject::Narrow<T>(FindAll(ClassOf<T>(), includeInactive));
   }
 
+  // Calls f(component) for each active and enabled component in the scene that has the hook.
+  template <class F>
+  static void Notify(Hook hook, F f) {
+    for (Component* transform : FindAll(ClassOf<Transform>())) {
+      transform->GetSceneObject().Notify(hook, f);
+    }
+  }
+
   // Destroys every root that is not kept across loads, then moves these templates into the scene.
   // All of them can be found by the time that the first creation hook runs.
   static void Replace(std::string name, std::span<const Ref<SceneObject>> roots);

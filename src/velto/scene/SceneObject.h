@@ -165,10 +165,12 @@ class SceneObject final : public Object {
   void Link(SceneObject* parent);
   void Unlink();
   void AnnounceNewParent(SceneObject* oldParent);
+  void AnnounceNewChildren();
 
   void Refresh();
   void InheritState(std::vector<Component*>& affected);
   void CollectTree(std::vector<SceneObject*>& objects);
+  void FinishDestruction();
 
   std::string name_;
   std::string tag_ = "Untagged";

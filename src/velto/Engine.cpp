@@ -1,0 +1,38 @@
+#include "velto/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "velto/EngineModules.h"
+
+namespace velto {
+
+Engine::Engine(EngineOptions options) {
+  Application::Reset(std::move(options));
+  AddEngineModules(loop_);
+}
+
+void Engine::Step() { loop_.Step(Application::GetFramePeriod()); }
+
+void Engine::Run(const Callback<bool()>& isOver) {
+  using Clock = std::chrono::steady_clock;
+  using Duration = std::chrono::duration<float>;
+  const bool isFixed = Application::GetOptions().fixedStep;
+  Clock::time_point frameStart = Clock::now();
+  Clock::time_point due = frameStart;
+  float elapsed = Application::GetFramePeriod();
+  while (!Application::IsQuitting()) {
+    loop_.Step(isFixed ? Application::GetFramePeriod() : elapsed);
+    if (isOver()) return;
+
+    // Frames are due on a grid, so that oversleeping does not add up; a late frame moves the grid.
+    const Duration period(Application::GetFramePeriod());
+    due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    const bool isPaced = !isFixed || Application::GetFramesSinceScriptsStarted() < 0;
+    if (isPaced) std::this_thread::sleep_until(due);
+    const Clock::time_point now = Clock::now();
+    elapsed = Duration(now - std::exchange(frameStart, now)).count();
+  }
+}
+
+}  // namespace velto
