@@ -1,0 +1,279 @@
+#include "SceneFixture.h"
+#include "velto/assets/Asset.h"
+#include "velto/core/Callback.h"
+#include "velto/core/Random.h"
+
+namespace velto {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using ObjectTest = SceneFixture;
+
+class EarlyProbe : public Probe {
+ public:
+  static void Describe(Class<EarlyProbe>& c) { c.Base<Probe>().Order(-1); }
+};
+
+class LeafProbe : public Probe {};
+
+struct Stats : Shared {
+  static void Describe(Class<Stats>& c) {
+    c.Field("power", &Stats::power).Field("aim", &Stats::aim);
+  }
+  int power = 0;
+  Handle<Transform> aim;
+};
+
+class Holder : public ScriptBehaviour {
+ public:
+  static void Describe(Class<Holder>& c) {
+    c.Base<ScriptBehaviour>()
+        .Field("targets", &Holder::targets)
+        .Field("stats", &Holder::stats)
+        .Field("data", &Holder::data)
+        .Field("scratch", &Holder::scratch, Script)
+        .Message("Hit", &Holder::Hit)
+        .Message("Reset", [](Holder& self) { self.scratch = 0; });
+  }
+  void OnCreated() override { powerAtCreation = stats ? stats->power : -1; }
+  void Hit(float amount) { scratch += amount; }
+
+  std::vector<Handle<SceneObject>> targets;
+  Ref<Stats> stats;
+  Ref<DataAsset> data;
+  float scratch = 0;
+  int powerAtCreation = 0;
+};
+
+TEST_F(ObjectTest, HooksRunInTheOrderOfTheFrame) {
+  SceneObject& object = AddProbe("a").GetSceneObject();
+  SceneObject::Create("b").AddComponent<EarlyProbe>();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a created", "a enabled", "b created", "b enabled"));
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("b first", "a first", "b physics", "a physics", "b frame",
+                                         "a frame", "b late", "a late"));
+
+  const Handle<SceneObject> handle = &object;
+  Destroy(&object);
+  Destroy(&object);
+  EXPECT_TRUE(handle && handle->IsDoomed());
+  Frames(1);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("b physics", "b frame", "b late", "a disabled", "a destroyed"));
+  SceneObject::Create("takes the freed slot");
+  EXPECT_FALSE(handle);
+  EXPECT_THROW(handle->GetName(), Error);
+}
+
+TEST_F(ObjectTest, AnInactiveObjectIsCreatedAtItsFirstActivation) {
+  SceneObject& parent = SceneObject::Create("parent");
+  parent.SetActive(false);
+  Probe& probe = AddProbe("a", &parent.GetTransform());
+  AddProbe("never", &parent.GetTransform()).GetSceneObject().SetActive(false);
+  probe.SetEnabled(false);
+  EXPECT_THAT(journal, IsEmpty());
+
+  parent.SetActive(true);
+  probe.SetEnabled(true);
+  parent.SetActive(false);
+  DestroyImmediate(&parent);
+  EXPECT_THAT(journal, ElementsAre("a created", "a enabled", "a disabled", "a destroyed"));
+}
+
+TEST_F(ObjectTest, AChildThatLeavesADoomedParentLivesOn) {
+  Probe& parent = AddProbe("parent");
+  const Handle<Probe> child = &AddProbe("child", &parent);
+  Destroy(&parent.GetSceneObject());
+  EXPECT_TRUE(child->IsDoomed());
+  child->GetTransform().SetParent(nullptr);
+  Frames(2);
+  EXPECT_EQ(journal.back(), "child late");
+}
+
+// Every hook does something drastic to some object. Whatever happens, each component's hooks must
+// come in pairs, and nothing may be left over.
+TEST_F(ObjectTest, HooksMayChangeAnything) {
+  const std::size_t objectsBefore = CountSharedObjects();
+  Random random(7);
+  std::vector<Handle<Probe>> probes;
+  const auto pick = [&] { return probes[random.Range(0, int(probes.size()))].Get(); };
+  int budget = 0;
+  const auto meddle = [&](Probe& self, Probe& other) {
+    switch (random.Range(0, 16)) {
+      case 0:
+        return DestroyImmediate(&other.GetSceneObject());
+      case 1:
+        return DestroyImmediate(&self.GetSceneObject().GetRoot());
+      case 2:
+        return DestroyImmediate(&self);
+      case 3:
+        return Destroy(&other.GetSceneObject());
+      case 4:
+        return other.SetEnabled(!other.IsEnabled());
+      case 5:
+        return self.GetSceneObject().SetActive(false);
+      case 6:
+        return self.GetTransform().SetParent(&other.GetTransform());
+      case 7:
+        return other.GetTransform().SetParent(&self.GetTransform());
+      default:
+        return other.GetSceneObject().SetActive(true);
+    }
+  };
+  std::map<int, int> enabled;
+  for (int round = 0; round < 300; ++round) {
+    probes.clear();
+    for (int i = 0; i < 8; ++i) probes.emplace_back(&AddProbe("p", i % 4 ? pick() : nullptr));
+    for (const Handle<Probe>& probe : probes) {
+      enabled[probe->GetInstanceId()] = 1;
+      probe->during = [&, self = probe.Get()](const std::string& hook) {
+        int& balance = enabled[self->GetInstanceId()];
+        balance += (hook == "enabled") - (hook == "disabled");
+        EXPECT_EQ(balance, hook == "disabled" || hook == "destroyed" ? 0 : 1) << hook;
+        if (hook == "destroyed") enabled.erase(self->GetInstanceId());
+        Probe* other = pick();
+        if (other && budget-- > 0) meddle(*self, *other);
+      };
+    }
+    budget = 20;
+    Frames(2);
+    Scene::Clear();
+  }
+  Frames(1);
+  EXPECT_THAT(enabled, IsEmpty());
+  EXPECT_EQ(CountSharedObjects(), objectsBefore);
+  EXPECT_THAT(log.TakeErrors(),
+              testing::Each(testing::AnyOf(HasSubstr("own ancestor"), HasSubstr("is destroyed"))));
+}
+
+TEST_F(ObjectTest, CloningRemapsTheInsideAndSharesTheOutside) {
+  SceneObject& outside = SceneObject::Create("outside");
+  const Ref<SceneObject> original = SceneObject::CreateTemplate("hero");
+  SceneObject& hand = SceneObject::Create("hand", &original->GetTransform());
+  hand.GetTransform().SetLocalPosition({1, 2, 3});
+  Holder& holder = original->AddComponent<Holder>();
+  holder.targets = {&hand, &outside};
+  holder.stats = Make<Stats>();
+  holder.stats->power = 5;
+  holder.stats->aim = &hand.GetTransform();
+  holder.data = Make<DataAsset>();
+  holder.scratch = 9;
+  EXPECT_EQ(SceneObject::Find("hero"), nullptr);
+
+  SceneObject& clone = Instantiate(*original, {10, 0, 0}, FromEuler({0, 90, 0}));
+  const Holder& copy = *clone.GetComponent<Holder>();
+  SceneObject* copiedHand = SceneObject::Find("/hero(Clone)/hand");
+  EXPECT_THAT(copy.targets, ElementsAre(copiedHand, &outside));
+  EXPECT_NE(copy.stats, holder.stats);
+  EXPECT_EQ(copy.stats->aim, &copiedHand->GetTransform());
+  EXPECT_EQ(copy.data, holder.data);
+  EXPECT_EQ(copy.powerAtCreation, 5);
+  EXPECT_EQ(copy.scratch, 0);
+  EXPECT_LT(Distance(copiedHand->GetTransform().GetPosition(), Vector3(13, 2, -1)), 1e-5f);
+  EXPECT_THROW(hand.GetTransform().SetParent(&outside.GetTransform()), Error);
+}
+
+TEST_F(ObjectTest, ATemplateGoesWithItsLastReference) {
+  const std::size_t objectsBefore = CountSharedObjects();
+  Ref<SceneObject> root = SceneObject::CreateTemplate("root");
+  const Handle<Probe> probe = &AddProbe("child", &root->GetTransform());
+  Frames(1);
+  EXPECT_TRUE(probe);
+  root = nullptr;
+  Frames(1);
+  EXPECT_FALSE(probe);
+  EXPECT_THAT(journal, IsEmpty());
+  EXPECT_EQ(CountSharedObjects(), objectsBefore);
+}
+
+TEST_F(ObjectTest, LookupsGoByPathAndByClass) {
+  Probe& ui = AddProbe("UI");
+  Probe& hidden = AddProbe("Canvas", &ui);
+  hidden.GetSceneObject().SetActive(false);
+  SceneObject& canvas = SceneObject::Create("Canvas", &ui.GetTransform());
+  Probe& leaf = canvas.AddComponent<LeafProbe>();
+  for (const char* path : {"Canvas", "UI/Canvas", "/UI/Canvas"}) {
+    EXPECT_EQ(SceneObject::Find(path), &canvas) << path;
+  }
+  for (const char* path : {"/Canvas", "Other/Canvas", "A/UI/Canvas", "UI/", ""}) {
+    EXPECT_EQ(SceneObject::Find(path), nullptr) << path;
+  }
+  EXPECT_THAT(Scene::FindAll<Probe>(), ElementsAre(&ui, &leaf));
+  EXPECT_THAT(Scene::FindAll<Probe>(true), ElementsAre(&ui, &hidden, &leaf));
+  EXPECT_EQ(leaf.GetClass().name, "Velto.LeafProbe");
+  canvas.SetName("Renamed");
+  EXPECT_EQ(SceneObject::Find("UI/Renamed"), &canvas);
+}
+
+TEST_F(ObjectTest, ASceneLoadDestroysTheOldBeforeItCreatesTheNew) {
+  AddProbe("old");
+  AddProbe("kept").GetSceneObject().KeepAcrossLoads();
+  const Ref<SceneObject> roots[] = {SceneObject::CreateTemplate("a"),
+                                    SceneObject::CreateTemplate("b")};
+  roots[0]->AddComponent<Probe>().during = [](auto&) { EXPECT_TRUE(SceneObject::Find("b")); };
+  journal.clear();
+  Scene::Replace("next", roots);
+  EXPECT_THAT(journal, ElementsAre("old disabled", "old destroyed", "a created", "a enabled"));
+  EXPECT_TRUE(SceneObject::Find("kept"));
+}
+
+TEST_F(ObjectTest, MessagesPickTheArgumentThatFits) {
+  SceneObject& object = SceneObject::Create("a");
+  Holder& holder = object.AddComponent<Holder>();
+  const std::string text = "no number";
+  const int amount = 3;
+  const Argument choices[] = {ArgumentOf(text), ArgumentOf(amount)};
+  EXPECT_TRUE(object.SendMessage("Hit", choices));
+  EXPECT_FALSE(object.SendMessage("Hit", ArgumentOf(text)));
+  EXPECT_FALSE(object.SendMessage("Unknown"));
+  EXPECT_EQ(holder.scratch, 3);
+  EXPECT_TRUE(object.SendMessage("Reset", choices));
+  EXPECT_EQ(holder.scratch, 0);
+}
+
+TEST_F(ObjectTest, ACallbackMayDropItself) {
+  Callback<int(Transform&, int)> callback;
+  callback = [&, text = std::string(100, 'x')](Transform& transform, int extra) {
+    callback = nullptr;
+    return static_cast<int>(text.size()) + transform.GetChildCount() + extra;
+  };
+  Transform& transform = SceneObject::Create("a").GetTransform();
+  EXPECT_EQ(callback(transform, 1), 101);
+  EXPECT_EQ(callback(transform, 1), 0);
+}
+
+TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseAndTheScaleKeepsItsSign) {
+  Transform& parent = SceneObject::Create("parent").GetTransform();
+  Transform& child = SceneObject::Create("child").GetTransform();
+  parent.SetLocalPose({1, 0, 0}, FromEuler({0, 90, 0}), {-2, 2, 2});
+  child.SetPosition({1, 4, 2});
+  child.SetParent(&parent);
+  EXPECT_LT(Distance(child.GetPosition(), Vector3(1, 4, 2)), 1e-5f);
+  EXPECT_LT(Distance(child.GetLocalPosition(), Vector3(1, 2, 0)), 1e-5f);
+  EXPECT_LT(Distance(child.GetWorldScale(), kOne), 1e-5f);
+  EXPECT_LT(Angle(child.GetRotation(), Quaternion()), 0.1f);
+
+  child.SetLocalPose({}, {}, {1, 1, 3});
+  parent.Translate(kForward);
+  EXPECT_EQ(child.GetWorldScale(), Vector3(-2, 2, 6));
+  EXPECT_LT(Distance(child.GetPosition(), Vector3(2, 0, 0)), 1e-5f);
+}
+
+TEST_F(ObjectTest, TheHierarchyRefusesWhatWouldBreakIt) {
+  Transform& top = SceneObject::Create("top").GetTransform();
+  Transform* bottom = &top;
+  for (int i = 1; i < SceneObject::kMaxDepth; ++i) {
+    bottom = &SceneObject::Create("link", bottom).GetTransform();
+  }
+  EXPECT_THROW(SceneObject::Create("too deep", bottom), Error);
+  EXPECT_THROW(top.SetParent(bottom), Error);
+  EXPECT_THROW(top.SetParent(&top), Error);
+  EXPECT_THROW(top.GetChild(1), Error);
+  EXPECT_THROW(Destroy(&top), Error);
+  EXPECT_THROW(top.GetSceneObject().AddComponent(ClassOf<Stats>()), Error);
+}
+
+}  // namespace
+}  // namespace velto
