@@ -48,7 +48,7 @@ struct TransferOptions {
   HttpHeaders headers;
   Bytes body;
 
-  // Refuses every address but "https://". Even without it no redirect leaves HTTPS.
+  // Refuses every address but "https://". Even without it, what starts on HTTPS stays on it.
   bool httpsOnly = false;
   float timeoutSeconds = 0;  // for the whole transfer, by the wall clock; 0 for none
   float stallSeconds = 30;   // without receiving or sending anything; 0 for none
@@ -60,13 +60,14 @@ struct TransferOptions {
   std::string file;
   std::function<void(ByteView)> sink;
 
-  // These two, like the sink, run on the transfer's thread, and never after Cancel has returned.
+  // These two, like the sink, run and are destroyed on the web thread. None runs after Cancel has
+  // returned.
   // `total` is 0 when it is not known. The transfer is done only after `onDone`.
   std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;
   std::function<void(const TransferResult&)> onDone;
 };
 
-// One request that runs on a thread of its own. Any thread may ask about it. It runs to its end
+// One request that runs on the web thread. Any thread may ask about it. It runs to its end
 // even when nobody holds it any more, unless it is cancelled; the engine's end cancels it.
 // Certificates and host names are always checked.
 class Transfer {
@@ -74,7 +75,7 @@ class Transfer {
   // Never blocks, and never fails except through the result.
   static std::shared_ptr<Transfer> Start(TransferOptions options);
 
-  // Cancels every transfer and waits for the threads.
+  // Cancels every transfer and waits for the web thread.
   static void AbortAll();
 
   virtual ~Transfer() = default;

@@ -13,7 +13,7 @@ namespace velto {
 class WebForm;
 
 // A transfer as scripts and tasks use it: set it up, Send it, then wait for it. It turns done at
-// the start of a frame, never inside a call. Dropping it cancels it, unless it has a callback.
+// the start of a frame, never inside a call. Once sent it runs to its end, held or not.
 class WebRequest final : public Waitable {
  public:
   static void Describe(Class<WebRequest>& c);
@@ -29,7 +29,6 @@ class WebRequest final : public Waitable {
   static void ForgetAll();
 
   explicit WebRequest(std::string url = {});
-  ~WebRequest() override;
 
   // Raises an Error once it has been sent, as does sending it again.
   TransferOptions& EditOptions();
@@ -57,7 +56,6 @@ class WebRequest final : public Waitable {
   TransferOptions options_;
   std::shared_ptr<Transfer> transfer_;
   Callback<void(Ref<WebRequest>)> onDone_;
-  Ref<WebRequest> selfUntilCallback_;
   bool done_ = false;
 };
 
