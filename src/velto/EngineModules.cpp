@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "velto/assets/AssetsModule.h"
 #include "velto/device/DeviceModule.h"
 #include "velto/scene/FrameLoop.h"
 
@@ -12,6 +13,7 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   loop.Add(std::make_unique<DeviceModule>());
 
   // Content.
+  loop.Add(std::make_unique<AssetsModule>());
 
   // The world.
 

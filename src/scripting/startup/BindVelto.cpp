@@ -1,5 +1,6 @@
 #include "scripting/startup/BindVelto.h"
 
+#include "velto/assets/AssetClasses.h"
 #include "velto/core/CoreClasses.h"
 #include "velto/device/DeviceClasses.h"
 #include "velto/scene/SceneClasses.h"
@@ -9,6 +10,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::ClassList list;
     velto::AddSceneClasses(list);
     velto::AddCoreClasses(list);
+    velto::AddAssetClasses(list);
     velto::AddDeviceClasses(list);
     return list;
   }();
