@@ -1,15 +1,24 @@
 #include "velto/device/DeviceModule.h"
 
+#include "velto/device/InputHub.h"
 #include "velto/device/Screen.h"
 #include "velto/device/Window.h"
 
 namespace velto {
 
-DeviceModule::DeviceModule() { Window::Open(); }
+DeviceModule::DeviceModule() {
+  Window::Open();
+  InputHub::Open();
+}
 
 DeviceModule::~DeviceModule() {
+  InputHub::Close();
   Screen::Reset();
   Window::Close();
 }
+
+void DeviceModule::ReadInput() { InputHub::Get().StepFrame(); }
+
+void DeviceModule::BeginPhysicsStep() { InputHub::Get().StepPhysics(); }
 
 }  // namespace velto

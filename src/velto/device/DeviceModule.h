@@ -9,6 +9,9 @@ class DeviceModule final : public Module {
  public:
   DeviceModule();
   ~DeviceModule() override;
+
+  void ReadInput() override;
+  void BeginPhysicsStep() override;
 };
 
 }  // namespace velto

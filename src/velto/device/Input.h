@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "velto/device/Event.h"
 #include "velto/device/KeyCode.h"
 #include "velto/device/Touch.h"
 
@@ -42,13 +43,16 @@ class Input {
   static bool IsAnyKeyDown();
   // The text typed since the frame before.
   static const std::string& GetInputString();
+  static std::span<const Event> GetEvents();
 
   // "Mouse X" and "Mouse Y" (a tenth of the pixels moved), "Mouse ScrollWheel", and "Horizontal"
   // and "Vertical" (-1 to 1, from the arrow keys, WASD and the gamepad; up is positive).
   static float GetAxis(std::string_view name);
 
-  // Whether the replay has events that have not happened yet.
+  // Whether the replay has events still to come, in the sections that have started.
   static bool HasReplayLeft();
+  // Starts the replay's next section of this name. Whoever shows a modal dialog notes "dialog".
+  static void NoteMoment(std::string_view name);
 
   // Takes events as a replay file writes them, without the time: "touch down 0 640 360". They
   // arrive with the next frame. Raises an Error for a malformed line.
