@@ -24,6 +24,7 @@ class CallbackList : public Shared {
  private:
   std::vector<Ref<Callable>> listeners_;
   int depth_ = 0;
+  bool isRunaway_ = false;
 };
 
 // A callback list whose listeners take these arguments.

@@ -34,10 +34,12 @@ class Canvas final : public Behaviour {
 
   // The enabled canvases, in the order of their enabling.
   static const std::vector<Canvas*>& GetAll();
-  // The nearest enabled canvas at or above the object.
+  // The nearest canvas at or above the object.
   static Canvas* Find(const SceneObject& object);
   // Has the canvas that draws the object, if any, gather its batches again before it next draws.
   static void InvalidateAround(const SceneObject& object);
+  // The same for the canvases below the object too.
+  static void InvalidateTree(const SceneObject& object);
   // Brings every canvas's size, geometry and batches up to date. The frame loop does it once.
   static void RebuildAll();
 
@@ -57,14 +59,18 @@ class Canvas final : public Behaviour {
   bool OverridesSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool overrideSorting);
   int GetSortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
-  const std::string& GetSortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name);
+  // Clamped to 16 bits.
+  void SetSortingOrder(int order);
+  int GetSortingLayerId() const { return sortingLayer_; }
+  std::string GetSortingLayerName() const;
+  void SetSortingLayerName(const std::string& name);
 
   bool IsRoot() const { return FindAbove() == nullptr; }
   const Canvas& GetRoot() const;
   // Whether it is sorted and drawn on its own: a root, or one that overrides sorting.
   bool DrawsItself() const { return overrideSorting_ || IsRoot(); }
+  // Whether it and all the canvases above it are enabled.
+  bool IsShown() const;
   bool IsOverlay() const;
   // The camera through which screen points meet this canvas; null for an overlay.
   Camera* GetEventCamera() const;
@@ -76,16 +82,17 @@ class Canvas final : public Behaviour {
   // Sizes and places a root canvas for its screen or camera.
   void Fit();
   void Invalidate() { invalid_ = true; }
-  const ui::CanvasBatcher& GetBatcher() const { return *batcher_; }
+  ui::CanvasBatcher& GetBatcher() const { return *batcher_; }
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override { InvalidateTree(GetSceneObject()); }
   void OnParentChanged() override;
 
  private:
   Canvas* FindAbove() const;
   void StandBefore(const Camera& camera, float pixelHeight);
-  void InvalidateFamily();
+  void Refit();
   void Rebuild();
 
   RenderMode mode_ = RenderMode::Overlay;
@@ -94,7 +101,7 @@ class Canvas final : public Behaviour {
   float scaleFactor_ = 1;
   float pixelsPerUnit_ = 1;
   int sortingOrder_ = 0;
-  std::string sortingLayerName_ = "Default";
+  int sortingLayer_ = 0;
   bool overrideSorting_ = false;
   bool pixelPerfect_ = false;
   bool invalid_ = true;

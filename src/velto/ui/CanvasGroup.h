@@ -32,6 +32,7 @@ class CanvasGroup final : public Behaviour {
   void OnDisabled() override { Announce(); }
 
  private:
+  // To the canvases and controls that it affects.
   void Announce();
 
   float alpha_ = 1;

@@ -19,9 +19,11 @@ class CanvasRenderer final : public Component {
   bool IsCulled() const { return culled_; }
   void SetCulled(bool culled);
 
-  void OnDisabled() override;
+  void OnDisabled() override { Redraw(); }
 
  private:
+  void Redraw();
+
   Color tint_ = Color::White();
   bool culled_ = false;
 };

@@ -18,24 +18,29 @@ class CanvasScaler final : public UIBehaviour {
   };
 
   Mode GetMode() const { return mode_; }
-  void SetMode(Mode mode);
+  void SetMode(Mode mode) { Change(mode_, mode); }
   float GetScaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float factor);
+  void SetScaleFactor(float factor) { Change(scaleFactor_, factor); }
   Vector2 GetReferenceResolution() const { return reference_; }
   void SetReferenceResolution(Vector2 resolution);
   Match GetMatch() const { return match_; }
-  void SetMatch(Match match);
+  void SetMatch(Match match) { Change(match_, match); }
   float GetMatchWeight() const { return matchWeight_; }
-  void SetMatchWeight(float weight);
+  void SetMatchWeight(float weight) { Change(matchWeight_, Clamp01(weight)); }
   // For a canvas in the world, which has no screen to go by: how finely text is rasterised.
   float GetWorldPixelsPerUnit() const { return worldPixelsPerUnit_; }
-  void SetWorldPixelsPerUnit(float pixels);
+  void SetWorldPixelsPerUnit(float pixels) { Change(worldPixelsPerUnit_, pixels); }
 
   float ComputeScaleFactor(Vector2 screenSize) const;
 
   void OnEnabled() override { Refit(); }
 
  private:
+  template <class T>
+  void Change(T& field, T value) {
+    field = value;
+    Refit();
+  }
   void Refit();
 
   Mode mode_ = Mode::Constant;

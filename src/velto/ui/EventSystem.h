@@ -39,10 +39,10 @@ class EventSystem final : public UIBehaviour {
   friend class Pointer;
 
   Pointer* FindPointer(int id) const;
-  Pointer& AddPointer(int id, Vector2 position);
+  Pointer& AddPointer(Vector2 position);
   void FollowTouches();
   void FollowMouse();
-  void Cancel(Pointer& pointer);
+  void Remove(Pointer& pointer);
   // Counts a press towards a run of quick presses on one object.
   int CountPress(SceneObject* object);
 

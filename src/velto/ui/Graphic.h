@@ -50,7 +50,7 @@ class Graphic : public UIBehaviour {
   const VertexBuffer& GetGeometry();
 
   void OnEnabled() override;
-  void OnDisabled() override { MarkBatchDirty(); }
+  void OnDisabled() override;
   void OnMoved() override { MarkBatchDirty(); }
   void OnParentChanged() override;
   void OnRectResized() override { MarkGeometryDirty(); }
@@ -74,13 +74,15 @@ class Graphic : public UIBehaviour {
  private:
   friend class CanvasBatcher;
 
-  Task RunFade(Color target, float seconds, bool ignoreTimeScale);
+  Task RunFade(float seconds, bool ignoreTimeScale);
+  void FinishFade();
 
   Color color_ = Color::White();
   Ref<Material> material_;
   VertexBuffer geometry_;
   Handle<Canvas> drawnBy_;
   Ref<RunningTask> fade_;
+  Color fadeTarget_;
   bool raycastTarget_ = true;
   bool geometryDirty_ = true;
 };

@@ -78,6 +78,7 @@ class RectTransform final : public Transform {
   Vector2 sizeDelta_{100};
   Vector2 anchoredPosition_;
   Rect rect_{-50, -50, 100, 100};
+  bool isPlaced_ = false;
 };
 
 }  // namespace velto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "velto/ui/PointerHandlers.h"
 #include "velto/ui/UIBehaviour.h"
@@ -74,7 +74,11 @@ class Selectable : public UIBehaviour, public PressHandler, public HoverHandler 
   void OnPointerExit(PointerEventData& event) override;
 
  private:
+  template <class T>
+  void ChangeLook(T& field, T value);
+  void Count(int& pointers, int change);
   void ShowState(bool atOnce);
+  void Show(State state, float seconds);
   void ClearLook();
 
   Handle<Graphic> targetGraphic_;

@@ -26,17 +26,17 @@ class Slider : public Selectable, public DragHandler {
   void SetNormalizedValue(float fraction) { SetValue(Lerp(min_, max_, fraction)); }
 
   float GetMinValue() const { return min_; }
-  void SetMinValue(float value);
+  void SetMinValue(float value) { Change(min_, value); }
   float GetMaxValue() const { return max_; }
-  void SetMaxValue(float value);
+  void SetMaxValue(float value) { Change(max_, value); }
   bool HasWholeNumbers() const { return wholeNumbers_; }
-  void SetWholeNumbers(bool whole);
+  void SetWholeNumbers(bool whole) { Change(wholeNumbers_, whole); }
   Direction GetDirection() const { return direction_; }
-  void SetDirection(Direction direction);
+  void SetDirection(Direction direction) { Change(direction_, direction); }
   RectTransform* GetFill() const { return fill_.Get(); }
-  void SetFill(RectTransform* fill);
+  void SetFill(RectTransform* fill) { Change(fill_, Handle(fill)); }
   RectTransform* GetHandle() const { return handle_.Get(); }
-  void SetHandle(RectTransform* handle);
+  void SetHandle(RectTransform* handle) { Change(handle_, Handle(handle)); }
 
   ChangeEvent& GetChangeEvent() const { return *changeEvent_; }
 
@@ -46,11 +46,17 @@ class Slider : public Selectable, public DragHandler {
   void OnDrag(PointerEventData& event) override;
 
  private:
+  template <class T>
+  void Change(T& field, T setting) {
+    field = setting;
+    SetValue(value_);
+  }
   void Set(float value, bool notify);
   void ShowValue();
   int GetAxis() const { return direction_ >= Direction::BottomToTop; }
   bool IsReversed() const;
-  // Where along the track the pointer is, from its left or bottom end.
+  // Where along the track the value and the pointer are, from its left or bottom end.
+  float GetPlace() const;
   std::optional<float> Locate(const PointerEventData& event) const;
 
   Handle<RectTransform> fill_;

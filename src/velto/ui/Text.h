@@ -7,7 +7,8 @@
 
 namespace velto {
 class Font;
-}
+class TextLayout;
+}  // namespace velto
 
 namespace velto::ui {
 
@@ -28,7 +29,7 @@ class Text : public MaskableGraphic {
   Font& GetFont() const;
   void SetFont(Font* font);
   int GetFontSize() const { return format_.fontSize; }
-  void SetFontSize(int size) { Change(format_.fontSize, ClampSize(size)); }
+  void SetFontSize(int size) { Change(format_.fontSize, TextFormat::ClampSize(size)); }
   FontStyle GetFontStyle() const { return format_.style; }
   void SetFontStyle(FontStyle style) { Change(format_.style, style); }
   TextAnchor GetAlignment() const { return format_.anchor; }
@@ -48,9 +49,9 @@ class Text : public MaskableGraphic {
   bool IsBestFit() const { return bestFit_; }
   void SetBestFit(bool bestFit) { Change(bestFit_, bestFit); }
   int GetBestFitMinSize() const { return bestFitMinSize_; }
-  void SetBestFitMinSize(int size) { Change(bestFitMinSize_, ClampSize(size)); }
+  void SetBestFitMinSize(int size) { Change(bestFitMinSize_, TextFormat::ClampSize(size)); }
   int GetBestFitMaxSize() const { return bestFitMaxSize_; }
-  void SetBestFitMaxSize(int size) { Change(bestFitMaxSize_, ClampSize(size)); }
+  void SetBestFitMaxSize(int size) { Change(bestFitMaxSize_, TextFormat::ClampSize(size)); }
   int GetShownFontSize() const;
 
   // At the font size: the width without wrapping, and the height at the rectangle's width.
@@ -65,8 +66,9 @@ class Text : public MaskableGraphic {
   bool IsGeometryOutdated() const override;
 
  private:
-  static int ClampSize(int size) { return Clamp(size, 1, TextFormat::kMaxFontSize); }
-
+  TextLayout Measure(float wrapWidth) const;
+  // At the size that is shown.
+  TextLayout LayOut() const;
   float GetWrapWidth() const;
   float GetPixelsPerUnit() const;
 
@@ -79,7 +81,7 @@ class Text : public MaskableGraphic {
   int bestFitMinSize_ = 10;
   int bestFitMaxSize_ = 40;
   // What the geometry was made for.
-  int atlasVersion_ = 0;
+  Ref<Texture> glyphPage_;
   float pixelsPerUnit_ = 0;
 };
 

@@ -9,6 +9,10 @@ namespace velto {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 VELTO_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
+inline bool IsBold(FontStyle style) { return static_cast<int>(style) & 1; }
+inline bool IsItalic(FontStyle style) { return static_cast<int>(style) & 2; }
+inline FontStyle StyleOf(bool bold, bool italic) { return FontStyle(bold + 2 * italic); }
+
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
@@ -32,6 +36,8 @@ inline Vector2 ToFraction(TextAnchor anchor) {
 // How a text looks where no tag says otherwise.
 struct TextFormat {
   static constexpr int kMaxFontSize = 1000;
+
+  static int ClampSize(int size) { return Clamp(size, 1, kMaxFontSize); }
 
   int fontSize = 14;
   FontStyle style = FontStyle::Normal;

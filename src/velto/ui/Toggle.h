@@ -37,10 +37,11 @@ class Toggle : public Selectable, public ClickHandler {
   friend class ToggleGroup;
 
   void Set(bool on, bool notify);
-  void Flip(bool notify);
+  void Announce(bool notify);
   // The group that rules it now: both must be enabled.
   ToggleGroup* GetRulingGroup() const;
   void JoinGroup();
+  void LeaveGroup();
   void ShowCheckMark(float seconds);
 
   Handle<Graphic> checkMark_;
