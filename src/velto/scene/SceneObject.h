@@ -141,8 +141,8 @@ class SceneObject final : public Object {
    public:
     explicit Snapshot(const std::vector<Component*>& components);
     Snapshot(const Snapshot&) = delete;
-    auto begin() const { return view_.begin(); }
-    auto end() const { return view_.end(); }
+    Component* const* begin() const { return view_.data(); }
+    Component* const* end() const { return view_.data() + view_.size(); }
 
    private:
     Component* few_[16];
