@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <utility>
+
+#include "velto/core/Text.h"
 
 #include "velto/core/Text.h"
 
@@ -95,12 +98,24 @@ void StreamFile(const std::string& path, const std::function<void(ByteView)>& si
   if (const std::error_code error = ReadPieces(path, sink)) throw FileError("read", path, error);
 }
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
+std::string TemporaryPathBeside(std::string_view path) {
   static std::atomic<unsigned> serial;
+  return JoinPath(ParentFolder(path), Format(".{0}-{1}.tmp", getpid(), serial++));
+}
+
+void RemoveAbandonedFiles(const std::string& folder) {
+  for (const std::string& name : ListFiles(folder)) {
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) continue;
+    const int process = ParseInt(name.substr(1, name.find('-') - 1)).value_or(0);
+    if (process > 0 && kill(process, 0) != 0 && errno == ESRCH) RemoveFile(JoinPath(folder, name));
+  }
+}
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
   const std::string folder = ParentFolder(path_);
   if (!folder.empty()) MakeFolders(folder);
   do {
-    temporaryPath_ = JoinPath(folder, Format(".{0}-{1}.tmp", getpid(), serial++));
+    temporaryPath_ = TemporaryPathBeside(path_);
     descriptor_ = open(Native(temporaryPath_), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (descriptor_ < 0 && errno == EEXIST);
   if (descriptor_ >= 0) return;

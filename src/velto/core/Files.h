@@ -57,6 +57,11 @@ class AtomicFile {
   int descriptor_ = -1;
 };
 
+// A hidden name in the folder of `path` that no other call gives, in this process or another.
+std::string TemporaryPathBeside(std::string_view path);
+// Removes the files of such names whose process was killed before it could.
+void RemoveAbandonedFiles(const std::string& folder);
+
 void WriteFileAtomically(const std::string& path, ByteView data);
 void WriteFileAtomically(const std::string& path, std::string_view text);
 

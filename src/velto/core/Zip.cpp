@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "velto/core/Error.h"
@@ -52,6 +54,88 @@ Bytes ReadBack(zip_source_t* source) {
   return bytes;
 }
 
+// An entry as the data of another archive, which libzip reads in any order.
+class InnerSource {
+ public:
+  InnerSource(zip_t* outer, const ZipEntry& entry)
+      : outer_(outer), index_(entry.index), size_(entry.size) {
+    zip_stat_t status;
+    isStored_ = zip_stat_index(outer, index_, 0, &status) == 0 && status.comp_method == ZIP_CM_STORE;
+  }
+
+  static zip_int64_t Serve(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<InnerSource*>(self);
+    if (command != ZIP_SOURCE_FREE) return source->Run(command, data, length);
+    delete source;
+    return 0;
+  }
+
+ private:
+  zip_int64_t Run(zip_source_cmd_t command, void* data, zip_uint64_t length) {
+    switch (command) {
+      case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+      case ZIP_SOURCE_OPEN:
+        return Rewind() ? 0 : Refuse();
+      case ZIP_SOURCE_READ:
+        return Read(data, length);
+      case ZIP_SOURCE_SEEK:
+        return Seek(zip_source_seek_compute_offset(position_, size_, data, length, failure_.Get()));
+      case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(position_);
+      case ZIP_SOURCE_STAT:
+        static_cast<zip_stat_t*>(data)->size = size_;
+        static_cast<zip_stat_t*>(data)->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(failure_.Get(), data, length);
+      default:
+        return 0;
+    }
+  }
+
+  zip_int64_t Refuse() {
+    zip_error_set(failure_.Get(), ZIP_ER_READ, EIO);
+    return -1;
+  }
+
+  bool Rewind() {
+    position_ = 0;
+    file_.reset(zip_fopen_index(outer_, index_, 0));
+    return file_ != nullptr;
+  }
+
+  zip_int64_t Read(void* data, zip_uint64_t length) {
+    const zip_int64_t count = file_ ? zip_fread(file_.get(), data, length) : -1;
+    if (count < 0) return Refuse();
+    position_ += count;
+    return count;
+  }
+
+  zip_int64_t Seek(zip_int64_t offset) {
+    if (offset < 0 || !file_) return Refuse();
+    const auto target = static_cast<std::uint64_t>(offset);
+    if (isStored_) {
+      position_ = target;
+      return zip_fseek(file_.get(), offset, SEEK_SET) == 0 ? 0 : Refuse();
+    }
+    // Deflated data can only be read from its start.
+    if (target < position_ && !Rewind()) return Refuse();
+    for (char skipped[BUFSIZ]; position_ < target;) {
+      if (Read(skipped, std::min(sizeof skipped, target - position_)) <= 0) return Refuse();
+    }
+    return 0;
+  }
+
+  zip_t* outer_;
+  std::uint64_t index_;
+  std::uint64_t size_;
+  std::uint64_t position_ = 0;
+  bool isStored_;
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file_{nullptr, zip_fclose};
+  ZipFailure failure_;
+};
+
 // libzip writes nothing at all for an archive without entries.
 Bytes EmptyArchive() {
   Bytes endRecord = ToBytes("PK\5\6");
@@ -76,6 +160,15 @@ ZipReader ZipReader::FromMemory(Bytes archive) {
   const Source source(zip_source_buffer_create(archive.data(), archive.size(), 0, failure.Get()),
                       zip_source_free);
   return {OpenSource(source, ZIP_RDONLY, failure, "in memory"), std::move(archive)};
+}
+
+ZipReader ZipReader::OpenInner(const ZipEntry& entry) const {
+  ZipFailure failure;
+  auto inner = std::make_unique<InnerSource>(archive_.get(), entry);
+  const Source source(zip_source_function_create(&InnerSource::Serve, inner.get(), failure.Get()),
+                      zip_source_free);
+  if (source) static_cast<void>(inner.release());  // The source frees it.
+  return {OpenSource(source, ZIP_RDONLY, failure, entry.name), {}};
 }
 
 ZipReader::ZipReader(zip* archive, Bytes memory) : memory_(std::move(memory)), archive_(archive) {

@@ -28,6 +28,9 @@ class ZipReader {
   static ZipReader Open(const std::string& path);
   static ZipReader FromMemory(Bytes archive);
 
+  // An archive that is an entry of this one, read in place. It must not outlive this one.
+  ZipReader OpenInner(const ZipEntry& entry) const;
+
   // In the archive's own order.
   const std::vector<ZipEntry>& GetEntries() const { return entries_; }
   // Null when no entry has exactly this name.

@@ -1,0 +1,195 @@
+// The manifest's file format.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "resources/XFat.h"
+
+using namespace velto;
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Null for a member that is missing or null.
+Json* MemberOf(Json& object, const char* name) {
+  const auto found = object.find(name);
+  return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+Json::array_t TakeList(Json& object, const char* name) {
+  Json* list = MemberOf(object, name);
+  if (!list) return {};
+  Require(list->is_array(), "\"{0}\" is not a list", name);
+  return std::move(list->get_ref<Json::array_t&>());
+}
+
+std::string TakeText(Json* text, const char* name) {
+  if (!text) return {};
+  Require(text->is_string(), "\"{0}\" holds something that is not a text", name);
+  return std::move(text->get_ref<std::string&>());
+}
+
+std::vector<std::string> TakeTexts(Json& object, const char* name) {
+  Json::array_t list = TakeList(object, name);
+  std::vector<std::string> texts;
+  texts.reserve(list.size());
+  for (Json& text : list) texts.push_back(TakeText(&text, name));
+  return texts;
+}
+
+template <class T>
+void ReadNumber(Json& object, const char* name, T& field) {
+  using Range = std::conditional_t<std::is_enum_v<T>, int, T>;
+  const Json* number = MemberOf(object, name);
+  if (!number) return;
+  const bool fits = number->is_number_unsigned()
+                        ? std::in_range<Range>(number->get<std::uint64_t>())
+                        : number->is_number_integer() &&
+                              std::in_range<Range>(number->get<std::int64_t>());
+  Require(fits, "\"{0}\" is not a whole number in its range", name);
+  field = static_cast<T>(number->get<Range>());
+}
+
+template <class T>
+std::shared_ptr<T> TakeEntry(Json& object) {
+  Require(object.is_object(), "An entry is not an object");
+  auto entry = std::make_shared<T>();
+  if constexpr (std::is_same_v<T, XFat::Pack>) {
+    entry->files = TakeTexts(object, "files");
+    entry->dependencies = TakeTexts(object, "dependencies");
+  } else if constexpr (std::is_same_v<T, XFat::Scene>) {
+    entry->bundle = TakeText(MemberOf(object, "bundle"), "bundle");
+  }
+  entry->name = TakeText(MemberOf(object, "name"), "name");
+  Require(XFat::IsSafeName(*entry), "No entry may be named \"{0}\"", entry->name);
+  ReadNumber(object, "checksum", entry->checksum);
+  ReadNumber(object, "location", entry->location);
+  ReadNumber(object, "cacheType", entry->cacheType);
+  ReadNumber(object, "packageType", entry->packageType);
+  ReadNumber(object, "compressionType", entry->compressionType);
+  ReadNumber(object, "size", entry->size);
+  return entry;
+}
+
+template <class T>
+typename EntryTable<T>::Entries TakeEntries(Json& document, const char* name) {
+  EntryTable<T> table;
+  for (Json& object : TakeList(document, name)) table.Replace(TakeEntry<T>(object));
+  return table.List();
+}
+
+// Appends straight to one text: a patch saves the whole manifest after every file.
+class Writer {
+ public:
+  explicit Writer(bool pretty) : pretty_(pretty) {}
+
+  std::string Write(const XFat::XFatInfo& info) && {
+    Open('{');
+    Member("packs", info.packs);
+    Member("files", info.files);
+    Member("scenes", info.scenes);
+    Close('}');
+    return std::move(text_);
+  }
+
+ private:
+  static constexpr int kIndent = 2;
+
+  void BreakLine() {
+    if (pretty_) text_.append(1, '\n').append(depth_ * kIndent, ' ');
+  }
+
+  void Open(char bracket) {
+    text_ += bracket;
+    ++depth_;
+    isFirst_ = true;
+  }
+
+  void BeginItem() {
+    if (!std::exchange(isFirst_, false)) text_ += ',';
+    BreakLine();
+  }
+
+  void Close(char bracket) {
+    --depth_;
+    if (!std::exchange(isFirst_, false)) BreakLine();
+    text_ += bracket;
+  }
+
+  template <class T>
+  void Member(std::string_view name, const T& value) {
+    BeginItem();
+    text_.append(1, '"').append(name).append(pretty_ ? "\": " : "\":");
+    Value(value);
+  }
+
+  template <class T>
+    requires std::is_scalar_v<T>
+  void Value(T number) {
+    text_ += std::to_string(static_cast<std::int64_t>(number));
+  }
+
+  void Value(const std::string& text) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::all_of(text.begin(), text.end(), isPlain)) {
+      text_.append(1, '"').append(text).append(1, '"');
+    } else {
+      text_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+  }
+
+  template <class T>
+  void Value(const std::vector<T>& list) {
+    Open('[');
+    for (const T& item : list) {
+      BeginItem();
+      Value(item);
+    }
+    Close(']');
+  }
+
+  template <class T>
+  void Value(const std::shared_ptr<T>& entry) {
+    Open('{');
+    if constexpr (std::is_same_v<T, XFat::Pack>) {
+      Member("files", entry->files);
+      Member("dependencies", entry->dependencies);
+    } else if constexpr (std::is_same_v<T, XFat::Scene>) {
+      Member("bundle", entry->bundle);
+    }
+    Member("checksum", entry->checksum);
+    Member("name", entry->name);
+    Member("location", entry->location);
+    Member("cacheType", entry->cacheType);
+    Member("packageType", entry->packageType);
+    Member("compressionType", entry->compressionType);
+    Member("size", entry->size);
+    Close('}');
+  }
+
+  std::string text_;
+  int depth_ = 0;
+  bool pretty_;
+  bool isFirst_ = true;
+};
+
+}  // namespace
+
+std::optional<XFat::XFatInfo> XFat::XFatInfo::Parse(std::string_view text, std::string* reason) {
+  try {
+    Json document = Json::parse(text);
+    Require(document.contains("packs") || document.contains("files") || document.contains("scenes"),
+            "The document has no packs, files or scenes");
+    XFatInfo info;
+    info.packs = TakeEntries<Pack>(document, "packs");
+    info.files = TakeEntries<File>(document, "files");
+    info.scenes = TakeEntries<Scene>(document, "scenes");
+    return info;
+  } catch (const std::exception& failure) {
+    if (reason) *reason = failure.what();
+    return std::nullopt;
+  }
+}
+
+std::string XFat::XFatInfo::ToJson(bool pretty) const { return Writer(pretty).Write(*this); }
