@@ -1,67 +1,36 @@
 // The manifest's file format.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "resources/JsonMembers.h"
 #include "resources/XFat.h"
 
+using namespace json_members;
 using namespace velto;
 
 namespace {
-
-using Json = nlohmann::json;
-
-// Null for a member that is missing or null.
-Json* MemberOf(Json& object, const char* name) {
-  const auto found = object.find(name);
-  return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-Json::array_t TakeList(Json& object, const char* name) {
-  Json* list = MemberOf(object, name);
-  if (!list) return {};
-  Require(list->is_array(), "\"{0}\" is not a list", name);
-  return std::move(list->get_ref<Json::array_t&>());
-}
-
-std::string TakeText(Json* text, const char* name) {
-  if (!text) return {};
-  Require(text->is_string(), "\"{0}\" holds something that is not a text", name);
-  return std::move(text->get_ref<std::string&>());
-}
 
 std::vector<std::string> TakeTexts(Json& object, const char* name) {
   Json::array_t list = TakeList(object, name);
   std::vector<std::string> texts;
   texts.reserve(list.size());
-  for (Json& text : list) texts.push_back(TakeText(&text, name));
+  for (Json& text : list) {
+    Require(text.is_string(), "\"{0}\" holds something that is not a text", name);
+    texts.push_back(std::move(text.get_ref<std::string&>()));
+  }
   return texts;
 }
 
 template <class T>
-void ReadNumber(Json& object, const char* name, T& field) {
-  using Range = std::conditional_t<std::is_enum_v<T>, int, T>;
-  const Json* number = MemberOf(object, name);
-  if (!number) return;
-  const bool fits = number->is_number_unsigned()
-                        ? std::in_range<Range>(number->get<std::uint64_t>())
-                        : number->is_number_integer() &&
-                              std::in_range<Range>(number->get<std::int64_t>());
-  Require(fits, "\"{0}\" is not a whole number in its range", name);
-  field = static_cast<T>(number->get<Range>());
-}
-
-template <class T>
 std::shared_ptr<T> TakeEntry(Json& object) {
-  Require(object.is_object(), "An entry is not an object");
   auto entry = std::make_shared<T>();
   if constexpr (std::is_same_v<T, XFat::Pack>) {
     entry->files = TakeTexts(object, "files");
     entry->dependencies = TakeTexts(object, "dependencies");
   } else if constexpr (std::is_same_v<T, XFat::Scene>) {
-    entry->bundle = TakeText(MemberOf(object, "bundle"), "bundle");
+    entry->bundle = TakeText(object, "bundle");
   }
-  entry->name = TakeText(MemberOf(object, "name"), "name");
+  entry->name = TakeText(object, "name");
   Require(XFat::IsSafeName(*entry), "No entry may be named \"{0}\"", entry->name);
   ReadNumber(object, "checksum", entry->checksum);
   ReadNumber(object, "location", entry->location);

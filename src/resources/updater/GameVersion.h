@@ -4,7 +4,10 @@
 
 // The constants of this build.
 struct GameVersion {
-  static constexpr int code = 1311227;
+  static constexpr int kDefaultCode = 1311227;
+
+  // The package's version: its main version times 10000, plus its sub version.
+  static inline int code = kDefaultCode;
   static constexpr std::string_view identifier = "version";
   static constexpr int stragetyOrder = 0;
   static constexpr int vendor = 0;

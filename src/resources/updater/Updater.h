@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "resources/XFat.h"
 #include "scripting/core/GameConfig.h"
 #include "velto/core/Callback.h"
 #include "velto/scene/Task.h"
@@ -45,6 +46,9 @@ class Updater {
 
   static void UpdateGame(const ProgressCallback& progressCallback);
 
+  // Where a pack or loose file is stored once it is downloaded. Makes the folder, or throws.
+  static std::string GetResourceFullPath(const XFat::Entry& entry);
+
   // DiskFull or Unknow, for a failure to write.
   static UpdateStage StageOf(const std::exception& failure);
 
@@ -55,6 +59,7 @@ class Updater {
  private:
   static velto::Task CheckUpdate(std::string url, ProgressCallback progressCallback);
   static velto::Task UpdateResource(ProgressCallback progressCallback);
+  static bool TakeReply(const std::string& reply);
   static UpdateFlag CompareVersion(const GameConfig::VersionInfo& newVersion);
 
   static inline UpdateFlag flag_ = UpdateFlag::None;

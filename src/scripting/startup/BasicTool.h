@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "velto/core/Shared.h"
+
+// The scripts' facade over the application.
+class BasicTool {
+ public:
+  static void Describe(velto::Class<BasicTool>& c);
+
+  static std::string GetVersion();
+  static int GetVersionCode();
+  static std::string GetVersionIdentifier();
+
+  // Does nothing off Android and iPhone.
+  static void KillApplication();
+  // Moves the boot screen's bar, if there is one.
+  static void BootProgress(float fraction, std::string_view info);
+};
