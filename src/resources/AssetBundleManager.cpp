@@ -117,7 +117,8 @@ AssetBundleManager::Record AssetBundleManager::GetAssetBundleInfo(
 AssetBundleManager::Record AssetBundleManager::FindOrReport(std::string_view bundleName,
                                                             std::string_view wantedFor) const {
   Record record = GetAssetBundleInfo(bundleName);
-  if (!record) GLog::LogError("AssetBundleManager has no pack \"{0}\" for {1}", bundleName, wantedFor);
+  if (!record)
+    GLog::LogError("AssetBundleManager has no pack \"{0}\" for {1}", bundleName, wantedFor);
   return record;
 }
 

@@ -37,10 +37,10 @@ void ReadNumber(Json& object, const char* name, T& field) {
   using Range = std::conditional_t<std::is_enum_v<T>, int, T>;
   const Json* number = MemberOf(object, name);
   if (!number) return;
-  const bool fits = number->is_number_unsigned()
-                        ? std::in_range<Range>(number->get<std::uint64_t>())
-                        : number->is_number_integer() &&
-                              std::in_range<Range>(number->get<std::int64_t>());
+  const bool fits =
+      number->is_number_unsigned()
+          ? std::in_range<Range>(number->get<std::uint64_t>())
+          : number->is_number_integer() && std::in_range<Range>(number->get<std::int64_t>());
   velto::Require(fits, "\"{0}\" is not a whole number in its range", name);
   field = static_cast<T>(number->get<Range>());
 }

@@ -19,12 +19,15 @@ using Stage = Updater::UpdateStage;
 constexpr int kPacksCheckedPerFrame = 50;
 constexpr std::uint64_t kLargestPack = UINT32_MAX;
 
-std::string InCache(std::string_view name) { return JoinPath(ProcessPackRes::OutCachePath(), name); }
+std::string InCache(std::string_view name) {
+  return JoinPath(ProcessPackRes::OutCachePath(), name);
+}
 
 // The streaming address is the package's file, a "!", and the folder inside it.
 std::string InPackage(std::string_view name) {
   const std::vector<std::string> parts = Split(Package::GetStreamingPath(), '!');
-  const std::size_t start = parts.size() == 2 ? parts[1].find_first_not_of("\\/") : std::string::npos;
+  const std::size_t start =
+      parts.size() == 2 ? parts[1].find_first_not_of("\\/") : std::string::npos;
   return start == std::string::npos ? std::string(name) : JoinPath(parts[1].substr(start), name);
 }
 

@@ -67,7 +67,8 @@ Ref<Object> LoadAtOnce(const std::string& path, const XFat::AssetInfo* info,
       if (WantsRawBytes(type)) return BufferAsset::OfText(Resources::Load<TextAsset>(path));
       return Resources::Load(path, type);
     case Location::Data:
-      if (auto content = ReadFile(DataFileOf(*info))) return FromLooseFile(std::move(*content), type);
+      if (auto content = ReadFile(DataFileOf(*info)))
+        return FromLooseFile(std::move(*content), type);
       return nullptr;
     case Location::Bundle:
       GLog::LogError("[XRes] can't load bundle in sync load {0}", path);
@@ -82,7 +83,8 @@ Task LoadListed(std::string path, XFat::AssetInfo info, const ClassInfo* type,
                 Ref<Object>* result) {
   if (info.location == Location::Resource) {
     const bool raw = WantsRawBytes(*type);
-    const Ref<AssetRequest> request = Resources::LoadAsync(path, raw ? ClassOf<TextAsset>() : *type);
+    const Ref<AssetRequest> request =
+        Resources::LoadAsync(path, raw ? ClassOf<TextAsset>() : *type);
     co_await request;
     *result = request->GetAsset();
     if (raw) *result = BufferAsset::OfText(*result);

@@ -37,10 +37,9 @@ class XRes {
   // Calls callback(Ref<T>); an asset of another class counts as missing.
   template <class T, class F>
   static Running LoadAsync(std::string path, F callback) {
-    return LoadAsync(std::move(path), velto::ClassOf<T>(),
-                     [callback = std::move(callback)](Asset asset) mutable {
-                       callback(velto::Cast<T>(asset));
-                     });
+    return LoadAsync(
+        std::move(path), velto::ClassOf<T>(),
+        [callback = std::move(callback)](Asset asset) mutable { callback(velto::Cast<T>(asset)); });
   }
 
   // The results are in the order of the paths, with an empty one for each failure.

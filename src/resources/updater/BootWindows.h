@@ -24,7 +24,8 @@ T* FindPart(const velto::Component& window, std::string_view path) {
   const velto::Transform* child = window.GetTransform().Find(path);
   T* part = child ? child->GetComponent<T>() : nullptr;
   if (!part) {
-    velto::Log::Error("{0} has no {1} at \"{2}\"", window.GetName(), velto::ClassOf<T>().name, path);
+    velto::Log::Error("{0} has no {1} at \"{2}\"", window.GetName(), velto::ClassOf<T>().name,
+                      path);
   }
   return part;
 }

@@ -5,7 +5,6 @@
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
 #include "velto/core/Files.h"
-#include "velto/lua/ScriptTask.h"
 
 using namespace velto;
 
@@ -89,12 +88,32 @@ Task FetchCategory(int category, std::string resRoot, DownloadStragety::Progress
   co_await NextFrame();
 }
 
+// A task as a script holds it before it runs: it starts when something first waits for it.
+class PendingTask final : public Waitable {
+ public:
+  explicit PendingTask(Task task) : task_(std::move(task)) {}
+
+  bool IsDone() const override {
+    if (!std::exchange(started_, true)) running_ = Coroutines::Run(std::move(task_));
+    return running_ && running_->IsDone();
+  }
+
+ private:
+  mutable Task task_;
+  mutable Ref<RunningTask> running_;
+  mutable bool started_ = false;
+};
+
 }  // namespace
 
 void DownloadStragety::Describe(Class<DownloadStragety>& c) {
   c.Doc("Fetches a category of optional packs while the game runs.")
       .Constructor<>()
-      .StaticMethod("DownloadNextStrategy(strategy, progressCallback)", &DownloadNextStrategy)
+      .StaticMethod("DownloadNextStrategy(strategy, progressCallback)",
+                    [](int strategy, ProgressCallback progressCallback) -> Ref<Waitable> {
+                      return Make<PendingTask>(DownloadNextStrategy(strategy, progressCallback));
+                    })
+      .Doc("The download as something to yield from a task, which starts it.")
       .StaticMethod("StartDownload(stragety, progressCallback)", &StartDownload)
       .StaticMethod("StopDownload", &StopDownload)
       .StaticProperty("IsInWifiOrForceDownload", &IsInWifiOrForceDownload, &SetForceDownload);

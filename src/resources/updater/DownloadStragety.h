@@ -9,7 +9,8 @@ class DownloadStragety : public velto::Shared {
  public:
   static void Describe(velto::Class<DownloadStragety>& c);
 
-  // Megabytes of 1,000,000 bytes, done and in all, after each file, stored or not. Then -1 for done.
+  // Megabytes of 1,000,000 bytes, done and in all, after each file, stored or not. Then -1 for
+  // done.
   using ProgressCallback = velto::Callback<void(float, float)>;
 
   // Raises an Error without a callback, or before the version service has answered.

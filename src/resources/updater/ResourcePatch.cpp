@@ -113,7 +113,8 @@ Task ResourcePatch::Run() {
 Task ResourcePatch::FetchManifest() {
   report_(Stage::FetchFat, kManifestRequestedAt, "");
   const std::uint32_t checksum = GetManifestChecksum();
-  std::string url = Format("{0}{1}", EntryDownload::GetResourceRoot(newVersion_.ResRoot), XFat::name);
+  std::string url =
+      Format("{0}{1}", EntryDownload::GetResourceRoot(newVersion_.ResRoot), XFat::name);
   if (checksum != 0) url = Format("{0}.{1}", url, checksum);
   GLog::Info("Updater.UpdateResource: fetch FAT {0}", url);
 
@@ -135,7 +136,8 @@ Task ResourcePatch::FetchManifest() {
 }
 
 void ResourcePatch::TakeManifest(const std::string& text, const std::string& url) {
-  if (text.empty()) return GLog::LogError("Updater.UpdateResource: decode remote fat failed. {0}", url);
+  if (text.empty())
+    return GLog::LogError("Updater.UpdateResource: decode remote fat failed. {0}", url);
   OskitAgent::instance().ReportEvent("a44r92");
   std::string reason;
   manifest_ = XFat::XFatInfo::Parse(text, &reason);
@@ -231,9 +233,9 @@ Task ResourcePatch::Download(XFat::EntryDiff difference) {
 
 // An entry is tried three times before the first question, and twice between later ones.
 Task ResourcePatch::RetryDownloadEntry(XFat::EntryDiff difference) {
-  const bool anyIsAtTheLimit = std::any_of(failures_.begin(), failures_.end(), [](const auto& failed) {
-    return failed.second >= Updater::MAX_RETRY_ENTRY_COUNT;
-  });
+  const bool anyIsAtTheLimit = std::any_of(
+      failures_.begin(), failures_.end(),
+      [](const auto& failed) { return failed.second >= Updater::MAX_RETRY_ENTRY_COUNT; });
   const bool hasFailedBefore = failures_[difference.remote]++ > 0;
   queue_.push_back(difference);
   if (!hasFailedBefore || !anyIsAtTheLimit) co_return;

@@ -86,7 +86,8 @@ void OpenNewBuild() {
 Task Updater::DoUpdate(ProgressCallback progressCallback) {
   success = false;
   // No script may run on a half-written set of files.
-  const ProgressCallback report = [progressCallback](Stage stage, float fraction, std::string info) {
+  const ProgressCallback report = [progressCallback](Stage stage, float fraction,
+                                                     std::string info) {
     if (stage == Stage::DiskFull || stage == Stage::Unknow) success = false;
     progressCallback(stage, fraction, std::move(info));
   };
@@ -217,13 +218,9 @@ void Updater::UpdateGame(const ProgressCallback& progressCallback) {
 std::string Updater::GetResourceFullPath(const XFat::Entry& entry) {
   Require(XFat::IsSafeName(entry), "No entry may be named \"{0}\"", entry.name);
   const bool isPack = entry.Type() == XFat::EntryType::Pack;
-  const std::string path = JoinPath(
-      isPack ? AssetBundleManager::dataBasePath() : Application::GetPersistentDataPath(), entry.name);
+  const std::string path =
+      JoinPath(isPack ? AssetBundleManager::dataBasePath() : Application::GetPersistentDataPath(),
+               entry.name);
   MakeFolders(ParentFolder(path));
   return path;
-}
-
-Stage Updater::StageOf(const std::exception& failure) {
-  const auto* fileError = dynamic_cast<const FileError*>(&failure);
-  return fileError && fileError->IsDiskFull() ? Stage::DiskFull : Stage::Unknow;
 }

@@ -6,6 +6,7 @@
 #include "resources/XFat.h"
 #include "scripting/core/GameConfig.h"
 #include "velto/core/Callback.h"
+#include "velto/core/Files.h"
 #include "velto/scene/Task.h"
 
 // Brings the resources up to date at launch: asks the version service, starts the resource system,
@@ -50,7 +51,10 @@ class Updater {
   static std::string GetResourceFullPath(const XFat::Entry& entry);
 
   // DiskFull or Unknow, for a failure to write.
-  static UpdateStage StageOf(const std::exception& failure);
+  static UpdateStage StageOf(const std::exception& failure) {
+    const auto* fileError = dynamic_cast<const velto::FileError*>(&failure);
+    return fileError && fileError->IsDiskFull() ? UpdateStage::DiskFull : UpdateStage::Unknow;
+  }
 
   static inline bool success = false;
   // The version service's last reply; none before the first and after an unusable one.

@@ -19,7 +19,8 @@ void TextLocalizationObject::SetLocals() {
   const auto language = static_cast<std::size_t>(Region::GetLocals());
   texts_.clear();
   for (const Entry& entry : entries) {
-    if (!texts_.emplace(entry.key, language < entry.text.size() ? entry.text[language] : "").second) {
+    if (!texts_.emplace(entry.key, language < entry.text.size() ? entry.text[language] : "")
+             .second) {
       GLog::LogError("TextLocalization.SetLocals repeated key: {0}", entry.key);
     }
   }

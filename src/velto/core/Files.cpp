@@ -13,8 +13,6 @@
 
 #include "velto/core/Text.h"
 
-#include "velto/core/Text.h"
-
 namespace velto {
 namespace {
 

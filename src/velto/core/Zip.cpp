@@ -60,7 +60,8 @@ class InnerSource {
   InnerSource(zip_t* outer, const ZipEntry& entry)
       : outer_(outer), index_(entry.index), size_(entry.size) {
     zip_stat_t status;
-    isStored_ = zip_stat_index(outer, index_, 0, &status) == 0 && status.comp_method == ZIP_CM_STORE;
+    isStored_ =
+        zip_stat_index(outer, index_, 0, &status) == 0 && status.comp_method == ZIP_CM_STORE;
   }
 
   static zip_int64_t Serve(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {

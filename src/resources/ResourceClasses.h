@@ -1,0 +1,5 @@
+#pragma once
+
+#include "velto/core/ClassList.h"
+
+void AddResourceClasses(velto::ClassList& list);
