@@ -11,6 +11,7 @@
 
 namespace velto {
 
+class ClipClock;
 class Rig;
 
 // The legacy player: clips played by name, without a controller.
@@ -65,8 +66,9 @@ class Animation : public Behaviour {
  private:
   void MakeStates();
   bool FadeTo(AnimationState* state, float seconds);
-  WrapMode GetWrapModeOf(const AnimationState& state) const;
-  Rig& GetRig();
+  ClipClock GetClockOf(const AnimationState& state) const;
+  void Advance(AnimationState& state, float seconds, std::vector<Ref<AnimationEvent>>& fired) const;
+  bool HasEnded(const AnimationState& state) const;
 
   Ref<AnimationClip> clip_;
   std::vector<Ref<AnimationClip>> clips_;

@@ -28,7 +28,7 @@ class AnimationClip : public Motion {
  public:
   static void Describe(Class<AnimationClip>& c);
 
-  // In seconds: as set, or else up to the last key or event.
+  // In seconds: as set, or else up to the last key, or else up to the last event.
   float GetLength() const override;
   void SetLength(std::optional<float> seconds);
 

@@ -116,9 +116,13 @@ class Animator : public Behaviour {
 
   StateMachine* GetMachine();
   double* FindParameter(AnimatorName name, AnimatorParameterType type);
+  double Read(AnimatorName name, AnimatorParameterType type);
+  void Write(AnimatorName name, AnimatorParameterType type, double value);
   void ForgetBones();
   void Pose(StateMachine& machine);
+  void MeasureRootMotion(const StateMachine& machine);
   void MoveRoot();
+  void ApplyRootMotion();
   void DeliverNotices();
   void Deliver(const StateNotice& notice);
   StateMachineBehaviour& GetOwn(StateMachineBehaviour& original);

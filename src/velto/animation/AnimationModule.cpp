@@ -1,0 +1,16 @@
+#include "velto/animation/AnimationModule.h"
+
+#include "velto/animation/Animation.h"
+#include "velto/animation/Animator.h"
+#include "velto/scene/StepList.h"
+#include "velto/scene/Time.h"
+
+namespace velto {
+
+void AnimationModule::Animate() {
+  const float seconds = Time::GetDeltaTime();
+  StepList<Animator>::ForEach([&](Animator& animator) { animator.Update(seconds); });
+  StepList<Animation>::ForEach([&](Animation& animation) { animation.Update(seconds); });
+}
+
+}  // namespace velto
