@@ -2,10 +2,13 @@
 
 #include "velto/animation/Animation.h"
 #include "velto/animation/Animator.h"
+#include "velto/animation/gltf/GltfImporter.h"
 #include "velto/scene/StepList.h"
 #include "velto/scene/Time.h"
 
 namespace velto {
+
+AnimationModule::AnimationModule() { AddGltfImporter(); }
 
 void AnimationModule::Animate() {
   const float seconds = Time::GetDeltaTime();

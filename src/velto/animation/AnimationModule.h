@@ -4,9 +4,11 @@
 
 namespace velto {
 
-// Steps the enabled animators and legacy animations by the frame's game time.
+// Imports models, and steps the enabled animators and legacy animations by the frame's game time.
 class AnimationModule final : public Module {
  public:
+  AnimationModule();
+
   void Animate() override;
 };
 

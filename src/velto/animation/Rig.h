@@ -8,11 +8,11 @@
 
 #include "velto/animation/AnimationClip.h"
 #include "velto/animation/ClipKeys.h"
+#include "velto/scene/Transform.h"
 
 namespace velto {
 
 class SkinnedMeshRenderer;
-class Transform;
 
 // The object that a track's path leads to from `root` or else from the first of its descendants
 // from which it leads anywhere, so that a model may hang at any depth. Null when there is none.

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "velto/core/Bounds.h"
 #include "velto/core/Random.h"
 #include "velto/particles/ParticleShape.h"
 #include "velto/scene/Component.h"
@@ -31,7 +30,8 @@ struct ParticleColorKey {
 };
 
 // Emits and moves particles; the ParticleSystemRenderer beside it draws them. It has random numbers
-// of its own, so effects never disturb the game's.
+// of its own, so effects never disturb the game's. The transform's scale stretches the shape and
+// may mirror the system, but changes neither the particles' size nor their speed.
 class ParticleSystem : public Component {
  public:
   static void Describe(Class<ParticleSystem>& c);
@@ -45,22 +45,21 @@ class ParticleSystem : public Component {
     Vector3 velocity;
     float lifePerSecond = 0;
     float size = 0;
-    float rotation = 0;  // at birth, in degrees
+    float rotation = 0;  // in degrees
     float spin = 0;
     Color32 color;
   };
 
-  // The factors over life, at one point of it.
-  struct LifePoint {
-    float speed = 1;
-    float gravity = 1;
-    float size = 1;
-    Color color = Color::White();
+  struct Look {
+    float size;
+    Color32 color;
   };
+
+  ParticleSystem();
 
   // Begins a run, goes on after a pause, or does nothing when it is playing.
   void Play(bool withChildren = true);
-  // Freezes a system that is playing.
+  // Freezes a system that has life.
   void Pause(bool withChildren = true);
   // Ends the emission; the particles live out their lives.
   void Stop(bool withChildren = true);
@@ -81,15 +80,21 @@ class ParticleSystem : public Component {
   int GetParticleCount() const { return static_cast<int>(particles_.size()); }
   // The oldest first, in the simulation space.
   std::span<const Particle> GetParticles() const { return particles_; }
+  Matrix4x4 GetSimulationToWorld() const;
   // Changes whenever the particles may have.
   std::uint32_t GetVersion() const { return version_; }
 
   // Factors on a particle's values, over its life from 0 to 1. No keys stands for 1, or white.
+  const AnimationCurve& GetSpeedOverLife() const { return speedOverLife_; }
   void SetSpeedOverLife(const AnimationCurve& curve);
+  const AnimationCurve& GetGravityOverLife() const { return gravityOverLife_; }
   void SetGravityOverLife(const AnimationCurve& curve);
+  const AnimationCurve& GetSizeOverLife() const { return sizeOverLife_; }
   void SetSizeOverLife(const AnimationCurve& curve);
+  const std::vector<ParticleColorKey>& GetColorOverLife() const { return colorOverLife_; }
   void SetColorOverLife(const std::vector<ParticleColorKey>& keys);
-  LifePoint GetLifePoint(float life) const;
+  // One of its particles, with those factors applied.
+  Look GetLook(const Particle& particle) const;
 
   // What the engine does in every frame.
   void Update(float seconds);
@@ -131,28 +136,45 @@ class ParticleSystem : public Component {
  private:
   enum class State { Stopped, Playing, Paused };
 
-  template <class F>
-  void ForTree(bool withChildren, F f);
+  // The factors over life, at one point of it.
+  struct LifePoint {
+    float speed = 1;
+    float gravity = 1;
+    float size = 1;
+    Color color = Color::White();
+  };
+
+  // What a step needs of the transform.
+  struct Frame {
+    Matrix4x4 toSimulation;
+    Vector3 shapeScale;
+    Vector3 gravity;
+  };
+
+  Matrix4x4 GetUnscaledPose() const;
+  Frame MeasureFrame() const;
   void BeginRun();
-  void Advance(float seconds);
-  void MoveParticles(float seconds);
-  void EmitFor(float seconds);
-  void EmitBursts(double from, double to, double now);
-  void EmitAtRate(double from, double to, double now);
-  void Spawn(float age);
+  void Advance(double seconds);
+  void Move(Particle& particle, float seconds, Vector3 gravity) const;
+  void MoveParticles(float seconds, Vector3 gravity);
+  void EmitFor(double seconds, const Frame& frame);
+  void EmitBursts(double from, double to, const Frame& frame);
+  void EmitAtRate(double from, double to, const Frame& frame);
+  void Spawn(float age, const Frame& frame);
   int GetRoom() const;
-  Vector3 GetGravity() const;
+  double GetRunLength() const;
   void BakeLife();
 
   AnimationCurve speedOverLife_;
   AnimationCurve gravityOverLife_;
   AnimationCurve sizeOverLife_;
   std::vector<ParticleColorKey> colorOverLife_;
-  std::vector<LifePoint> lifeTable_;
+  std::vector<LifePoint> lifeTable_;  // the four above at even steps; empty without any
 
   std::vector<Particle> particles_;
   Random random_;
   State state_ = State::Stopped;
+  bool hasBegun_ = false;
   bool emitting_ = false;
   double time_ = 0;  // since the end of the delay
   double owed_ = 0;  // the fraction of a particle that the rate has added up to

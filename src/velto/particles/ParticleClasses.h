@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velto {
+
+class ClassList;
+
+void AddParticleClasses(ClassList& list);
+
+}  // namespace velto
