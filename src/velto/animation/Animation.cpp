@@ -30,7 +30,8 @@ void Animation::Describe(Class<Animation>& c) {
               [](Animation& self, std::string_view name, std::optional<float> seconds) {
                 return self.CrossFade(name, seconds.value_or(kDefaultFade));
               })
-      .Method("Stop(name)", [](Animation& self, Name name) { name ? self.Stop(*name) : self.Stop(); })
+      .Method("Stop(name)",
+              [](Animation& self, Name name) { name ? self.Stop(*name) : self.Stop(); })
       .Method("Rewind(name)",
               [](Animation& self, Name name) { name ? self.Rewind(*name) : self.Rewind(); })
       .Method("IsPlaying(name)",

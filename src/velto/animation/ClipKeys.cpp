@@ -27,7 +27,8 @@ Quaternion TurnAround(const Vector3& axis, float degrees) {
   constexpr double kPeriod = 720;
   constexpr double kHalfRadiansPerDegree = 3.14159265358979323846 / 360;
   constexpr int kTerms = 12;
-  const double angle = std::remainder(static_cast<double>(degrees), kPeriod) * kHalfRadiansPerDegree;
+  const double angle =
+      std::remainder(static_cast<double>(degrees), kPeriod) * kHalfRadiansPerDegree;
   double sine = 1;
   double cosine = 1;
   for (int n = 2 * kTerms; n > 0; n -= 2) {

@@ -244,9 +244,8 @@ ParticleSystem::Frame ParticleSystem::MeasureFrame() const {
 // The particle's life is from 0 to below 1.
 inline void ParticleSystem::Move(Particle& particle, float seconds, Vector3 gravity) const {
   static constexpr LifePoint kUnchanged;
-  const LifePoint& point = lifeTable_.empty()
-                               ? kUnchanged
-                               : lifeTable_[static_cast<int>(particle.life * kLifeSteps)];
+  const LifePoint& point =
+      lifeTable_.empty() ? kUnchanged : lifeTable_[static_cast<int>(particle.life * kLifeSteps)];
   const Vector3 gain = gravity * (point.gravity * seconds);
   particle.position += (particle.velocity + gain * 0.5f) * (point.speed * seconds);
   particle.velocity += gain;
@@ -303,22 +302,23 @@ void ParticleSystem::EmitAtRate(double from, double to, const Frame& frame) {
 
 void ParticleSystem::Spawn(float age, const Frame& frame) {
   const auto below = [&](float value, float part) { return value * (1 - part * random_.Value()); };
-  const auto around = [&](float value, float by) { return value + by * random_.Range(-1.0f, 1.0f); };
+  const auto around = [&](float value, float by) {
+    return value + by * random_.Range(-1.0f, 1.0f);
+  };
 
   const float lifetime = below(startLifetime, lifetimeVariation);
   const float life = age / lifetime;
   if (!(lifetime > 0 && life < 1)) return;
   const Ray ray = shape.Pick(random_);
-  Particle particle{
-      .position = MultiplyPoint3x4(frame.toSimulation, ray.origin * frame.shapeScale),
-      .life = life,
-      .velocity =
-          MultiplyVector(frame.toSimulation, ray.direction) * below(startSpeed, speedVariation),
-      .lifePerSecond = 1 / lifetime,
-      .size = below(startSize, sizeVariation),
-      .rotation = around(startRotation, rotationVariation),
-      .spin = around(spin, spinVariation),
-      .color = Color32(startColor)};
+  Particle particle{.position = MultiplyPoint3x4(frame.toSimulation, ray.origin * frame.shapeScale),
+                    .life = life,
+                    .velocity = MultiplyVector(frame.toSimulation, ray.direction) *
+                                below(startSpeed, speedVariation),
+                    .lifePerSecond = 1 / lifetime,
+                    .size = below(startSize, sizeVariation),
+                    .rotation = around(startRotation, rotationVariation),
+                    .spin = around(spin, spinVariation),
+                    .color = Color32(startColor)};
   Move(particle, age, frame.gravity);
   particles_.push_back(particle);
 }

@@ -1,6 +1,5 @@
 #include "velto/particles/ParticleSystemRenderer.h"
 
-
 #include <cmath>
 #include <glm/common.hpp>
 

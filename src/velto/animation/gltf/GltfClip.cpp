@@ -13,7 +13,8 @@ TrackInterpolation InterpolationOf(const tinygltf::AnimationSampler& sampler) {
 
 // Multiplies the numbers by the factors in turn.
 std::vector<float> Scaled(std::vector<float> numbers, std::initializer_list<float> factors) {
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] *= factors.begin()[i % factors.size()];
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    numbers[i] *= factors.begin()[i % factors.size()];
   return numbers;
 }
 
@@ -57,7 +58,8 @@ Ref<AnimationClip> ReadGltfClip(GltfFile& file, const tinygltf::Animation& anima
       track.property = TrackProperty::Scale;
       track.values = file.ReadFloats(sampler.output, 3);
     } else if (channel.target_path == "weights") {
-      AddShapeTracks(file, file.GetModel().nodes[channel.target_node], sampler.output, track, tracks);
+      AddShapeTracks(file, file.GetModel().nodes[channel.target_node], sampler.output, track,
+                     tracks);
     }
     if (!track.values.empty()) tracks.push_back(std::move(track));
   }

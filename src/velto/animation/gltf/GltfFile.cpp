@@ -138,8 +138,9 @@ GltfFile::GltfFile(ImportContext& context) {
   Require(model_.asset.version.starts_with("2."), "it is glTF {0}, not 2.0", model_.asset.version);
   for (const std::string& extension : model_.extensionsRequired) {
     const auto covers = [&](std::string_view prefix) { return extension.starts_with(prefix); };
-    Require(std::any_of(std::begin(kDispensableExtensions), std::end(kDispensableExtensions), covers),
-            "it needs the extension {0}", extension);
+    Require(
+        std::any_of(std::begin(kDispensableExtensions), std::end(kDispensableExtensions), covers),
+        "it needs the extension {0}", extension);
   }
 }
 

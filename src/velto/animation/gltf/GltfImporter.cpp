@@ -92,8 +92,8 @@ class ModelBuilder {
     GltfMesh& mesh = meshes_[{node.mesh, node.skin}];
     if (mesh.mesh) return mesh;
     const tinygltf::Mesh& source = GltfFile::At(model_.meshes, node.mesh, "mesh");
-    mesh = GltfMesh::Read(file_, source,
-                          node.skin == -1 ? nullptr : &GltfFile::At(model_.skins, node.skin, "skin"));
+    mesh = GltfMesh::Read(
+        file_, source, node.skin == -1 ? nullptr : &GltfFile::At(model_.skins, node.skin, "skin"));
     context_.AddSubAsset(meshNames_.Take(source.name, "Mesh", node.mesh), mesh.mesh);
     return mesh;
   }

@@ -10,7 +10,8 @@ std::string_view ChooseShader(const tinygltf::Material& material) {
 }
 
 void ApplySampler(const tinygltf::Sampler& sampler, Texture& texture) {
-  if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) texture.SetFilterMode(FilterMode::Point);
+  if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
+    texture.SetFilterMode(FilterMode::Point);
   if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) {
     texture.SetWrapMode(TextureWrapMode::Clamp);
   } else if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT) {
@@ -39,7 +40,8 @@ Ref<Material> GltfMaterials::Read(const tinygltf::Material& source) {
   if (surface.baseColorTexture.index != -1) {
     material->SetMainTexture(GetTexture(surface.baseColorTexture.index));
   }
-  if (source.alphaMode == "MASK") material->SetFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
+  if (source.alphaMode == "MASK")
+    material->SetFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
   if (source.doubleSided) material->EditState().cull = CullMode::Off;
   return material;
 }

@@ -44,7 +44,8 @@ Matrix4x4 ToMatrix(const float* v) {
   Matrix4x4 matrix;
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row) {
-      matrix[column][row] = (column == 0) != (row == 0) ? -v[4 * column + row] : v[4 * column + row];
+      matrix[column][row] =
+          (column == 0) != (row == 0) ? -v[4 * column + row] : v[4 * column + row];
     }
   }
   return matrix;
@@ -96,7 +97,8 @@ class PrimitiveReader {
 
   void ReadColors() {
     const auto found = primitive_.attributes.find("COLOR_0");
-    const bool hasAlpha = found != primitive_.attributes.end() && file_.GetWidthOf(found->second) == 4;
+    const bool hasAlpha =
+        found != primitive_.attributes.end() && file_.GetWidthOf(found->second) == 4;
     const auto convert = [&](const float* v) {
       return Color32(FromGltf(Color(v[0], v[1], v[2], hasAlpha ? v[3] : 1)));
     };
@@ -189,7 +191,8 @@ GltfMesh GltfMesh::Read(GltfFile& file, const tinygltf::Mesh& mesh, const tinygl
 
   bool lacksNormals = false;
   for (const tinygltf::Primitive& primitive : mesh.primitives) {
-    if (primitive.mode == TINYGLTF_MODE_POINTS || !primitive.attributes.contains("POSITION")) continue;
+    if (primitive.mode == TINYGLTF_MODE_POINTS || !primitive.attributes.contains("POSITION"))
+      continue;
     PrimitiveReader(file, primitive, data).Read();
     result.materials.push_back(primitive.material);
     lacksNormals = lacksNormals || !primitive.attributes.contains("NORMAL");
