@@ -79,6 +79,12 @@ void InputReplay::TakeDue(std::vector<InputChange>& changes) {
   }
 }
 
+bool InputReplay::HasAnyLeftForModal() const {
+  return std::ranges::any_of(sections_, [](const Section& section) {
+    return section.next < section.entries.size() && section.framesSinceNoted >= 0;
+  });
+}
+
 bool InputReplay::HasAnyLeft() const {
   return std::ranges::any_of(sections_, [](const Section& section) {
     return section.next < section.entries.size() && section.GetFrame() >= 0;

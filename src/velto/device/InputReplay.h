@@ -24,6 +24,8 @@ class InputReplay {
 
   // Only started sections count: the others may never get their turn.
   bool HasAnyLeft() const;
+  // The same without the sections that count frames of the game, which stands still in a movie.
+  bool HasAnyLeftForModal() const;
   bool HasPressure() const { return hasPressure_; }
   bool StartsWithPad() const { return firstPadUse_ == PadUse::Played; }
 

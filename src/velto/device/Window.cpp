@@ -155,6 +155,12 @@ void Window::SetClipboard(const std::string& text) {
   }
 }
 
+bool Window::Browse(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
+  return false;
+}
+
 void Window::Open() {
   if (Application::GetOptions().headless) return;
   state.visible = MakeWindow(true);

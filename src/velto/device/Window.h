@@ -47,6 +47,9 @@ class Window {
   static std::string GetClipboard();
   static void SetClipboard(const std::string& text);
 
+  // Has the desktop open the address, through no shell. Gives false, with a log line, if it cannot.
+  static bool Browse(const std::string& url);
+
   // The device module's calls.
   static void Open();
   static void Close();

@@ -1,8 +1,5 @@
 #include "velto/web/UrlOpener.h"
 
-#include <SDL_error.h>
-#include <SDL_misc.h>
-
 #include <algorithm>
 
 #include "velto/core/Log.h"
@@ -30,9 +27,7 @@ bool OpenUrl(const std::string& url) {
     return false;
   }
   Log::Info("Open URL: {0}", url);
-  if (!Window::IsVisible() || SDL_OpenURL(url.c_str()) == 0) return true;
-  Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
-  return false;
+  return !Window::IsVisible() || Window::Browse(url);
 }
 
 }  // namespace velto
