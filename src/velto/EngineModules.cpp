@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "velto/assets/AssetsModule.h"
+#include "velto/audio/AudioModule.h"
 #include "velto/device/DeviceModule.h"
 #include "velto/scene/FrameLoop.h"
+#include "velto/web/WebModule.h"
 
 namespace velto {
 
@@ -14,10 +16,12 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
 
   // Content.
   loop.Add(std::make_unique<AssetsModule>());
+  loop.Add(std::make_unique<WebModule>());
 
   // The world.
 
   // What is seen and heard of it.
+  loop.Add(std::make_unique<AudioModule>());
 }
 
 }  // namespace velto

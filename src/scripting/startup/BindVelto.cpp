@@ -1,9 +1,11 @@
 #include "scripting/startup/BindVelto.h"
 
 #include "velto/assets/AssetClasses.h"
+#include "velto/audio/AudioClasses.h"
 #include "velto/core/CoreClasses.h"
 #include "velto/device/DeviceClasses.h"
 #include "velto/scene/SceneClasses.h"
+#include "velto/web/WebClasses.h"
 
 const velto::ClassList& BindVelto::GetBindList() {
   static const velto::ClassList classes = [] {
@@ -12,6 +14,8 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddCoreClasses(list);
     velto::AddAssetClasses(list);
     velto::AddDeviceClasses(list);
+    velto::AddAudioClasses(list);
+    velto::AddWebClasses(list);
     return list;
   }();
   return classes;

@@ -13,7 +13,8 @@ constexpr float kMaxPitch = 10;
 constexpr float kMaxVolumeScale = 1000;
 
 Voice::Settings SettingsOf(const AudioSource& source, float volumeScale, bool loop) {
-  return {source.IsMuted() ? 0 : Clamp01(source.GetVolume() * volumeScale), source.GetPitch(), loop};
+  return {source.IsMuted() ? 0 : Clamp01(source.GetVolume() * volumeScale), source.GetPitch(),
+          loop};
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
 bool AudioSource::CanPlay() const {
-  if (!IsActiveAndEnabled()) Log::Warning("The audio source {0} is disabled and cannot play", GetName());
+  if (!IsActiveAndEnabled())
+    Log::Warning("The audio source {0} is disabled and cannot play", GetName());
   return IsActiveAndEnabled();
 }
 
@@ -68,7 +70,8 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
   volumeScale = Clamp(volumeScale, 0, kMaxVolumeScale);
   std::erase_if(oneShots_, [](const OneShot& shot) { return shot.voice->HasEnded(); });
   oneShots_.push_back(
-      {std::make_unique<Voice>(clip->GetBuffer(), SettingsOf(*this, volumeScale, false)), volumeScale});
+      {std::make_unique<Voice>(clip->GetBuffer(), SettingsOf(*this, volumeScale, false)),
+       volumeScale});
   oneShots_.back().voice->SetPaused(paused_);
 }
 
@@ -92,8 +95,9 @@ void AudioSource::SetPaused(bool paused) {
 
 bool AudioSource::IsPlaying() const {
   if (paused_) return false;
-  return (voice_ && !voice_->HasEnded()) ||
-         std::ranges::any_of(oneShots_, [](const OneShot& shot) { return !shot.voice->HasEnded(); });
+  return (voice_ && !voice_->HasEnded()) || std::ranges::any_of(oneShots_, [](const OneShot& shot) {
+           return !shot.voice->HasEnded();
+         });
 }
 
 void AudioSource::SetClip(AudioClip* clip) {
@@ -125,7 +129,8 @@ void AudioSource::SetMuted(bool mute) {
 
 void AudioSource::ApplySettings() {
   if (voice_) voice_->Apply(SettingsOf(*this, 1, loop_));
-  for (const OneShot& shot : oneShots_) shot.voice->Apply(SettingsOf(*this, shot.volumeScale, false));
+  for (const OneShot& shot : oneShots_)
+    shot.voice->Apply(SettingsOf(*this, shot.volumeScale, false));
 }
 
 float AudioSource::GetTime() const {

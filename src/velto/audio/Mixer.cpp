@@ -60,7 +60,8 @@ class Mixer::Device {
   void ReadCaptured(std::span<float> samples, int channel) {
     const std::lock_guard lock(captureMutex_);
     std::size_t index = captureEnd_ + captured_.size() - 2 * samples.size() + channel;
-    for (float& sample : samples) sample = captured_[std::exchange(index, index + 2) % captured_.size()];
+    for (float& sample : samples)
+      sample = captured_[std::exchange(index, index + 2) % captured_.size()];
   }
 
  private:

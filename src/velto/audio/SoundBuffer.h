@@ -16,7 +16,9 @@ class SoundBuffer {
   int GetSampleCount() const { return sampleCount_; }
   int GetFrequency() const { return frequency_; }
   bool IsMono() const { return isMono_; }
-  float GetLength() const { return static_cast<float>(sampleCount_) / static_cast<float>(frequency_); }
+  float GetLength() const {
+    return static_cast<float>(sampleCount_) / static_cast<float>(frequency_);
+  }
 
  private:
   std::shared_ptr<Mixer::Device> device_;

@@ -15,7 +15,8 @@ class Voice {
     bool playsInIntermission = false;
   };
 
-  Voice(std::shared_ptr<SoundBuffer> buffer, Settings settings, float startTime = 0, float delay = 0);
+  Voice(std::shared_ptr<SoundBuffer> buffer, Settings settings, float startTime = 0,
+        float delay = 0);
   Voice(const Voice&) = delete;
   ~Voice() { End(); }
 

@@ -76,8 +76,8 @@ void MoviePlayer::UseControls() {
   }
   if (IsDown(input, KeyCode::Space)) SetPaused(!paused_);
 
-  const bool canBeResumed =
-      Window::IsVisible() || InputHub::Get().GetReplay().HasAnyLeftForModal() || input_.HasWaiting();
+  const bool canBeResumed = Window::IsVisible() ||
+                            InputHub::Get().GetReplay().HasAnyLeftForModal() || input_.HasWaiting();
   if (paused_ && !canBeResumed) SetPaused(false);
 }
 

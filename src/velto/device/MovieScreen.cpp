@@ -102,7 +102,8 @@ void MovieScreen::Show(float progress, bool paused) {
   if (controls_ == MovieControls::Full || paused) {
     DrawBar(area, progress, paused);
   } else if (controls_ == MovieControls::Minimal) {
-    DrawTrack({area.x, area.y, area.width, std::max(2, Share(area.height, kBarHeight / 8))}, progress);
+    DrawTrack({area.x, area.y, area.width, std::max(2, Share(area.height, kBarHeight / 8))},
+              progress);
   }
   Window::Swap();
 }

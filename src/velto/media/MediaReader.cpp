@@ -36,7 +36,8 @@ MediaReader::MediaReader(ByteView file, AVMediaType kind) : file_(file) {
 
 void MediaReader::OpenFile() {
   auto* buffer = static_cast<unsigned char*>(av_malloc(kInputBufferSize));
-  input_.reset(avio_alloc_context(buffer, kInputBufferSize, 0, this, &ReadInput, nullptr, &SeekInput));
+  input_.reset(
+      avio_alloc_context(buffer, kInputBufferSize, 0, this, &ReadInput, nullptr, &SeekInput));
   AVFormatContext* format = avformat_alloc_context();
   format->pb = input_.get();
   format->format_whitelist = av_strdup(kFormats);
@@ -114,7 +115,8 @@ std::int64_t MediaReader::GetStart() const {
 
 double MediaReader::TimeOf(const AVFrame& frame) const {
   if (frame.best_effort_timestamp == AV_NOPTS_VALUE) return 0;
-  const double ticks = static_cast<double>(frame.best_effort_timestamp) - static_cast<double>(GetStart());
+  const double ticks =
+      static_cast<double>(frame.best_effort_timestamp) - static_cast<double>(GetStart());
   return ticks * av_q2d(track_->time_base);
 }
 

@@ -58,7 +58,8 @@ std::optional<Sound> Sound::Decode(ByteView file) {
   for (; frame; frame = reader.ReadFrame()) {
     Require(frame->sample_rate == sound.frequency, "its sample rate changes");
     const std::pair shape(frame->format, frame->ch_layout.nb_channels);
-    if (std::exchange(convertedShape, shape) != shape || !converter) converter = MakeConverter(*frame);
+    if (std::exchange(convertedShape, shape) != shape || !converter)
+      converter = MakeConverter(*frame);
     Append(*frame, *converter, sound.samples);
   }
   return sound;

@@ -61,16 +61,15 @@ void Video::Seek(double time) {
 }
 
 void Video::Convert(const AVFrame& frame) {
-  converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height,
-                                        static_cast<AVPixelFormat>(frame.format), frame.width,
-                                        frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                        nullptr, nullptr));
+  converter_.reset(sws_getCachedContext(
+      converter_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+      frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
   Require(converter_, "its pictures are of an unknown kind");
   const int* colors = sws_getCoefficients(frame.colorspace);
   constexpr int kOne = 1 << 16;
   if (frame.colorspace == AVCOL_SPC_BT709) {
-    sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors,
-                             1, 0, kOne, kOne);
+    sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG,
+                             colors, 1, 0, kOne, kOne);
   }
 
   const auto aspect = static_cast<float>(av_q2d(frame.sample_aspect_ratio));
@@ -80,7 +79,8 @@ void Video::Convert(const AVFrame& frame) {
   const int strides[4] = {4 * frame.width};
   picture_.pixels.resize(static_cast<std::size_t>(strides[0]) * frame.height + kSpareBytes);
   std::uint8_t* const planes[4] = {picture_.pixels.data()};
-  CheckMedia(sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides));
+  CheckMedia(
+      sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides));
 }
 
 }  // namespace velto

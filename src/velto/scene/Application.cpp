@@ -7,6 +7,7 @@
 
 #include "velto/scene/Scene.h"
 #include "velto/scene/Time.h"
+#include "velto/web/UrlOpener.h"
 
 namespace velto {
 namespace {
@@ -34,6 +35,8 @@ void Application::Describe(Class<Application>& c) {
       .StaticProperty("persistentDataPath", &GetPersistentDataPath)
       .StaticProperty("targetFrameRate", &GetTargetFrameRate, &SetTargetFrameRate)
       .StaticProperty("isFocused", &IsFocused)
+      .StaticMethod("OpenUrl(url)", &OpenUrl)
+      .Doc("Opens a web page or a store's page outside the game.")
       .StaticMethod("Quit", &Quit)
       .Doc("Ends the run after this frame.");
 }
