@@ -37,11 +37,13 @@ class MediaWriter {
     AddTrack(encoder, total, [=, &encoder](AVFrame& frame) {
       frame.format = encoder.sample_fmt;
       frame.ch_layout = encoder.ch_layout;
-      frame.nb_samples = std::min<int>(total - frame.pts, encoder.frame_size ? encoder.frame_size : 1024);
+      frame.nb_samples =
+          std::min<int>(total - frame.pts, encoder.frame_size ? encoder.frame_size : 1024);
       CheckMedia(av_frame_get_buffer(&frame, 0));
       for (int i = 0; i < frame.nb_samples; ++i) {
         const double turns = static_cast<double>(frame.pts + i) * tone.hertz / tone.sampleRate;
-        reinterpret_cast<float*>(frame.data[0])[i] = TestTone::kAmplitude * std::sin(2 * M_PI * turns);
+        reinterpret_cast<float*>(frame.data[0])[i] =
+            TestTone::kAmplitude * std::sin(2 * M_PI * turns);
       }
       return frame.nb_samples;
     });
@@ -74,7 +76,8 @@ class MediaWriter {
  private:
   static void PaintHalf(AVFrame& frame, int half, Color c) {
     const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    const float values[] = {16 + 219 * luma, 128 + 126.4f * (c.b - luma), 128 + 159.8f * (c.r - luma)};
+    const float values[] = {16 + 219 * luma, 128 + 126.4f * (c.b - luma),
+                            128 + 159.8f * (c.r - luma)};
     for (int plane = 0; plane < 3; ++plane) {
       const int size = frame.linesize[plane] * kMovieSize / (plane == 0 ? 2 : 4);
       std::memset(frame.data[plane] + half * size, RoundToInt(values[plane]), size);

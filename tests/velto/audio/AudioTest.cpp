@@ -33,7 +33,8 @@ class AudioTest : public LuaTest {
 };
 
 TEST_F(AudioTest, EachFormatPlaysAtItsOwnPitchLengthAndLoudnessOnBothSides) {
-  for (const auto& [format, sampleRate] : {std::pair{"wav", 8000}, {"ogg", 48'000}, {"mp3", 44'100}}) {
+  for (const auto& [format, sampleRate] :
+       {std::pair{"wav", 8000}, {"ogg", 48'000}, {"mp3", 44'100}}) {
     SCOPED_TRACE(format);
     AddResources({{Format("{0}/a.{0}", format), MakeSoundFile(format, {300, 0.5f, sampleRate})}});
     Run(Format("source.clip = load('{0}/a'); source:Play()", format));

@@ -111,8 +111,8 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowAndTheMouseFollowsThePicture) {
 }
 
 TEST_F(WindowTest, AControllerIsPickedUpAndLetGoWhileTheGameRuns) {
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
   FramesUntil("Velto.Gamepad.isConnected");
   SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
   if (!pad) GTEST_SKIP() << "a real controller came first";

@@ -86,7 +86,8 @@ TEST_F(InputTest, TapsWhileTimeStandsStillNeverReachThePhysicsStepsButReleasesDo
   const Watcher& watcher = SceneObject::Create("Watcher").AddComponent<Watcher>();
   After("touch down 0 1 0");
   Time::SetTimeScale(0);
-  for (auto events : {"touch up 0", "tap 2 0", "key press J", "touch down 0 3 0", ""}) After(events);
+  for (auto events : {"touch up 0", "tap 2 0", "key press J", "touch down 0 3 0", ""})
+    After(events);
   Time::SetTimeScale(1);
   Frames(5);
   EXPECT_THAT(watcher.steps, ElementsAre("Began 1", "Ended 1", "Began 3"));

@@ -39,7 +39,8 @@ class Site {
   explicit Site(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
     server_->Get("/big", [](const Request&, Response& r) { r.set_content(kBig, "text/plain"); });
     server_->Get("/empty", [](const Request&, Response&) {});
-    server_->Get("/go", [](const Request& q, Response& r) { r.set_redirect(q.get_param_value("to")); });
+    server_->Get("/go",
+                 [](const Request& q, Response& r) { r.set_redirect(q.get_param_value("to")); });
     server_->Get("/cut", [](const Request&, Response& r) { SendHalf(r, [] { return true; }); });
     server_->Get("/hang", [this](const Request&, Response& r) {
       SendHalf(r, [this] { return closing_.load(); });
@@ -87,8 +88,8 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
   X509* x = certificate.get();
   X509_gmtime_adj(X509_getm_notBefore(x), -3600);
   X509_gmtime_adj(X509_getm_notAfter(x), 3600);
-  X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC, AsBytes("localhost").data(),
-                             -1, -1, 0);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
+                             AsBytes("localhost").data(), -1, -1, 0);
   X509_set_issuer_name(x, X509_get_subject_name(x));
   X509_set_pubkey(x, key.get());
   X509_sign(x, key.get(), EVP_sha256());
@@ -136,10 +137,11 @@ TEST_F(WebTest, ScriptsGetAndPostAndHearOfItInALaterFrame) {
 TEST_F(WebTest, ADownloadStreamsToItsFileAndSinkWithProgress) {
   std::size_t pieces = 0;
   std::pair<std::uint64_t, std::uint64_t> progress;
-  const TransferResult result = Fetch({.url = site_.Url("/go?to=/big"),
-                                       .file = downloads_.PathOf("new/big"),
-                                       .sink = [&](ByteView) { ++pieces; },
-                                       .onProgress = [&](auto got, auto all) { progress = {got, all}; }});
+  const TransferResult result =
+      Fetch({.url = site_.Url("/go?to=/big"),
+             .file = downloads_.PathOf("new/big"),
+             .sink = [&](ByteView) { ++pieces; },
+             .onProgress = [&](auto got, auto all) { progress = {got, all}; }});
   EXPECT_EQ(result.error, "");
   EXPECT_THAT(result.body, IsEmpty());
   EXPECT_TRUE(ReadTextFile(downloads_.PathOf("new/big")) == kBig);
