@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "resources/updater/GameVersion.h"
+#include "velto/core/Shared.h"
+
+// The packs that stay open for a while, by name.
+struct BundleExtraCacheInfo {
+  static void Describe(velto::Class<BundleExtraCacheInfo>& c);
+
+  std::vector<std::string> CacheInScene;
+  std::vector<std::string> CacheAllTime;  // these are built uncompressed
+};
+
+// The packs of the three optional categories, by name.
+struct BundleExtraPackageInfo {
+  static void Describe(velto::Class<BundleExtraPackageInfo>& c);
+
+  std::vector<std::string> PackgesCategory1;
+  std::vector<std::string> PackgesCategory2;
+  std::vector<std::string> PackgesCategory3;
+};
+
+// A game's "game.json": how its assets are shared out, and the settings of its build.
+struct GameProject {
+  static void Describe(velto::Class<GameProject>& c);
+
+  struct Pack {
+    static void Describe(velto::Class<Pack>& c);
+
+    std::string name;
+    std::vector<std::string> assets;  // files, with or without their extension, and folders
+    std::vector<std::string> dependencies;
+  };
+
+  // The defaults for a game without that file. A mistake raises an Error that names the field.
+  static GameProject Load(const std::string& gameFolder);
+
+  // Raises an Error when the two numbers do not fit one.
+  int GetVersionCode() const;
+
+  int mainVersion = GameVersion::kDefaultCode / 10000;
+  int subVersion = GameVersion::kDefaultCode % 10000;
+  std::string versionUrl;
+  std::string resRoot;
+  std::string apkUrl;
+  std::string ipaUrl;
+  std::vector<Pack> packs;
+  std::vector<std::string> looseFiles;  // like a pack's assets
+  BundleExtraCacheInfo cache;
+  BundleExtraPackageInfo categories;
+  bool zipDownloads = false;
+};
