@@ -70,7 +70,7 @@ TEST_F(KcpTest, ShakesHandsWithTheServersAddressAlone) {
   ExpectErrors("[RapidConnector.Send] kcp has not been created.");
 
   const Peer stranger = Peer::BindUdp("127.0.0.2");
-  stranger.WriteDatagram(client_, S{.data = Frame(52)});
+  stranger.WriteDatagram(client_, std::string(S{.data = Frame(52)}));
   stranger.WriteDatagram(client_, "");
   const Peer original = std::exchange(server_, Peer::BindUdp());
   Tell(S{.data = Frame(52)} + S{.sn = 1, .data = Frame(100)});
