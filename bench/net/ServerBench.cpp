@@ -109,7 +109,8 @@ void PlainReceiveLoop(benchmark::State& state) {
       const ssize_t count = recv(client, buffer.data(), std::min(left, buffer.size()), MSG_WAITALL);
       for (ssize_t frame = 0; frame < count; frame += kFrameSize) {
         lua_pushvalue(lua, -1);
-        for (int field : {8, 12, 16}) lua_pushinteger(lua, LoadInteger<int>(&buffer[frame + field]));
+        for (int field : {8, 12, 16})
+          lua_pushinteger(lua, LoadInteger<int>(&buffer[frame + field]));
         lua_pcall(lua, 3, 0, 0);
       }
       left -= count;

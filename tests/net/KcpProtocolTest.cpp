@@ -1,11 +1,10 @@
-#include "net/KcpProtocol.h"
-
 #include <gmock/gmock.h>
 
 #include <utility>
 
 #include "KcpSegment.h"
 #include "Peer.h"
+#include "net/KcpProtocol.h"
 #include "velto/core/Random.h"
 
 using namespace velto;
@@ -122,14 +121,10 @@ TEST(KcpProtocolTest, ACongestionWindowStartsAtOneAndGrows) {
 TEST(KcpProtocolTest, RejectsWhatNoPeerCouldHaveSent) {
   const std::string good = S{.data = "abc"};
   const std::pair<std::string, int> cases[] = {
-      {good.substr(0, 23), -1},
-      {S{.conv = 1}, -1},
-      {good.substr(0, 26), -2},
-      {good.substr(0, 20) + Hex("ffffffff"), -2},
-      {S{.cmd = 85}, -3},
-      {S{.una = 1}, -4},
-      {S{.cmd = S::kAck}, -4},
-      {S{.frg = 128}, -4},
+      {good.substr(0, 23), -1}, {S{.conv = 1}, -1},
+      {good.substr(0, 26), -2}, {good.substr(0, 20) + Hex("ffffffff"), -2},
+      {S{.cmd = 85}, -3},       {S{.una = 1}, -4},
+      {S{.cmd = S::kAck}, -4},  {S{.frg = 128}, -4},
   };
   End end;
   for (const auto& [datagram, code] : cases) EXPECT_EQ(end.Input(datagram), code);

@@ -75,7 +75,8 @@ TEST_F(KcpTest, ShakesHandsWithTheServersAddressAlone) {
   const Peer original = std::exchange(server_, Peer::BindUdp());
   Tell(S{.data = Frame(52)} + S{.sn = 1, .data = Frame(100)});
   ExpectSeen("{52, 1}");
-  EXPECT_EQ(Eval<std::string>("server:GetRemoteInfo()"), Format("127.0.0.1:{0}", server_.GetPort()));
+  EXPECT_EQ(Eval<std::string>("server:GetRemoteInfo()"),
+            Format("127.0.0.1:{0}", server_.GetPort()));
 
   // What is behind an acknowledgement waits for the next datagram, and a second one is dropped.
   Run("function read(p) return p:Type() + p:Offset() / 10 end");
@@ -85,7 +86,8 @@ TEST_F(KcpTest, ShakesHandsWithTheServersAddressAlone) {
   ExpectSeen("{52, 1, 100.8, 101.8}");
 
   Run("local p = LuaPacket(102, 0) p:WriteByte(7) server:Send(p)");
-  EXPECT_TRUE(Eventually([&] { return server_.ReadDatagram().ends_with(Frame(102, Hex("00000000 07"))); }));
+  EXPECT_TRUE(
+      Eventually([&] { return server_.ReadDatagram().ends_with(Frame(102, Hex("00000000 07"))); }));
   Run("server:Disconnect()");
   Frames(5);
   Run("assert(#seen == 4 and not server.Connected)");
@@ -125,7 +127,8 @@ TEST_F(KcpTest, DeliversOnceAndInOrderOverABadLine) {
       expected[i + 2] = i
     end)");
   for (int goal = 100; goal <= kCount; goal += 100) {
-    ASSERT_TRUE(PumpUntil([&] { return serve(), received >= goal && Eval<int>("#seen") >= goal + 2; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return serve(), received >= goal && Eval<int>("#seen") >= goal + 2; }));
   }
   ExpectSeen("expected");
 }

@@ -1,7 +1,6 @@
-#include "net/Packet.h"
-
 #include "Peer.h"
 #include "net/NetProtocol.h"
+#include "net/Packet.h"
 #include "net/StateObject.h"
 #include "support/LuaTest.h"
 #include "velto/core/Random.h"
@@ -79,8 +78,9 @@ TEST(PacketTest, RandomStreamsAreCutAndReadWithinBounds) {
     const auto feed = [&] {
       for (std::string_view rest = stream; !rest.empty();) {
         const std::span<std::uint8_t> room = state.MakeRoom();
-        const std::size_t count = rest.copy(reinterpret_cast<char*>(room.data()),
-                                            random.Next() % std::min<size_t>(room.size(), 9000) + 1);
+        const std::size_t count =
+            rest.copy(reinterpret_cast<char*>(room.data()),
+                      random.Next() % std::min<size_t>(room.size(), 9000) + 1);
         rest.remove_prefix(count);
         state.NoteReceived(count);
         while (std::optional<Packet> frame = state.TakeFrame()) {

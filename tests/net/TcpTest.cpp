@@ -1,6 +1,5 @@
 #include <sys/socket.h>
 
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -48,8 +47,8 @@ class TcpTest : public NetTest {
   Peer listener_ = Peer::ListenTcp();
 };
 
-const std::string kEveryField = Hex(
-    "c8 ff fffe fffe ffffff85 deadbeef 0000c03f 0004 6100c3a9 00000003 efbfbd 00000003 00ff00");
+const std::string kEveryField =
+    Hex("c8 ff fffe fffe ffffff85 deadbeef 0000c03f 0004 6100c3a9 00000003 efbfbd 00000003 00ff00");
 
 TEST_F(TcpTest, SendsExactBytesNumberedFromOne) {
   const Peer peer = Connect();
@@ -78,8 +77,8 @@ TEST_F(TcpTest, ReadsAnswersAlikeHoweverTheyAreCut) {
               p:ReadUInt(), p:ReadFloat(), p:ReadString(), p:ReadBigString(), p:ReadBlock()}
     end
     fields = {4, 200, 255, -2, 65534, -123, 0xdeadbeef, 1.5, 'a\0é', '\239\191\189', '\0\255\0'})");
-  const std::string stream = Frame(300, kEveryField) +
-                             Frame(301, BigEndian(39992) + std::string(39992, 'x')) + Frame(302);
+  const std::string stream =
+      Frame(300, kEveryField) + Frame(301, BigEndian(39992) + std::string(39992, 'x')) + Frame(302);
   peer.Write(stream);
   for (char byte : stream) peer.Write({&byte, 1});
   Run("atEnd = {4, 48, 0, 0, 0, 0, 0, 0, '', '', ''}");
@@ -198,7 +197,8 @@ TEST_F(TcpTest, OnlyAnAnswerSettlesAPing) {
 TEST_F(TcpTest, AnImpossibleFrameEndsOnlyItsConnection) {
   Run("server.autoReconnect = false bystander = open(1) bystander:Connect(nil, '127.0.0.1', port)");
   const Peer bystander = listener_.Accept();
-  for (const char* bytes : {"ffffffff", "00000002 0000", "7fffffff", "01000001", "00000004 00000000"}) {
+  for (const char* bytes :
+       {"ffffffff", "00000002 0000", "7fffffff", "01000001", "00000004 00000000"}) {
     SCOPED_TRACE(bytes);
     Run("for i in pairs(seen) do seen[i] = nil end");
     const Peer peer = Connect();
@@ -217,7 +217,8 @@ TEST_F(TcpTest, RefusesPacketsThatHoldNoFrame) {
   const Peer peer = Connect();
   peer.Write(Frame(100, "payload"));
   ExpectSeen("{1, 100}");
-  Run("local p = LuaPacket(100, 0) p:CopyBlock('ab') server:Send(p) server:Send(LuaPacket(101, 0))");
+  Run("local p = LuaPacket(100, 0) p:CopyBlock('ab') server:Send(p) server:Send(LuaPacket(101, "
+      "0))");
   EXPECT_EQ(peer.Read(12), ClientFrame(1, 101));
   ExpectErrors("type(1)", "type(100)", "type(-2147483648)");
 }
@@ -228,7 +229,8 @@ TEST_F(TcpTest, ARefusedConnectChangesNothingAndADisconnectIsFinal) {
   EXPECT_EQ(peer.Read(1), "");
 
   // This CONNECT is still in the queue when the script gives the connection up.
-  Run("assert(server:Connect(nil, '127.0.0.1', port) and not server:Connect(nil, '127.0.0.1', port))");
+  Run("assert(server:Connect(nil, '127.0.0.1', port) and not server:Connect(nil, '127.0.0.1', "
+      "port))");
   ASSERT_TRUE(Eventually([&] { return Eval<bool>("server.Connected"); }));
   Run("server:Disconnect()");
   Frames(5);

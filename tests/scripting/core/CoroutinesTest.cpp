@@ -1,5 +1,4 @@
 #include "scripting/core/Coroutines.h"
-
 #include "support/LuaTest.h"
 #include "velto/scene/Scene.h"
 

@@ -1,7 +1,6 @@
-#include "scripting/core/GUtility.h"
-
 #include <cstdlib>
 
+#include "scripting/core/GUtility.h"
 #include "scripting/core/GameConfig.h"
 #include "support/LuaTest.h"
 #include "velto/core/Files.h"

@@ -1,5 +1,4 @@
 #include "scripting/core/GamePrefs.h"
-
 #include "support/LuaTest.h"
 #include "velto/core/Files.h"
 
@@ -23,23 +22,26 @@ TEST_F(GamePrefsTest, SavesInTheOrderOfFirstUseAndLoadsAgain) {
 
   std::string text = ReadTextFile(GetPath()).value();
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-  EXPECT_EQ(text, R"({"IntPrefs":{"z":3,"a":-2147483648},"StrPrefs":{"z":"bad)" "\uFFFD\"}}");
+  EXPECT_EQ(text, R"({"IntPrefs":{"z":3,"a":-2147483648},"StrPrefs":{"z":"bad)"
+                  "\uFFFD\"}}");
   Run("expectEqual({GamePrefs.GetInt('unsaved', 9), GamePrefs.GetString('a', nil)}, {9})");
 }
 
 TEST_F(GamePrefsTest, ADamagedFileChangesNothing) {
   GamePrefs::SetString("kept", "yes");
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  for (const std::string& text : std::vector<std::string>{
-           "", "{", "[]", R"({"IntPrefs": 1})", R"({"IntPrefs": {"a": "b"}})",
-           R"({"IntPrefs": {"a": 2147483648}})", R"({"StrPrefs": {"a": 1}})",
-           R"({"IntPrefs": {"a": )" + deep + R"(, "b": 1, "c": 2}})"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "{", "[]", R"({"IntPrefs": 1})", R"({"IntPrefs": {"a": "b"}})",
+                                R"({"IntPrefs": {"a": 2147483648}})", R"({"StrPrefs": {"a": 1}})",
+                                R"({"IntPrefs": {"a": )" + deep + R"(, "b": 1, "c": 2}})"}) {
     WriteFileAtomically(GetPath(), text);
     GamePrefs::Load();
     EXPECT_EQ(GamePrefs::GetString("kept", "no"), "yes") << text.substr(0, 40);
   }
 
-  WriteFileAtomically(GetPath(), "\uFEFF" R"({"Other": [[[1]]], "IntPrefs": {"a": 1}})");
+  WriteFileAtomically(GetPath(),
+                      "\uFEFF"
+                      R"({"Other": [[[1]]], "IntPrefs": {"a": 1}})");
   GamePrefs::Load();
   EXPECT_EQ(GamePrefs::GetInt("a", 0), 1);
   EXPECT_EQ(GamePrefs::GetString("kept", "no"), "no");
