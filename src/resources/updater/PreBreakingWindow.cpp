@@ -2,6 +2,7 @@
 
 #include "resources/updater/BootWindows.h"
 #include "velto/assets/Resources.h"
+#include "velto/device/Input.h"
 #include "velto/ui/Button.h"
 
 using namespace boot_windows;
@@ -49,6 +50,7 @@ void PreBreakingWindow::ShowBreackingInfo(std::string title, std::string content
   Write(_confirmText, std::move(confirmText));
   Write(_cancleText, std::move(cancleText));
   RefreshWindowOnClick(confirmCallback, cancleCallBack);
+  Input::NoteMoment("dialog");
 }
 
 void PreBreakingWindow::RefreshWindowOnClick(Action confirmCallback, Action cancleCallBack) {
