@@ -5,6 +5,7 @@
 #include "velto/assets/AssetsModule.h"
 #include "velto/audio/AudioModule.h"
 #include "velto/device/DeviceModule.h"
+#include "velto/graphics/GraphicsModule.h"
 #include "velto/scene/FrameLoop.h"
 #include "velto/web/WebModule.h"
 
@@ -13,6 +14,7 @@ namespace velto {
 void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   // What the others stand on, and so the last to go: the window and the drawing context.
   loop.Add(std::make_unique<DeviceModule>());
+  loop.Add(std::make_unique<GraphicsModule>());
 
   // Content.
   loop.Add(std::make_unique<AssetsModule>());

@@ -4,6 +4,7 @@
 #include "velto/audio/AudioClasses.h"
 #include "velto/core/CoreClasses.h"
 #include "velto/device/DeviceClasses.h"
+#include "velto/graphics/GraphicsClasses.h"
 #include "velto/scene/SceneClasses.h"
 #include "velto/web/WebClasses.h"
 
@@ -14,6 +15,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddCoreClasses(list);
     velto::AddAssetClasses(list);
     velto::AddDeviceClasses(list);
+    velto::AddGraphicsClasses(list);
     velto::AddAudioClasses(list);
     velto::AddWebClasses(list);
     return list;

@@ -46,6 +46,7 @@ class DrawList {
     Draw draw;
     Shader* shader = nullptr;
     ShaderLevel* level = nullptr;
+    int layer = 0;
   };
 
   // In its material's queue.
@@ -60,6 +61,8 @@ class DrawList {
   // what has a value for the tag that one of the replacement's levels has.
   void Begin(Vector3 eye, Vector3 forward, Shader* replacement = nullptr,
              std::string_view tag = {});
+  // The layer of what is added next, which decides the lights that reach it.
+  void SetLayer(int layer) { layer_ = layer; }
   void Sort();
 
   template <class F>
@@ -75,11 +78,13 @@ class DrawList {
     std::uint32_t item;
   };
 
-  void Insert(const Draw& draw, const SortKey& key, int queue, bool byDistance);
+  bool Append(const Draw& draw);
+  void PlaceLast(const SortKey& key, int queue, std::uint32_t rank);
+  std::uint32_t RankByDistance(const SortKey& key) const;
 
   std::vector<Item> items_;
   std::vector<Place> order_;
-  std::vector<Place> scratch_;
+  int layer_ = 0;
   Vector3 eye_{0};
   Vector3 forward_ = kForward;
   Shader* replacement_ = nullptr;

@@ -26,11 +26,14 @@ class Graphics {
   // What has been drawn to the screen so far: at the end of a frame, that frame. Opaque.
   static Ref<Texture2D> CaptureScreen();
 
-  // Swaps the front and back of all triangles. A camera whose view is mirrored does so by itself.
+  // Swaps the front and back of all triangles, for a camera whose view is mirrored.
   static bool IsCullingInverted();
   static void SetCullingInverted(bool inverted);
 
-  // Since the engine started.
+  // Writes what CaptureScreen gives as a PNG file; raises an Error when it cannot.
+  static void SaveScreenshot(const std::string& file);
+
+  // Since the process began.
   static std::int64_t GetDrawCallCount();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,12 +73,8 @@ class Material final : public Asset {
   StateOverrides& EditState() { return state_; }
 
  private:
-  struct Tag {
-    std::string name;
-    std::string value;
-  };
-
   static void DescribeStoredForm(Class<Material>& c);
+  static Ref<Material> MakeFor(Ref<Shader> shader);
   Vector4 GetTiling(PropertyId texture) const;
 
   Ref<Shader> shader_;
@@ -85,7 +82,7 @@ class Material final : public Asset {
   StateOverrides state_;
   PropertyBlock properties_;
   std::vector<PropertyId> keywords_;
-  std::vector<Tag> tags_;
+  std::map<std::string, std::string, std::less<>> tags_;
 };
 
 }  // namespace velto

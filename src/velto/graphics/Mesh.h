@@ -104,6 +104,7 @@ class Mesh final : public Asset {
   GpuObject vertexArray_;
   Unsent unsent_ = Unsent::Everything;
   bool drawable_ = false;
+  std::size_t sentLayout_ = 0;
   std::uint32_t version_ = 1;
   mutable std::optional<Bounds> bounds_;
   MeshData data_;

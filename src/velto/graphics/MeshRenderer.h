@@ -17,6 +17,8 @@ class MeshRenderer : public Renderer {
   void Submit(const Camera& camera, const SortKey& key, DrawList& list) override;
 
  private:
+  Material* GetDefaultMaterial() const override { return &Material::GetDefault(); }
+
   Ref<Mesh> mesh_;
   Bounds bounds_;
   std::uint32_t measuredPose_ = 0;

@@ -12,10 +12,17 @@ class SceneObject;
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 VELTO_ENUM(PrimitiveType, Sphere, Capsule, Cylinder, Cube, Plane, Quad);
 
+Ref<Mesh> MakePrimitiveMesh(PrimitiveType type);
 // Shared by all who ask.
 Mesh& GetPrimitiveMesh(PrimitiveType type);
 
 // A new scene object that draws the mesh with the default material.
 SceneObject& CreatePrimitive(PrimitiveType type);
+
+// The two functions above, for scripts.
+class Primitives {
+ public:
+  static void Describe(Class<Primitives>& c);
+};
 
 }  // namespace velto

@@ -15,14 +15,17 @@ namespace velto {
 inline Vector4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 inline Color ToColor(const Vector4& vector) { return {vector.x, vector.y, vector.z, vector.w}; }
 
-// The value of one shader property. A colour is a vector, and a number is a vector's x.
+// The value of one shader property. Colours are kept in `vector` too, and numbers in its x.
 struct PropertyValue {
-  enum class Kind : std::uint8_t { None, Float, Vector, Texture, Array };
+  enum class Kind : std::uint8_t { None, Float, Vector, Color, Texture, Array };
 
   Kind kind = Kind::None;
   Vector4 vector{0};
   Ref<Texture> texture;
   std::vector<float> array;  // matrices, and arrays of anything
+
+  // The identity when it holds no matrix.
+  Matrix4x4 GetMatrix() const;
 };
 
 // A few property values by name: a material's own, or those that one renderer or draw lays over its
@@ -36,7 +39,7 @@ class PropertyBlock {
 
   void SetFloat(PropertyId id, float value);
   void SetVector(PropertyId id, Vector4 value);
-  void SetColor(PropertyId id, Color value) { SetVector(id, ToVector(value)); }
+  void SetColor(PropertyId id, Color value);
   void SetTexture(PropertyId id, Texture* texture);
   void SetMatrix(PropertyId id, const Matrix4x4& value);
   void SetArray(PropertyId id, std::span<const float> values);

@@ -43,9 +43,16 @@ class RenderTexture final : public Texture {
 
   // For the renderer: directs drawing here, with the depth buffer of `depth` if that is given.
   void BindAsTarget(RenderTexture* depth = nullptr);
+  unsigned GetFramebuffer() const { return framebuffer_.Get(); }
+  bool HasPixels() const override { return IsCreated(); }
+
+  // Once a frame: takes back the temporaries that nobody holds, and frees those long unused.
+  static void TrimPool();
+  static void ResetPool();
 
  private:
   void Upload(bool isNew) override;
+  bool CanFilter() const override { return format_ != RenderTextureFormat::Depth; }
   void OnDestroyed() override { Release(); }
   void AttachDepthOf(const RenderTexture& owner);
 

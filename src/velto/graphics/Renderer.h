@@ -65,12 +65,16 @@ class Renderer : public Behaviour {
   static void HideUnseen();
 
  protected:
+  // What it draws with while it has no materials; null draws nothing.
+  virtual Material* GetDefaultMaterial() const { return nullptr; }
+
   // Draws each sub-mesh with the material of its number, and the last one again with any further
-  // materials. Without any material it uses `fallback`, or draws nothing. `draw` has the rest.
+  // materials. Without any material it uses `fallback`, or the default. `draw` has the rest.
   void SubmitMesh(Draw draw, const SortKey& key, DrawList& list, Material* fallback = nullptr);
 
  private:
   void SetVisible(bool visible);
+  bool Owns(const Material* material) const;
   void MakeOwn(Ref<Material>& material);
 
   std::vector<Ref<Material>> materials_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,13 +31,17 @@ class Shader final : public Asset {
  public:
   static void Describe(Class<Shader>& c);
 
+  // Gives the file that an "@include" names, if there is one.
+  using IncludeReader = std::function<std::optional<Bytes>(std::string_view name)>;
+
   explicit Shader(ShaderSource source);
   ~Shader() override;
 
   // A shader in memory that has this name, or else the asset "shaders/<name>", or else null.
   static Ref<Shader> Find(std::string_view name);
   // Raises an Error, with `file` and the line, for a mistake outside the GLSL.
-  static Ref<Shader> Parse(std::string_view text, std::string_view file);
+  static Ref<Shader> Parse(std::string_view text, std::string_view file,
+                           const IncludeReader& readInclude = {});
   // The one that draws in magenta, in place of a shader that is missing or does not compile.
   static Shader& GetErrorShader();
 
@@ -56,6 +62,8 @@ class Shader final : public Asset {
   static void SetGlobalMaximumLod(int lod);
   // Null when no level is within the limit: nothing is drawn then.
   ShaderLevel* GetActiveLevel() const;
+  // The first level within the limit that has this value for the tag, or null.
+  ShaderLevel* FindLevel(std::string_view tag, std::string_view value) const;
   const ShaderSource& GetSource() const { return *source_; }
 
   static void SetGlobalFloat(PropertyId id, float value);
@@ -79,6 +87,8 @@ class Shader final : public Asset {
   static void ResetGlobals();
 
  private:
+  int GetLodLimit() const { return maximumLod_ == -1 ? GetGlobalMaximumLod() : maximumLod_; }
+
   std::unique_ptr<ShaderSource> source_;
   int maximumLod_ = -1;
 };

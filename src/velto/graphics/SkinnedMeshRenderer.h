@@ -38,10 +38,13 @@ class SkinnedMeshRenderer : public Renderer {
   void Submit(const Camera& camera, const SortKey& key, DrawList& list) override;
 
  private:
+  Material* GetDefaultMaterial() const override { return &Material::GetDefault(); }
   void CheckBlendShape(int index) const;
-  void Refresh();
+  const Transform* FindBone(std::size_t slot) const;
+  void Refresh(const Mesh& mesh);
+  bool NotePoseVersions();
   void MeasureBones(const Mesh& mesh);
-  void Pose(MeshData& posed) const;
+  void Pose(const MeshData& rest, MeshData& posed) const;
 
   Ref<Mesh> mesh_;
   std::vector<Handle<Transform>> bones_;
@@ -50,7 +53,10 @@ class SkinnedMeshRenderer : public Renderer {
 
   std::uint32_t measuredMesh_ = 0;
   std::vector<std::optional<Bounds>> boneBounds_;  // of each bone's vertices, in the mesh's space
-  std::vector<Matrix4x4> skin_;                    // from the mesh's space to the renderer's
+  std::vector<Matrix4x4> skin_;                    // from the mesh's space to the posed mesh's
+  std::vector<std::uint32_t> poseVersions_;
+  Matrix4x4 space_;  // from the posed mesh's space to the world
+  bool mirrored_ = false;
   Bounds bounds_;
   Ref<Mesh> posed_;
   std::uint32_t copiedMesh_ = 0;

@@ -28,6 +28,8 @@ class Texture : public Asset {
 
   // For the renderer: binds it to the active texture unit, with all changes sent.
   void Bind();
+  // False for a render texture that has not been drawn into.
+  virtual bool HasPixels() const { return true; }
 
  protected:
   // Raises an Error unless both sides are from 1 to kMaxSize.
@@ -36,6 +38,7 @@ class Texture : public Asset {
   // Fills the bound texture object, which is new when `isNew`.
   virtual void Upload(bool isNew) = 0;
   virtual bool HasMipmaps() const { return false; }
+  virtual bool CanFilter() const { return true; }
 
   void OnDestroyed() override;
 

@@ -10,6 +10,8 @@
 
 namespace velto {
 
+struct Picture;
+
 // Alpha8 has one byte for each pixel and samples as white with that alpha. The others are all kept
 // as red, green, blue and alpha bytes; RGB24 is always opaque.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
@@ -61,9 +63,11 @@ class Texture2D final : public Texture {
   void ApplyRows(int first, int count);
 
  private:
+  void Take(Picture picture);
   void Upload(bool isNew) override;
-  void OnDestroyed() override;
+  void SendSwizzle() const;
 
+  std::size_t GetPixelCount() const { return static_cast<std::size_t>(GetWidth()) * GetHeight(); }
   int GetPixelSize() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
   Color32 Read(std::size_t index) const;
   void Write(std::size_t index, Color32 color);

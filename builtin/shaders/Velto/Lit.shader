@@ -1,0 +1,5 @@
+// Opaque and lit.
+tag RenderType Opaque
+@include Lit.glsl
+
+@pass

@@ -1,0 +1,26 @@
+// Opaque, and the same in any light.
+tag RenderType Opaque
+color _Color 1 1 1 1
+texture _MainTex white
+
+@pass
+
+@common
+varying vec2 uv;
+varying vec4 tint;
+
+@vertex
+void main() {
+  uv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+  tint = aColor * _Color;
+  gl_Position = uViewProjection * (uModel * aPosition);
+}
+
+@fragment
+void main() {
+#ifdef _MainTex_SET
+  fragColor = texture(_MainTex, uv) * tint;
+#else
+  fragColor = tint;
+#endif
+}

@@ -1,0 +1,30 @@
+#include "velto/graphics/BuiltinAssets.h"
+
+namespace velto {
+
+BuiltinAssets& BuiltinAssets::Get() {
+  static BuiltinAssets& assets = *new BuiltinAssets;
+  return assets;
+}
+
+Texture2D& BuiltinAssets::GetSolid(SolidTexture kind) {
+  static constexpr Color kColors[] = {Color::White(), Color::Black(), Color::Gray(), Color::Clear(),
+                                      Color(0.5f, 0.5f, 1)};
+  const auto index = static_cast<std::size_t>(kind);
+  Ref<Texture2D>& texture = Get().solids[index];
+  if (!texture) {
+    texture = Make<Texture2D>();
+    texture->SetName(NameOf(kind));
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixel(0, 0, kColors[index]);
+  }
+  return *texture;
+}
+
+Material& BuiltinAssets::GetSpriteMaterial() {
+  Ref<Material>& material = Get().spriteMaterial;
+  if (!material) material = Material::Create(kSpriteShader);
+  return *material;
+}
+
+}  // namespace velto

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velto {
+
+class ClassList;
+
+void AddGraphicsClasses(ClassList& list);
+
+}  // namespace velto
