@@ -31,6 +31,8 @@ struct Screenshot {
 class PlayerRun {
  public:
   explicit PlayerRun(const FileSet& files = {});
+  explicit PlayerRun(std::initializer_list<FileSet::value_type> files)
+      : PlayerRun(FileSet(files)) {}
 
   // Add or replace files of the game.
   void Write(const FileSet& files);

@@ -1,12 +1,16 @@
 #include "scripting/startup/BindCustom.h"
 
 #include "net/NetClasses.h"
+#include "resources/ResourceClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
+#include "scripting/startup/StartupClasses.h"
 
 const velto::ClassList& BindCustom::GetBindList() {
   static const velto::ClassList classes = [] {
     velto::ClassList list;
     AddScriptingCoreClasses(list);
+    AddStartupClasses(list);
+    AddResourceClasses(list);
     AddNetClasses(list);
 
     return list;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "velto/core/ClassList.h"
+
+void AddStartupClasses(velto::ClassList& list);

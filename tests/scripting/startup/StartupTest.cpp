@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "support/PlayerRun.h"
+#include "velto/core/Files.h"
+
+using namespace testing;
+using namespace velto;
+
+namespace {
+
+TEST(StartupTest, TheFirstLaunchChoosesAResolutionAndPreferencesOutliveTheRun) {
+  PlayerRun game({{"scripts/main.lua", R"(function main()
+    local runs = GamePrefs.GetInt("runs", 0)
+    print(("%dx%d high %d, %d fps, run %d"):format(Velto.Screen.width, Velto.Screen.height,
+        GamePrefs.GetInt("HighResolution", -1), Velto.Application.targetFrameRate, runs))
+    GamePrefs.SetInt("runs", runs + 1)
+    GamePrefs.SetInt("HighFramerate", 1)
+    return _ANDROID and _PUBLISH and USE_SDK and USE_OSKIT and USE_GAMEPAD
+  end)"}});
+  const ProcessResult first = game.Play({"--size=2340x1080", "--frames=0"});
+  EXPECT_EQ(first.output, "1920x886 high 1, 30 fps, run 0\n");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_THAT(first.log, Not(ContainsRegex("\\[(error|warning|exception)\\]")));
+  EXPECT_EQ(game.Play({"--size=1600x90", "--frames=0"}).output, "1600x90 high 1, 60 fps, run 1\n");
+
+  RemoveFolder(game.GetDataFolder());
+  EXPECT_EQ(game.Play({"--size=2037x1080", "--frames=0"}).output,
+            "1280x678 high 0, 30 fps, run 0\n");
+}
+
+TEST(StartupTest, ModulesComeFromTheStoreInEverySceneAndAnEditShowsInTheNextRun) {
+  PlayerRun game({{"scripts/ui/login.lua", "return 'login'"},
+                  {"assets/town.scene", "{}"},
+                  {"scripts/main.lua", R"(function main()
+                    XRes.LoadSceneAsync("town", function()
+                      print(require "ui.login", (pcall(require, "ui.absent")))
+                    end)
+                    return true
+                  end)"}});
+  EXPECT_EQ(game.Play({"--frames=5"}).output, "login\tfalse\n");
+  game.Write({{"scripts/ui/login.lua", "return 'edited'"}});
+  EXPECT_EQ(game.Play({"--frames=5"}).output, "edited\tfalse\n");
+}
+
+TEST(StartupTest, EveryRestartGetsAFreshMachineAndNothingOldFires) {
+  PlayerRun game({{"scripts/main.lua", R"(function main()
+    assert(seen == nil)
+    seen = true
+    local run = GamePrefs.GetInt("run", 0) + 1
+    GamePrefs.SetInt("run", run)
+    local canvas = Velto.SceneObject.Find("UI/Canvas").transform
+    assert(canvas.childCount == 1 and not Velto.SceneObject.Find("Window"))
+    Velto.SceneObject("Window").transform:SetParent(canvas)
+
+    Velto.StartTask(function()
+      while true do
+        assert(GamePrefs.GetInt("run", 0) == run, "an old task runs")
+        coroutine.yield()
+      end
+    end)
+    writer = AsyncIO(Velto.Application.persistentDataPath .. "/journal")
+    writer:Write("run " .. run)
+
+    if run < 20 then
+      XRes.LoadScene("First")
+      XRes.LoadSceneAsync("First", function() print("an old callback runs") end)
+    else
+      print("done")
+      Velto.Application.Quit()
+    end
+    return true
+  end)"}});
+  const ProcessResult result = game.Play();
+  EXPECT_EQ(result.output, "done\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.log, Not(ContainsRegex("\\[(error|exception)\\]")));
+  EXPECT_THAT(ReadTextFile(game.GetDataFolder() + "/journal"), Optional(HasSubstr("run 20")));
+}
+
+TEST(StartupTest, TheBootScreenSpeaksTheStoredLanguageAndScriptsMoveItsBar) {
+  PlayerRun game({{"scripts/main.lua", R"(function main()
+    BasicTool.BootProgress(0.5, "heroes")
+    for _, part in ipairs{"BottomInfo/Content", "BottomInfo/Progress", "VersionInfo/Text"} do
+      print(Velto.SceneObject.Find("BootScreen/" .. part):GetComponent(Velto.UI.Text).text)
+    end
+    GamePrefs.SetString("LocalLanguage", "en")
+    return true
+  end)"}});
+  EXPECT_THAT(game.Play({"--frames=0"}).output, StartsWith("正在启动\n"));
+  EXPECT_EQ(game.Play({"--frames=5", "--size=1280x720"}).output,
+            "Starting\n50.00 %  heroes\nversion 1.31.12.27\n");
+
+  const Color32 filled(0xf2, 0xa5, 0x3a);
+  const Screenshot screen = game.GetScreenshot();
+  EXPECT_EQ(screen.At(600, 118), filled);
+  EXPECT_NE(screen.At(680, 118), filled);
+}
+
+}  // namespace

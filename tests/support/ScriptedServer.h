@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "publishing/HttpsServer.h"
+#include "support/TestFiles.h"
+
+// A version service and content server that answers what a test has written by hand.
+class ScriptedServer {
+ public:
+  enum class Manner {
+    Honest,
+    ClosesEarly,  // announces more than it sends
+    Stalls,       // sends nothing until it is told to answer something else
+  };
+
+  static constexpr const char* kVersionPath = "api/ver/get";
+
+  ScriptedServer();
+  ~ScriptedServer();
+
+  // Paths have no leading "/". Any other gets 404.
+  void Answer(const std::string& path, std::string body, Manner manner = Manner::Honest);
+  // Answers with every file of a tree that the packer made.
+  void AnswerTree(const std::string& folder);
+  // A version record whose ResRoot is this server.
+  void Announce(int mainVersion, int subVersion, std::uint32_t manifestChecksum = 0);
+
+  // The paths asked for since the last call.
+  std::vector<std::string> TakeRequests();
+  void WaitForRequest(const std::string& path);
+
+  std::string GetRootUrl() const { return server_->GetRootUrl(); }
+  std::string GetVersionUrl() const { return GetRootUrl() + kVersionPath; }
+  std::string GetCertificateFile() const { return folder_.PathOf("ca.pem"); }
+  // The player's options for using this server.
+  std::vector<std::string> GetOptions(std::vector<std::string> further = {}) const;
+
+ private:
+  struct Reply {
+    std::string body;
+    Manner manner;
+  };
+
+  void Handle(const httplib::Request& request, httplib::Response& response);
+  std::optional<Reply> Find(const std::string& path);
+
+  TemporaryFolder folder_;
+  std::mutex mutex_;
+  std::map<std::string, Reply> replies_;
+  std::vector<std::string> requests_;
+  std::optional<HttpsServer> server_;
+};
