@@ -1,0 +1,175 @@
+
+#include <set>
+
+#include "AnimationFixture.h"
+#include "velto/animation/Animation.h"
+#include "velto/assets/AssetSource.h"
+#include "velto/core/Digest.h"
+#include "velto/core/Files.h"
+#include "velto/core/Random.h"
+#include "velto/core/Text.h"
+#include "velto/graphics/MeshRenderer.h"
+#include "velto/graphics/SkinnedMeshRenderer.h"
+
+namespace velto {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// From the package assimp-testmodels.
+constexpr const char* kSamples = "/usr/share/assimp/models/glTF2";
+
+// One triangle that faces +z, with its second corner moved by a sparse accessor.
+std::string MakeTriangle() {
+  const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, /*index*/ 1e-45f, /*moved*/ 2, 0, 0};
+  const std::string data = ToBase64({reinterpret_cast<const std::uint8_t*>(numbers), sizeof numbers});
+  return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+    "nodes": [{"name": "a/b", "mesh": 0, "matrix": [0,0,-2,0, 0,2,0,0, 2,0,0,0, 1,2,3,1]},
+              {"name": "a/b"}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+      "sparse": {"count": 1, "indices": {"bufferView": 0, "byteOffset": 36, "componentType": 5125},
+                 "values": {"bufferView": 0, "byteOffset": 40}}}],
+    "bufferViews": [{"buffer": 0, "byteLength": 52}],
+    "buffers": [{"byteLength": 52, "uri": "data:application/octet-stream;base64,)" +
+         data + "\"}]}";
+}
+
+class GltfTest : public AnimationFixture {
+ protected:
+  void SetUp() override {
+    AnimationFixture::SetUp();
+    Resources::AddSource(AssetSource::FromFolder(kSamples));
+  }
+
+  Ref<SceneObject> Import(std::string content) {
+    const std::string path = Format("made{0}.gltf", ++made_);
+    AddResources({{path, std::move(content)}});
+    return Resources::Load<SceneObject>(path);
+  }
+
+ private:
+  int made_ = 0;
+};
+
+TEST_F(GltfTest, EverySampleLoadsOrGivesOneErrorThatNamesIt) {
+  std::set<std::string> refused;
+  int loaded = 0;
+  for (const char* extension : {".gltf", ".glb"}) {
+    for (const std::string& path : Resources::ListFiles(extension)) {
+      SCOPED_TRACE(path);
+      const Ref<SceneObject> model = Resources::Load<SceneObject>(path);
+      const std::vector<std::string> errors = TakeErrors();
+      EXPECT_EQ(errors.size(), model ? 0u : 1u);
+      if (!errors.empty()) {
+        std::puts(errors[0].c_str());
+        EXPECT_THAT(ToLower(errors[0]), HasSubstr(path));
+        refused.insert(path.substr(0, path.find('/')));
+        continue;
+      }
+      ++loaded;
+      for (MeshRenderer* renderer : Instantiate(*model).GetComponentsInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(renderer->GetSharedMesh()->IsValid());
+      }
+    }
+  }
+  EXPECT_GE(loaded, 25);
+  EXPECT_THAT(refused, ElementsAre());
+}
+
+TEST_F(GltfTest, AModelIsMirroredIntoOurSpaceWithItsFrontsStillOutside) {
+  const Ref<SceneObject> model = Import(MakeTriangle());
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->GetTransform().Find("a_b_1"));
+  const Transform& node = *model->GetTransform().Find("a_b");
+  const MeshData& mesh = node.GetComponent<MeshRenderer>()->GetSharedMesh()->GetData();
+  const auto corner = [&](int i) { return mesh.positions[mesh.indices[i]]; };
+
+  EXPECT_THAT(node.TransformPoint(mesh.positions[1]), IsNear(Vector3(-1, 2, -1)));
+  EXPECT_THAT(Normalized(Cross(corner(1) - corner(0), corner(2) - corner(0))), IsNear(kForward));
+  EXPECT_THAT(mesh.normals[0], IsNear(kForward));
+}
+
+TEST_F(GltfTest, ASkinBendsUnderAnAnimatorWhoseClipAddsEventsToTheModels) {
+  AddResources({{"hero.template", R"({
+    "components": [{"class": "Listener"}, {"class": "Animator", "controller": {
+      "class": "AnimatorController", "layers": [{"states": [{"name": "bend", "clip": {
+        "source": "simple_skin/simple_skin#Clip0",
+        "events": [{"time": 1, "functionName": "Note", "stringParameter": "bent"}]}}]}]}}],
+    "children": [{"name": "model", "extends": "simple_skin/simple_skin"}]})"}});
+  SceneObject& hero = Spawn("hero");
+  const Ref<Mesh> posed = Make<Mesh>();
+  const auto tip = [&] {
+    hero.GetComponentInChildren<SkinnedMeshRenderer>()->BakeMesh(*posed);
+    return posed->GetData().positions.back();
+  };
+  const Vector3 atRest = tip();
+
+  // By then the upper bone has turned a quarter about z, anticlockwise in the file's space.
+  hero.GetComponent<Animator>()->Update(1);
+  const Vector3 joint = hero.GetTransform().Find("model/Node0/Node1/Node2")->GetPosition();
+  const Vector3 arm = atRest - joint;
+  EXPECT_THAT(tip(), IsNear(joint + Vector3(arm.y, -arm.x, 0)));
+  EXPECT_THAT(hero.GetComponent<Listener>()->Take(), ElementsAre("bent"));
+}
+
+TEST_F(GltfTest, MorphTargetsBecomeBlendShapesThatTheModelsOwnPlayerMoves) {
+  SceneObject& cube = Spawn("glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube");
+  auto& renderer = *cube.GetComponentInChildren<SkinnedMeshRenderer>();
+  Animation& player = *cube.GetComponent<Animation>();
+  EXPECT_FALSE(player.IsPlaying());
+  ASSERT_TRUE(player.Play("Square"));
+
+  float peaks[2] = {};
+  while (player.IsPlaying()) {
+    player.Update(0.02f);
+    for (int i : {0, 1}) peaks[i] = std::max(peaks[i], renderer.GetBlendShapeWeight(i));
+  }
+  EXPECT_THAT(peaks, testing::Each(testing::FloatNear(100, 1)));
+}
+
+TEST_F(GltfTest, IndicesAndSizesAreCheckedBeforeUse) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<std::string, std::string> kDamages[] = {
+      {R"("count": 3)", R"("count": 5)"},
+      {R"("count": 3)", R"("count": 1)"},
+      {R"("bufferView": 0, "componentType": 5126, "count": 3)",
+       R"("componentType": 5126, "count": 999999999)"},
+      {R"("byteOffset": 40)", R"("byteOffset": -8)"},
+      {R"("buffer": 0,)", R"("buffer": 0, "byteOffset": 18446744073709551600,)"},
+      {R"("POSITION": 0})", R"("POSITION": 0}, "material": 3)"},
+      {R"("mesh": 0)", R"("mesh": 0, "skin": 0)"},
+      {R"("mesh": 0)", R"("children": [1])"},
+      {R"("mesh": 0)", R"("extras": )" + deep}};
+  for (const auto& [sound, damaged] : kDamages) {
+    std::string text = MakeTriangle();
+    EXPECT_FALSE(Import(text.replace(text.find(sound), sound.size(), damaged))) << sound;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".gltf")));
+  }
+}
+
+TEST_F(GltfTest, RandomDamageNeverCrashes) {
+  Random random(1);
+  for (const char* name :
+       {"/simple_skin/simple_skin.gltf", "/BoxTextured-glTF-Binary/BoxTextured.glb"}) {
+    const std::string sound = *ReadTextFile(kSamples + std::string(name));
+    for (int round = 0; round < 300; ++round) {
+      std::string text = sound;
+      for (int left = 2; left > 0;) {
+        const int place = random.Range(0, static_cast<int>(text.size()));
+        if (place > 20 && (text[place] < '0' || text[place] > '9')) continue;
+        text[place] = "0123456789-"[random.Range(0, 11)];
+        --left;
+      }
+      if (const Ref<SceneObject> model = Import(text)) {
+        SceneObject& object = Instantiate(*model);
+        if (auto* player = object.GetComponent<Animation>(); player && player->Play()) player->Update(1);
+      }
+      EXPECT_LE(TakeErrors().size(), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velto
