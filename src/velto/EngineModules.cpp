@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "velto/animation/AnimationModule.h"
 #include "velto/assets/AssetsModule.h"
 #include "velto/audio/AudioModule.h"
 #include "velto/device/DeviceModule.h"
 #include "velto/graphics/GraphicsModule.h"
+#include "velto/particles/ParticleModule.h"
 #include "velto/scene/FrameLoop.h"
 #include "velto/web/WebModule.h"
 
@@ -21,6 +23,8 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   loop.Add(std::make_unique<WebModule>());
 
   // The world.
+  loop.Add(std::make_unique<AnimationModule>());
+  loop.Add(std::make_unique<ParticleModule>());
 
   // What is seen and heard of it.
   loop.Add(std::make_unique<AudioModule>());

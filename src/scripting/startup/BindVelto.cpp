@@ -1,10 +1,12 @@
 #include "scripting/startup/BindVelto.h"
 
+#include "velto/animation/AnimationClasses.h"
 #include "velto/assets/AssetClasses.h"
 #include "velto/audio/AudioClasses.h"
 #include "velto/core/CoreClasses.h"
 #include "velto/device/DeviceClasses.h"
 #include "velto/graphics/GraphicsClasses.h"
+#include "velto/particles/ParticleClasses.h"
 #include "velto/scene/SceneClasses.h"
 #include "velto/web/WebClasses.h"
 
@@ -18,6 +20,8 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddGraphicsClasses(list);
     velto::AddAudioClasses(list);
     velto::AddWebClasses(list);
+    velto::AddAnimationClasses(list);
+    velto::AddParticleClasses(list);
     return list;
   }();
   return classes;

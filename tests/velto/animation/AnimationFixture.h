@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LuaTest.h"
+#include "support/EngineTest.h"
 #include "support/TestFiles.h"
 #include "velto/animation/Animator.h"
 #include "velto/assets/Resources.h"
@@ -53,12 +53,9 @@ class StateSpy : public StateMachineBehaviour {
   Handle<Listener> listener_;
 };
 
-class AnimationFixture : public LuaTest {
+class AnimationFixture : public EngineTest {
  protected:
-  void SetUp() override {
-    LuaTest::SetUp();
-    ClassList().Stored<Listener, StateSpy>().Register();
-  }
+  AnimationFixture() { ClassList().Stored<Listener, StateSpy>().Register(); }
 
   static SceneObject& Spawn(std::string_view path) {
     return Instantiate(*Resources::Load<SceneObject>(path));

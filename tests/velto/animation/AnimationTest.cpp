@@ -10,7 +10,6 @@ using testing::ElementsAre;
 class AnimationTest : public AnimationFixture {
  protected:
   void SetUp() override {
-    AnimationFixture::SetUp();
     AddResources({{"door.template", R"({"components": [{"class": "Listener"}, {"class": "Animation",
       "clip": {"name": "open", "tracks": [{"times": [0, 2], "values": [0,0,0, 4,0,0]}],
                "events": [{"time": 0.5, "functionName": "Note", "stringParameter": "creak"},
@@ -49,19 +48,23 @@ TEST_F(AnimationTest, EachWrapModeDecidesThePoseTheEventsAndTheEnd) {
   }
 }
 
-TEST_F(AnimationTest, ScriptsPauseScrubAndCrossFade) {
-  SetGlobal("player", player);
-  Run("open = player:GetState('open'); open.speed = 0; open.normalizedTime = 0.25");
+TEST_F(AnimationTest, StatesCanBePausedFadedAndScrubbed) {
+  AnimationState& open = *player->GetDefaultState();
+  open.SetSpeed(0);
+  open.SetNormalizedTime(0.25f);
   Frames(2);
   EXPECT_THAT(GetPosition(), IsNear(Vector3(1, 0, 0)));
 
-  Run("assert(player:CrossFade('up', 1)); assert(not player:Play('shut'))");
+  EXPECT_TRUE(player->CrossFade("up", 1));
+  EXPECT_FALSE(player->Play("shut"));
   player->Update(0.25f);
   EXPECT_THAT(GetPosition(), IsNear(Vector3(0.75f, 2, 0)));
   player->Update(1);
-  Run("assert(player:IsPlaying('up') and not open.enabled)");
+  EXPECT_TRUE(player->IsPlaying("up") && !open.IsEnabled());
 
-  Run("player:Stop(); open.normalizedTime = 7; player:Sample()");
+  player->Stop();
+  open.SetNormalizedTime(7);
+  player->Sample();
   EXPECT_THAT(GetPosition(), IsNear(Vector3(4, 0, 0)));
   EXPECT_THAT(door->GetComponent<Listener>()->Take(), ElementsAre());
 }

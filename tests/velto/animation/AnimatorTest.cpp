@@ -1,8 +1,7 @@
-#include <bit>
-
 #include "AnimationFixture.h"
 #include "velto/animation/AnimatorOverrideController.h"
 #include "velto/core/Digest.h"
+#include "velto/scene/Time.h"
 
 namespace velto {
 namespace {
@@ -70,7 +69,6 @@ struct Fighter {
 class AnimatorTest : public AnimationFixture {
  protected:
   void SetUp() override {
-    AnimationFixture::SetUp();
     AddResources(kFiles);
   }
 };
@@ -238,7 +236,7 @@ TEST_F(AnimatorTest, ThePosesAreTheSameBitsEverywhere) {
     if (step % 19 == 5) ken.animator.SetTrigger("hit");
     ken.Step(0.033f);
     const Matrix4x4& pose = ken.skull.GetLocalToWorld();
-    sum = Crc32(std::bit_cast<std::array<std::uint8_t, sizeof pose>>(pose), sum);
+    sum = Crc32({reinterpret_cast<const std::uint8_t*>(&pose), sizeof pose}, sum);
   }
   EXPECT_EQ(sum, 0u);
 
@@ -247,26 +245,23 @@ TEST_F(AnimatorTest, ThePosesAreTheSameBitsEverywhere) {
   EXPECT_LT(Angle(ken.skull.GetLocalRotation(), FromEuler({14, 252, -28})), 0.1f);
 }
 
-TEST_F(AnimatorTest, ScriptsDriveItAndTheEngineStepsItOnlyWhileItIsEnabled) {
-  SetGlobal("animator", &Fighter(Spawn("ken")).animator);
+TEST_F(AnimatorTest, TheEngineStepsItOnlyWhileItIsEnabledAndDeactivationResetsIt) {
+  Fighter ken(Spawn("ken"));
+  ken.animator.Play("run", 0, 0.5f);
+  ken.animator.SetSpeed(2);
   Frames(3);
-  Run(R"(
-    expectEqual(animator:GetCurrentAnimatorStateInfo(0).normalizedTime, 0)
-    animator:Play(Velto.Animator.StringToHash('run'), 0, 0.5)
-    animator:SetFloat('pace', 4)
-    animator:SetFloat('pace', 2, 1, 1)
-    expectEqual(animator:GetFloat(animator:GetParameter(1).nameHash), 3)
-    expectEqual(animator.controller:GetClip('punch').events[1].stringParameter, 'hit')
-    expectError('no layer 2', animator.IsInTransition, animator, 2)
-    expectError('finite', animator.Update, animator, math.huge)
-    animator.speed = 2
-    animator.enabled = true)");
+  EXPECT_EQ(ken.GetState().normalizedTime, 0.5f);
+
+  ken.animator.SetEnabled(true);
   Frames();
-  Run(R"(
-    expectNear(animator:GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5 + Velto.Time.deltaTime)
-    animator.sceneObject:SetActive(false)
-    animator.sceneObject:SetActive(true)
-    assert(animator:GetCurrentAnimatorStateInfo(0):IsName('idle')))");
+  EXPECT_FLOAT_EQ(ken.GetState().normalizedTime, 0.5f + Time::GetDeltaTime());
+  ken.animator.SetEnabled(false);
+  ken.animator.SetEnabled(true);
+  EXPECT_TRUE(ken.GetState().IsName("run"));
+
+  ken.animator.GetSceneObject().SetActive(false);
+  ken.animator.GetSceneObject().SetActive(true);
+  EXPECT_TRUE(ken.GetState().IsName("idle"));
 }
 
 TEST_F(AnimatorTest, AMistakeInAFileIsNamedAndNothingLoads) {

@@ -39,7 +39,6 @@ std::string MakeTriangle() {
 class GltfTest : public AnimationFixture {
  protected:
   void SetUp() override {
-    AnimationFixture::SetUp();
     Resources::AddSource(AssetSource::FromFolder(kSamples));
   }
 

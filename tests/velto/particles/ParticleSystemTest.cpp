@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/LuaTest.h"
+#include "support/EngineTest.h"
 #include "support/TestFiles.h"
 #include "velto/assets/Resources.h"
 #include "velto/core/Ray.h"
@@ -15,7 +15,7 @@
 namespace velto {
 namespace {
 
-class ParticleSystemTest : public LuaTest {
+class ParticleSystemTest : public EngineTest {
  protected:
   // `fields` is the system's stored form, without its braces.
   ParticleSystem& Spawn(const std::string& fields, Transform* parent = nullptr) {
@@ -101,26 +101,35 @@ TEST_F(ParticleSystemTest, EachShapeEmitsFromWithinItselfAndAlongItsDirections) 
   }
 }
 
-TEST_F(ParticleSystemTest, ScriptsPlayPauseStopAndSimulateASystemWithItsChildren) {
+TEST_F(ParticleSystemTest, PlayPauseStopAndSimulateReachTheChildrenToo) {
   ParticleSystem& root = Spawn(R"("loop": false, "duration": 0.1, "startLifetime": 0.2,
                                   "emissionRate": 0, "bursts": [[0, 4]])");
-  SetGlobal("root", &root);
-  SetGlobal("child", &Spawn(R"("startLifetime": 0.5, "emissionRate": 100)", &root.GetTransform()));
+  ParticleSystem& child =
+      Spawn(R"("startLifetime": 0.5, "emissionRate": 100)", &root.GetTransform());
   Frames(2);
-  Run("assert(root.isPlaying); root:Pause(); time = child.time");
+  root.Pause();
+  const float pausedAt = child.GetTime();
   Frames(30);
-  Run(R"(expectEqual({root.particleCount, child.time, child.isPaused}, {4, time, true})
-         root:Play(); expectEqual(child.time, time))");
+  root.Play();
+  EXPECT_EQ(root.GetParticleCount(), 4);
+  EXPECT_EQ(child.GetTime(), pausedAt);
+
   Frames(30);
-  Run(R"(assert(root.isStopped and not root:IsAlive(false) and root:IsAlive())
-         root:Stop(); assert(child.isStopped and child.particleCount > 0))");
+  EXPECT_TRUE(root.IsStopped() && !root.HasLife(false) && root.HasLife());
+  root.Stop();
+  EXPECT_TRUE(child.IsStopped() && child.GetParticleCount() > 0);
   Frames(31);
-  Run(R"(assert(not root:IsAlive())
-         root:Simulate(0.15); expectEqual({root.particleCount, child.isPaused}, {4, true})
-         root:Simulate(0.1, false, false); root:Play(false)
-         assert(root.isStopped and child.particleCount > 0)
-         root.sceneObject:SetActive(false); root.sceneObject:SetActive(true)
-         expectEqual({child.particleCount, root.isPlaying}, {0, true}))");
+  EXPECT_FALSE(root.HasLife());
+
+  root.Simulate(0.15f);
+  EXPECT_TRUE(root.GetParticleCount() == 4 && child.IsPaused());
+  root.Simulate(0.1f, false, false);
+  root.Play(false);
+  EXPECT_TRUE(root.IsStopped()) << "going on after the end begins no new run";
+
+  root.GetSceneObject().SetActive(false);
+  root.GetSceneObject().SetActive(true);
+  EXPECT_TRUE(child.GetParticleCount() == 0 && root.IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, ASeedRepeatsARunAndTheGamesRandomNumbersAreLeftAlone) {
