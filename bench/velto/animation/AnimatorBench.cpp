@@ -83,7 +83,8 @@ void SampleKeys(benchmark::State& state) {
   }
 }
 
-const bench::Comparison kStepAndPose("animation/step and pose 60 bones", StepAnimator, SampleKeys, 2);
+const bench::Comparison kStepAndPose("animation/step and pose 60 bones", StepAnimator, SampleKeys,
+                                     2);
 
 }  // namespace
 }  // namespace velto

@@ -8,8 +8,9 @@
 namespace velto {
 namespace {
 
-// Bounds the work of an absurdly long step.
+// These bound the work of an absurdly long step.
 constexpr int kMaxCyclesPerStep = 1000;
+constexpr std::size_t kMaxEventsPerStep = 10'000;
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void ClipClock::FindEvents(const AnimationClip& clip, double from, double to,
 
   double cycle = CycleAt(early);
   for (int done = 0; done < kMaxCyclesPerStep && cycle <= CycleAt(late); ++done, ++cycle) {
+    if (passed.size() - first > kMaxEventsPerStep) break;
     const bool backwards = RunsBackwards(cycle);
     for (std::size_t i = 0; i < events.size(); ++i) {
       const AnimationEvent& event = *events[backwards ? events.size() - 1 - i : i];

@@ -40,8 +40,12 @@ class StateSpy : public StateMachineBehaviour {
     c.Base<StateMachineBehaviour>().Name("StateSpy").Field("label", &StateSpy::label_);
   }
 
-  void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override { Say(animator, "+"); }
-  void OnStateExit(Animator& animator, const AnimatorStateInfo&, int) override { Say(animator, "-"); }
+  void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    Say(animator, "+");
+  }
+  void OnStateExit(Animator& animator, const AnimatorStateInfo&, int) override {
+    Say(animator, "-");
+  }
 
  private:
   void Say(Animator& animator, const char* sign) {
@@ -62,7 +66,8 @@ class AnimationFixture : public EngineTest {
   }
 };
 
-MATCHER_P(IsNear, expected, testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
+MATCHER_P(IsNear, expected,
+          testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
   *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
   return Distance(arg, expected) < 2e-3f;
 }

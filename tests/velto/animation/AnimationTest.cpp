@@ -1,6 +1,5 @@
-#include "velto/animation/Animation.h"
-
 #include "AnimationFixture.h"
+#include "velto/animation/Animation.h"
 
 namespace velto {
 namespace {

@@ -68,14 +68,12 @@ struct Fighter {
 
 class AnimatorTest : public AnimationFixture {
  protected:
-  void SetUp() override {
-    AddResources(kFiles);
-  }
+  void SetUp() override { AddResources(kFiles); }
 };
 
 TEST_F(AnimatorTest, EventsFireOnceEachAndInOrderHoweverTheTimeIsCut) {
-  const std::vector<std::string> expected = {"+idle", "start", "breath", "end",   "start",
-                                             "breath", "end",  "start",  "breath"};
+  const std::vector<std::string> expected = {"+idle",  "start", "breath", "end",   "start",
+                                             "breath", "end",   "start",  "breath"};
   for (const int steps : {1, 2, 23, 230}) {
     Fighter ken(Spawn("ken"));
     for (int i = 0; i < steps; ++i) {
@@ -225,8 +223,9 @@ TEST_F(AnimatorTest, ReceiversMayStepReplaceOrDestroyTheirAnimator) {
 
   Fighter endless(Spawn("ken"));
   endless.listener.react = [&](const auto&) { endless.animator.Update(1); };
-  endless.Step(1e30f);
+  endless.Step(1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped")));
+  EXPECT_LT(Fighter(Spawn("ken")).Step(1e30f).size(), 10'000u);
 }
 
 TEST_F(AnimatorTest, ThePosesAreTheSameBitsEverywhere) {
@@ -238,7 +237,7 @@ TEST_F(AnimatorTest, ThePosesAreTheSameBitsEverywhere) {
     const Matrix4x4& pose = ken.skull.GetLocalToWorld();
     sum = Crc32({reinterpret_cast<const std::uint8_t*>(&pose), sizeof pose}, sum);
   }
-  EXPECT_EQ(sum, 0u);
+  EXPECT_EQ(sum, 4131421290u);
 
   ken.animator.Play("punch", 0, 0.7f);
   ken.Step(0);

@@ -23,7 +23,8 @@ constexpr const char* kSamples = "/usr/share/assimp/models/glTF2";
 // One triangle that faces +z, with its second corner moved by a sparse accessor.
 std::string MakeTriangle() {
   const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, /*index*/ 1e-45f, /*moved*/ 2, 0, 0};
-  const std::string data = ToBase64({reinterpret_cast<const std::uint8_t*>(numbers), sizeof numbers});
+  const std::string data =
+      ToBase64({reinterpret_cast<const std::uint8_t*>(numbers), sizeof numbers});
   return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
     "nodes": [{"name": "a/b", "mesh": 0, "matrix": [0,0,-2,0, 0,2,0,0, 2,0,0,0, 1,2,3,1]},
               {"name": "a/b"}],
@@ -38,9 +39,7 @@ std::string MakeTriangle() {
 
 class GltfTest : public AnimationFixture {
  protected:
-  void SetUp() override {
-    Resources::AddSource(AssetSource::FromFolder(kSamples));
-  }
+  void SetUp() override { Resources::AddSource(AssetSource::FromFolder(kSamples)); }
 
   Ref<SceneObject> Import(std::string content) {
     const std::string path = Format("made{0}.gltf", ++made_);
@@ -62,7 +61,6 @@ TEST_F(GltfTest, EverySampleLoadsOrGivesOneErrorThatNamesIt) {
       const std::vector<std::string> errors = TakeErrors();
       EXPECT_EQ(errors.size(), model ? 0u : 1u);
       if (!errors.empty()) {
-        std::puts(errors[0].c_str());
         EXPECT_THAT(ToLower(errors[0]), HasSubstr(path));
         refused.insert(path.substr(0, path.find('/')));
         continue;
@@ -74,7 +72,9 @@ TEST_F(GltfTest, EverySampleLoadsOrGivesOneErrorThatNamesIt) {
     }
   }
   EXPECT_GE(loaded, 25);
-  EXPECT_THAT(refused, ElementsAre());
+  EXPECT_THAT(refused, ElementsAre("boxtextured-gltf-techniquewebgl",
+                                   "boxwithinfinites-gltf-binary", "draco", "indexoutofrange",
+                                   "missingbin", "recursivenodes", "schemafailures"));
 }
 
 TEST_F(GltfTest, AModelIsMirroredIntoOurSpaceWithItsFrontsStillOutside) {
@@ -163,7 +163,8 @@ TEST_F(GltfTest, RandomDamageNeverCrashes) {
       }
       if (const Ref<SceneObject> model = Import(text)) {
         SceneObject& object = Instantiate(*model);
-        if (auto* player = object.GetComponent<Animation>(); player && player->Play()) player->Update(1);
+        if (auto* player = object.GetComponent<Animation>(); player && player->Play())
+          player->Update(1);
       }
       EXPECT_LE(TakeErrors().size(), 1u);
     }

@@ -1,5 +1,3 @@
-#include "velto/particles/ParticleSystem.h"
-
 #include <gmock/gmock.h>
 
 #include "support/EngineTest.h"
@@ -9,6 +7,7 @@
 #include "velto/graphics/Camera.h"
 #include "velto/graphics/RenderTexture.h"
 #include "velto/graphics/Texture2D.h"
+#include "velto/particles/ParticleSystem.h"
 #include "velto/particles/ParticleSystemRenderer.h"
 #include "velto/scene/SceneObject.h"
 
@@ -82,10 +81,13 @@ TEST_F(ParticleSystemTest, EachShapeEmitsFromWithinItselfAndAlongItsDirections) 
   using enum ParticleShapeType;
   const std::pair<ParticleShape, bool (*)(const Ray&)> kShapes[] = {
       {{Cone, 2, 30},
-       [](const Ray& r) { return Magnitude(r.origin) <= 2 && Angle(r.direction, kForward) < 30.1f; }},
+       [](const Ray& r) {
+         return Magnitude(r.origin) <= 2 && Angle(r.direction, kForward) < 30.1f;
+       }},
       {{.type = Sphere, .radius = 2, .fromEdge = true},
        [](const Ray& r) { return Distance(r.origin, r.direction * 2.0f) < 1e-4f; }},
-      {{Hemisphere, 2}, [](const Ray& r) { return Magnitude(r.origin) <= 2 && r.direction.z >= 0; }},
+      {{Hemisphere, 2},
+       [](const Ray& r) { return Magnitude(r.origin) <= 2 && r.direction.z >= 0; }},
       {{Circle, 2}, [](const Ray& r) { return Magnitude(r.origin) <= 2 && r.direction.z == 0; }},
       {{.type = Box, .size = {4, 0, 0}},
        [](const Ray& r) { return Magnitude(r.origin) <= 2 && r.direction == kForward; }}};
