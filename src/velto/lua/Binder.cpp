@@ -1,0 +1,291 @@
+#include "velto/lua/Binder.h"
+
+#include <map>
+
+#include "velto/lua/Stack.h"
+
+namespace velto::lua {
+namespace {
+
+constexpr std::size_t kMaxParameters = 16;
+
+const Member& MemberOf(lua_State* L) {
+  return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+// The values of one call's parameters, on the C++ stack.
+class Frame {
+ public:
+  Frame() {}
+  Frame(const Frame&) = delete;
+  ~Frame() {
+    while (count_ > 0) variables_[--count_].~Variable();
+  }
+
+  void* Add(const TypeInfo& type) {
+    Require(count_ < kMaxParameters, "too many parameters");
+    values[count_] = (new (&variables_[count_]) Variable(type))->Get();
+    return values[count_++];
+  }
+
+  void* values[kMaxParameters];
+
+ private:
+  union {
+    Variable variables_[kMaxParameters];
+  };
+  std::size_t count_ = 0;
+};
+
+[[noreturn]] void FailSelf(lua_State* L, const ClassInfo& owner) {
+  Require(!lua_isnoneornil(L, 1), "expect self, but get null");
+  const Box* box = BoxAt(L, 1);
+  Require(!box || box->GetSelf(), "expect self, but get null: the object has been destroyed");
+  Fail("expect self ({0}), but get {1}", owner.name, box ? box->objectClass->name : luaL_typename(L, 1));
+}
+
+void* ReadSelf(lua_State* L, const ClassInfo& owner) {
+  const Box* box = BoxAt(L, 1);
+  void* self = box && box->objectClass->IsA(owner) ? box->GetSelf() : nullptr;
+  if (!self) FailSelf(L, owner);
+  return self;
+}
+
+bool ReadArgument(State& state, lua_State* L, int index, const Parameter& parameter, void* value, Fit fit) {
+  if (parameter.isRequired && lua_isnoneornil(L, index)) return false;
+  return Read(state, L, index, *parameter.type, value, fit);
+}
+
+// Gives the first parameter that does not fit, with `index` at its argument; null when all do.
+const Parameter* ReadArguments(State& state, lua_State* L, int& index, const Signature& signature,
+                               Frame& frame, Fit fit) {
+  for (const Parameter& parameter : signature.parameters) {
+    void* value = frame.Add(*parameter.type);
+    if (parameter.isOut) continue;
+    if (!ReadArgument(state, L, index, parameter, value, fit)) return &parameter;
+    ++index;
+  }
+  return nullptr;
+}
+
+int CallAndPush(State& state, lua_State* L, const FunctionInfo& function, void* self, void** values) {
+  const Signature& signature = *function.signature;
+  const int top = lua_gettop(L);
+  if (signature.result) {
+    const Variable result(*signature.result);
+    function.Call(self, values, result.Get());
+    Push(state, L, *signature.result, result.Get());
+  } else {
+    function.Call(self, values, nullptr);
+  }
+  for (const Parameter& parameter : signature.parameters) {
+    if (parameter.isOut) Push(state, L, *parameter.type, *values);
+    ++values;
+  }
+  return lua_gettop(L) - top;
+}
+
+bool TakesCount(const Signature& signature, int count) {
+  int most = 0;
+  int least = 0;
+  for (const Parameter& parameter : signature.parameters) {
+    if (parameter.isOut) continue;
+    if (parameter.type->scriptType == ScriptType::Rest) return count >= least;
+    ++most;
+    if (!TakesNil(parameter)) least = most;
+  }
+  return count >= least && count <= most;
+}
+
+// The first overload that fits exactly is called, or else the first that fits loosely.
+int CallOverload(const Member& member, lua_State* L, void* self, int first, const char* noMatch) {
+  const int count = lua_gettop(L) - first + 1;
+  for (Fit fit : {Fit::Exact, Fit::Loose}) {
+    for (const MethodInfo* method : member.overloads) {
+      if (!TakesCount(*method->function.signature, count)) continue;
+      Frame frame;
+      int index = first;
+      if (ReadArguments(*member.state, L, index, *method->function.signature, frame, fit)) continue;
+      return CallAndPush(*member.state, L, method->function, self, frame.values);
+    }
+  }
+  throw Error(noMatch);
+}
+
+int CallOnly(State& state, lua_State* L, const FunctionInfo& function, void* self, int first) {
+  Frame frame;
+  int index = first;
+  if (const Parameter* misfit = ReadArguments(state, L, index, *function.signature, frame, Fit::Loose)) {
+    Fail("argument {0}: {1}", index - first + 1, DescribeMisfit(L, index, *misfit->type));
+  }
+  return CallAndPush(state, L, function, self, frame.values);
+}
+
+int CallMethod(const Member& member, lua_State* L) {
+  const MethodInfo& method = *member.overloads.front();
+  void* self = method.isStatic ? nullptr : ReadSelf(L, *member.owner);
+  const int first = self ? 2 : 1;
+  if (member.overloads.size() == 1) return CallOnly(*member.state, L, method.function, self, first);
+  return CallOverload(member, L, self, first, "No matched override function to call");
+}
+
+int Construct(const Member& member, lua_State* L) {
+  Require(!member.overloads.empty(), "Can't new this object");
+  return CallOverload(member, L, nullptr, 2, "New object failed.");
+}
+
+// Lua compares any two objects of a class, and passes a unary operator its operand twice.
+int CallOperator(const Member& member, lua_State* L) {
+  if (member.name == "__unm") lua_settop(L, 1);
+  return CallMethod(member, L);
+}
+
+int Get(const Member& member, lua_State* L) {
+  const PropertyInfo& property = *member.property;
+  void* self = property.isStatic ? nullptr : ReadSelf(L, *member.owner);
+  if (!property.locate) return CallAndPush(*member.state, L, property.getter, self, nullptr);
+  Push(*member.state, L, *property.type, property.GetAddress(self));
+  return 1;
+}
+
+int Set(const Member& member, lua_State* L) {
+  const PropertyInfo& property = *member.property;
+  void* self = property.isStatic ? nullptr : ReadSelf(L, *member.owner);
+  if (!property.locate) return CallOnly(*member.state, L, property.setter, self, 2), 0;
+  const Variable value(*property.type);
+  const Box* box = property.type->kind == Kind::Object ? BoxAt(L, 2) : nullptr;
+  if ((box && !box->GetSelf()) || !Read(*member.state, L, 2, *property.type, value.Get(), Fit::Loose)) {
+    throw Error(DescribeMisfit(L, 2, *property.type));
+  }
+  property.Set(self, value.Get());
+  return 0;
+}
+
+template <int (*kBody)(const Member&, lua_State*)>
+int Entry(lua_State* L) {
+  const Member& member = MemberOf(L);
+  return Enter(
+      *member.state, L, [&] { return kBody(member, L); },
+      [&](const char* what) { return Format("{0}.{1}: {2}", member.owner->name, member.name, what); });
+}
+
+// Leaves an empty box, since a script may call this too.
+int Collect(lua_State* L) {
+  if (Box* box = BoxAt(L, 1)) *box = {.objectClass = box->objectClass};
+  return 0;
+}
+
+void PushEntry(State& state, lua_State* L, lua_CFunction entry, Member member) {
+  member.state = &state;
+  lua_pushlightuserdata(L, &state.members.emplace_back(std::move(member)));
+  lua_pushcclosure(L, entry, 1);
+}
+
+void SetEntry(State& state, lua_State* L, int table, lua_CFunction entry, Member member) {
+  PushText(L, member.name);
+  PushEntry(state, L, entry, std::move(member));
+  lua_rawset(L, table);
+}
+
+// The class's own overloads of a name come before those of its bases.
+std::vector<const MethodInfo*> FindOverloads(const ClassInfo& owner, const MethodInfo& like) {
+  std::vector<const MethodInfo*> overloads;
+  for (const ClassInfo* info = &owner; info; info = info->base) {
+    for (const MethodInfo& method : info->methods) {
+      if (method.isScript && method.name == like.name && method.isStatic == like.isStatic) {
+        overloads.push_back(&method);
+      }
+    }
+  }
+  return overloads;
+}
+
+// Pushes the tables of the class's own methods, getters and setters. Operators count as methods of
+// the instances.
+void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool statics) {
+  const int methods = lua_gettop(L) + 1;
+  for (int i = 0; i < 3; ++i) lua_newtable(L);
+  for (const MethodInfo& method : owner.methods) {
+    const bool isOperator = method.name.starts_with("__");
+    if (!method.isScript || statics != (method.isStatic && !isOperator)) continue;
+    std::vector<const MethodInfo*> overloads = FindOverloads(owner, method);
+    if (overloads.front() != &method) continue;
+    SetEntry(state, L, methods, isOperator ? Entry<CallOperator> : Entry<CallMethod>,
+             {.owner = &owner, .name = method.name, .overloads = std::move(overloads)});
+  }
+  for (const PropertyInfo& property : owner.properties) {
+    if (!(property.access & Script) || property.isStatic != statics) continue;
+    const Member member{.owner = &owner, .name = property.name, .property = &property};
+    if (property.CanGet() && !(property.access & WriteOnly)) SetEntry(state, L, methods + 1, Entry<Get>, member);
+    if (property.CanSet() && !(property.access & ReadOnly)) SetEntry(state, L, methods + 2, Entry<Set>, member);
+  }
+}
+
+// Calls one of the prelude's builders, and keeps the table that it gives.
+void BuildAndKeep(lua_State* L, int helper, int& reference) {
+  lua_call(L, lua_gettop(L) - helper, 1);
+  lua_pushvalue(L, -1);
+  reference = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+}  // namespace
+
+void PushMetatable(State& state, lua_State* L, const ClassInfo& objectClass) {
+  if (const auto known = state.metatables.find(&objectClass); known != state.metatables.end()) {
+    return lua_rawgeti(L, LUA_REGISTRYINDEX, known->second);
+  }
+  MakeRoom(L);
+  state.PushHelper(L, "buildMetatable");
+  const int helper = lua_gettop(L);
+  PushText(L, objectClass.name);
+  objectClass.base ? PushMetatable(state, L, *objectClass.base) : lua_pushnil(L);
+  MakeRoom(L);
+  PushMembers(state, L, objectClass, false);
+  lua_pushcfunction(L, Collect);
+  BuildAndKeep(L, helper, state.metatables[&objectClass]);
+}
+
+void PushClassTable(State& state, lua_State* L, const ClassInfo& objectClass) {
+  if (const auto known = state.classTables.find(&objectClass); known != state.classTables.end()) {
+    return lua_rawgeti(L, LUA_REGISTRYINDEX, known->second);
+  }
+  MakeRoom(L);
+  state.PushHelper(L, "buildClass");
+  const int helper = lua_gettop(L);
+  PushText(L, objectClass.name);
+  objectClass.base ? PushClassTable(state, L, *objectClass.base) : lua_pushnil(L);
+  MakeRoom(L);
+  PushMembers(state, L, objectClass, true);
+  Member constructor{.owner = &objectClass, .name = "new"};
+  for (const MethodInfo& overload : objectClass.constructors) constructor.overloads.push_back(&overload);
+  PushEntry(state, L, Entry<Construct>, std::move(constructor));
+  BuildAndKeep(L, helper, state.classTables[&objectClass]);
+
+  state.PushKept(L, State::kClasses);
+  lua_pushvalue(L, -2);
+  lua_pushlightuserdata(L, const_cast<ClassInfo*>(&objectClass));
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+void PublishClass(State& state, lua_State* L, const ClassInfo& objectClass) {
+  state.PushKept(L, State::kErrorHandler);
+  state.PushHelper(L, "publish");
+  PushText(L, objectClass.name);
+  PushClassTable(state, L, objectClass);
+  state.Call(L, 2, 0);
+}
+
+void PublishEnum(State& state, lua_State* L, const EnumInfo& enumeration) {
+  state.PushKept(L, State::kErrorHandler);
+  state.PushHelper(L, "publish");
+  PushText(L, enumeration.GetName());
+  lua_newtable(L);
+  for (const EnumInfo::Value& value : enumeration.GetValues()) {
+    lua_pushnumber(L, static_cast<double>(value.number));
+    lua_setfield(L, -2, value.name.c_str());
+  }
+  state.Call(L, 2, 0);
+}
+
+}  // namespace velto::lua

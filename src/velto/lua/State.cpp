@@ -1,0 +1,108 @@
+#include "velto/lua/State.h"
+
+#include "velto/core/Log.h"
+#include "velto/lua/Stack.h"
+
+namespace velto::lua {
+namespace {
+
+int AddTraceback(lua_State* L) {
+  if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
+    lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
+  }
+  luaL_traceback(L, L, lua_tostring(L, -1), 1);
+  return 1;
+}
+
+}  // namespace
+
+std::vector<State*>& State::GetAll() {
+  static auto& states = *new std::vector<State*>;
+  return states;
+}
+
+State::State() : main_(luaL_newstate()) {
+  Require(main_, "there is no memory for a Lua machine");
+  current = main_;
+  lua_pushcfunction(main_, AddTraceback);
+  Keep(kErrorHandler);
+  GetAll().push_back(this);
+}
+
+State::~State() { Close(); }
+
+void State::CheckAccess() const {
+  if (IsOwnThread() && !disposed) return;
+  const char* reason = IsOwnThread() ? "Can't access lua: the machine has been destroyed"
+                                     : "Can't access lua in bg thread";
+  Log::Write(LogLevel::Error, reason);
+  throw Error(reason);
+}
+
+void State::Dispose() {
+  while (!disposed && !disposalListeners.empty()) {
+    for (const auto& listener : std::exchange(disposalListeners, {})) Guarded(listener);
+  }
+  disposed = true;
+  if (depth == 0) Close();
+}
+
+void State::Close() {
+  if (!main_) return;
+  disposed = true;
+  std::erase(GetAll(), this);
+  lua_close(std::exchange(main_, nullptr));
+  current = nullptr;
+  members.clear();
+  callables.clear();
+}
+
+void State::PushHelper(lua_State* L, const char* name) const {
+  PushKept(L, kPrelude);
+  lua_getfield(L, -1, name);
+  lua_remove(L, -2);
+}
+
+bool State::Call(lua_State* L, int arguments, int results) {
+  if (lua_pcall(L, arguments, results, -arguments - 2) == 0) return true;
+  Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
+  return false;
+}
+
+void State::Drop(int reference) {
+  const std::lock_guard lock(droppedMutex_);
+  if (!disposed) dropped_.push_back(reference);
+}
+
+void State::ReleaseDropped() {
+  const std::lock_guard lock(droppedMutex_);
+  for (int reference : dropped_) luaL_unref(current, LUA_REGISTRYINDEX, reference);
+  dropped_.clear();
+}
+
+int RaiseAtCaller(lua_State* L) {
+  lua_Debug frame;
+  for (int level = 1; lua_getstack(L, level, &frame); ++level) {
+    lua_getinfo(L, "Sl", &frame);
+    if (frame.currentline <= 0 || std::string_view(frame.source).starts_with("=velto/")) continue;
+    lua_pushfstring(L, "%s:%d: ", frame.short_src, frame.currentline);
+    lua_insert(L, -2);
+    lua_concat(L, 2);
+    break;
+  }
+  return lua_error(L);
+}
+
+Results CallWithArguments(State& state, lua_State* L, std::span<const Argument> arguments) {
+  const int function = lua_gettop(L);
+  for (Argument argument : arguments) Push(state, L, *argument.type, argument.value);
+  Results results;
+  results.succeeded = state.Call(L, lua_gettop(L) - function, LUA_MULTRET);
+  if (!results.succeeded || state.disposed) return results;
+  for (int i = function, top = lua_gettop(L); i <= top; ++i) {
+    results.values.push_back(ValueAccess::FromStack(state, L, i));
+  }
+  return results;
+}
+
+}  // namespace velto::lua
