@@ -9,6 +9,7 @@
 #include "velto/graphics/GraphicsModule.h"
 #include "velto/particles/ParticleModule.h"
 #include "velto/scene/FrameLoop.h"
+#include "velto/ui/UIModule.h"
 #include "velto/web/WebModule.h"
 
 namespace velto {
@@ -27,6 +28,7 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   loop.Add(std::make_unique<ParticleModule>());
 
   // What is seen and heard of it.
+  loop.Add(std::make_unique<ui::UIModule>());
   loop.Add(std::make_unique<AudioModule>());
 }
 

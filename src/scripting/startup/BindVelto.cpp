@@ -8,6 +8,7 @@
 #include "velto/graphics/GraphicsClasses.h"
 #include "velto/particles/ParticleClasses.h"
 #include "velto/scene/SceneClasses.h"
+#include "velto/ui/UIClasses.h"
 #include "velto/web/WebClasses.h"
 
 const velto::ClassList& BindVelto::GetBindList() {
@@ -18,6 +19,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddAssetClasses(list);
     velto::AddDeviceClasses(list);
     velto::AddGraphicsClasses(list);
+    velto::AddCanvasClasses(list);
     velto::AddAudioClasses(list);
     velto::AddWebClasses(list);
     velto::AddAnimationClasses(list);
