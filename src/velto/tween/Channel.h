@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "velto/core/Callback.h"
+
+namespace velto {
+
+class Camera;
+class RectTransform;
+class Transform;
+enum class Space;
+
+namespace ui {
+class Image;
+class Slider;
+}  // namespace ui
+
+// A value of up to four numbers that a tween reads and writes, and the object that has it.
+class Channel {
+ public:
+  enum class Form : std::uint8_t { Number, Vector2, Vector3, Color };
+
+  // Any form of value, with zeros for the numbers that it lacks.
+  struct Value : Vector4 {
+    Value(float number) : Vector4(number, 0, 0, 0) {}
+    Value(velto::Vector2 vector) : Vector4(vector, 0, 0) {}
+    Value(velto::Vector3 vector) : Vector4(vector, 0) {}
+    Value(Vector4 vector) : Vector4(vector) {}
+    Value(velto::Color color) : Vector4(color.r, color.g, color.b, color.a) {}
+
+    template <class V>
+    V As() const {
+      if constexpr (std::is_same_v<V, float>) {
+        return x;
+      } else if constexpr (std::is_same_v<V, velto::Color>) {
+        return {x, y, z, w};
+      } else {
+        return V(static_cast<const Vector4&>(*this));
+      }
+    }
+  };
+
+  static Channel Position(Transform& transform, Space space);
+  static Channel LocalEulerAngles(Transform& transform);
+  static Channel Scale(Transform& transform);
+  static Channel AnchoredPosition(RectTransform& rect);
+  static Channel AnchoredPosition3D(RectTransform& rect);
+  static Channel SizeDelta(RectTransform& rect);
+  static Channel FieldOfView(Camera& camera);
+  static Channel FillAmount(ui::Image& image);
+  static Channel SliderValue(ui::Slider& slider);
+
+  // Of a camera, light, material, sprite renderer, graphic or outline; nothing for another object.
+  static std::optional<Channel> ColorOf(Shared* object);
+  // The volume of an audio source, or the alpha of a canvas group, material, sprite renderer,
+  // graphic or outline.
+  static std::optional<Channel> FadeOf(Shared* object);
+
+  // A value that two functions stand for. It belongs to no target.
+  static Channel Custom(Form form, Callback<Vector4()> read, Callback<void(Vector4)> write);
+
+  // Just one of the numbers.
+  Channel Only(int axis) const;
+  // Writes whole numbers only.
+  Channel Snapped(bool snaps) const;
+
+  Form GetForm() const { return axis_ == kAllAxes ? form_ : Form::Number; }
+  Shared* GetTarget() const { return isCustom_ ? nullptr : object_.Get(); }
+
+  Vector4 Read() const;
+  void Write(Vector4 value) const;
+
+ private:
+  using Reader = Vector4 (*)(Shared& object);
+  using Writer = void (*)(Shared& object, const Vector4& value);
+  static constexpr std::int8_t kAllAxes = -1;
+
+  Channel(Shared& object, Form form, Reader read, Writer write)
+      : object_(&object), read_(read), write_(write), form_(form) {}
+
+  template <auto kGet, auto kSet, class T>
+  static Channel Of(T& object);
+
+  Ref<Shared> object_;
+  Reader read_;
+  Writer write_;
+  Form form_;
+  std::int8_t axis_ = kAllAxes;
+  bool snaps_ = false;
+  bool isCustom_ = false;
+};
+
+}  // namespace velto

@@ -1,0 +1,61 @@
+#include "velto/tween/LinearTween.h"
+
+namespace velto {
+
+namespace {
+
+template <class V>
+std::optional<Vector4> Read(const lua::Value& value) {
+  const std::optional<V> read = value.As<V>();
+  return read ? std::optional<Vector4>(Channel::Value(*read)) : std::nullopt;
+}
+
+std::optional<Vector4> ReadForm(const lua::Value& value, Channel::Form form) {
+  if (form == Channel::Form::Number) return Read<float>(value);
+  if (form == Channel::Form::Vector2) return Read<Vector2>(value);
+  return form == Channel::Form::Vector3 ? Read<Vector3>(value) : Read<Color>(value);
+}
+
+}  // namespace
+
+void LinearTween::Describe(Class<LinearTween>& c) { c.Base<ValueTween>(); }
+
+LinearTween::LinearTween(Channel channel, Channel::Value end, float duration, Mode mode)
+    : ValueTween(channel.GetTarget(), duration), mode_(mode), channel_(std::move(channel)), given_(end) {}
+
+void LinearTween::Capture(bool isRelative) {
+  applied_ = start_ = channel_.Read();
+  end_ = isRelative || mode_ == Mode::BlendBy ? start_ + given_ : given_;
+}
+
+void LinearTween::Apply(float fraction) {
+  const Vector4 value = fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
+  if (mode_ == Mode::To) return channel_.Write(value);
+  // Snapping may swallow a small change, which then stays owed.
+  const Vector4 before = channel_.Read();
+  channel_.Write(before + (value - applied_));
+  applied_ += channel_.Read() - before;
+}
+
+bool LinearTween::Reverse() {
+  std::swap(start_, end_);
+  return true;
+}
+
+bool LinearTween::SetEnd(const lua::Value& end) {
+  const std::optional<Vector4> value = ReadForm(end, channel_.GetForm());
+  if (!value) return false;
+  given_ = *value;
+  end_ = IsRelative() || mode_ == Mode::BlendBy ? start_ + given_ : given_;
+  return true;
+}
+
+void LinearTween::Rebase(bool forward) {
+  const Vector4 shift = (forward ? 1.0f : -1.0f) * (end_ - start_);
+  const Vector4 now = mode_ == Mode::To ? channel_.Read() : applied_;
+  (forward ? start_ : end_) = now;
+  (forward ? end_ : start_) = now + shift;
+  Apply(forward ? 1 : 0);
+}
+
+}  // namespace velto

@@ -1,0 +1,264 @@
+#include "velto/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velto {
+namespace {
+
+// Frame times that add up to a duration must not miss it by their rounding.
+constexpr double kTolerance = 1e-5;
+// One move goes through at most so many loops one by one, and skips the others.
+constexpr int kMaxLoopsPerMove = 1000;
+constexpr float kLongestTime = 1e9f;
+
+float Sane(float seconds) { return seconds > 0 ? std::min(seconds, kLongestTime) : 0; }
+
+}  // namespace
+
+void Tween::Describe(Class<Tween>& c) { c.Doc("A tween of the engine. Wrap it to control it."); }
+
+Tween::Tween(Shared* target, float duration)
+    : target_(target), duration_(Sane(duration)), hasTarget_(target) {}
+
+void Tween::SetDelay(float seconds) {
+  if (!CanBeControlled()) return;
+  settings_.delay = Sane(seconds);
+  if (!started_) delayLeft_ = settings_.delay;
+}
+
+void Tween::SetLoops(int loops, LoopType type) {
+  if (!CanBeControlled()) return;
+  settings_.loops = loops < 0 ? kEndless : std::max(loops, 1);
+  settings_.loopType = type;
+  if (loops >= 0) loop_ = std::min(loop_, settings_.loops - 1);
+}
+
+void Tween::SetPhase(Phase phase, bool ignoresTimeScale) {
+  settings_.phase = phase;
+  if (phase != Phase::Frame) usesOtherPhases_ = true;
+  settings_.ignoresTimeScale = ignoresTimeScale;
+}
+
+void Tween::On(Event event, Callback<void()> callback) {
+  if (!dead_) GetExtras().callbacks[static_cast<int>(event)] = std::move(callback);
+}
+
+void Tween::CopySettings(const Tween& other) {
+  if (!CanBeControlled() || &other == this) return;
+  settings_ = other.settings_;
+  SetDelay(settings_.delay);
+  SetLoops(settings_.loops, settings_.loopType);
+  GetExtras() = other.extras_ ? *other.extras_ : Extras();
+}
+
+Tween::Extras& Tween::GetExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+double Tween::GetFullDuration() const {
+  if (settings_.loops != kEndless) return duration_ * settings_.loops;
+  return duration_ > 0 ? std::numeric_limits<double>::infinity() : 0;
+}
+
+double Tween::Mirrored(int loop, double time) const {
+  return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
+}
+
+void Tween::SetPlaying(bool playing) {
+  if (!CanBeControlled() || std::exchange(playing_, playing) == playing) return;
+  // The first play is reported with the start, after the delay.
+  if (started_ || !playing) Raise(playing ? Event::Play : Event::Pause);
+}
+
+void Tween::Play() {
+  const bool hasWayToGo = backwards_ ? GetFullPosition() > 0 || complete_ : !complete_;
+  if (hasWayToGo) SetPlaying(true);
+}
+
+void Tween::Pause() { SetPlaying(false); }
+
+void Tween::PlayForward() {
+  if (!CanBeControlled()) return;
+  backwards_ = false;
+  Play();
+}
+
+void Tween::PlayBackwards() {
+  if (!CanBeControlled()) return;
+  backwards_ = true;
+  Play();
+}
+
+void Tween::Flip() {
+  if (CanBeControlled()) backwards_ = !backwards_;
+}
+
+void Tween::Restart(bool includeDelay) {
+  if (!CanBeControlled()) return;
+  Rewind(includeDelay);
+  Play();
+}
+
+void Tween::Rewind(bool includeDelay) {
+  if (!CanBeControlled()) return;
+  const bool hadMoved = GetFullPosition() > 0 || complete_;
+  playing_ = backwards_ = false;
+  delayLeft_ = includeDelay ? settings_.delay : 0;
+  if (started_) MoveTo(kBeforeStart, Voice::Silent);
+  if (hadMoved) Raise(Event::Rewind);
+}
+
+void Tween::SmoothRewind() {
+  if (!CanBeControlled()) return;
+  if (!started_) return Rewind(false);
+  if (settings_.loopType != LoopType::Incremental) {
+    position_ = GetShownPosition();
+    loop_ = 0;
+    ++serial_;
+  }
+  PlayBackwards();
+}
+
+void Tween::Goto(double seconds, bool andPlay) {
+  if (!CanBeControlled()) return;
+  const bool wasPlaying = std::exchange(playing_, andPlay);
+  delayLeft_ = 0;
+  MoveTo(Clamp(seconds, 0.0, double{kLongestTime}), Voice::Own);
+  if (complete_ || playing_ == wasPlaying) return;
+  Raise(playing_ ? Event::Play : Event::Pause);
+}
+
+void Tween::Complete(bool withInnerCallbacks) {
+  if (!CanBeControlled() || complete_ || settings_.loops == kEndless) return;
+  delayLeft_ = 0;
+  backwards_ = false;
+  MoveTo(std::numeric_limits<double>::max(), withInnerCallbacks ? Voice::OwnAndInner : Voice::Own);
+}
+
+void Tween::Kill(bool complete) {
+  if (complete) Complete();
+  Die(Voice::Own);
+}
+
+void Tween::Die(Voice voice) {
+  if (std::exchange(dead_, true)) return;
+  playing_ = false;
+  ++serial_;
+  OnKilled(voice);
+  Raise(Event::Kill, voice);
+  extras_.reset();
+  target_ = nullptr;
+}
+
+bool Tween::Call(Event event) {
+  const std::uint32_t serial = serial_;
+  Guarded([&] { extras_->callbacks[static_cast<int>(event)](); });
+  return serial == serial_ && !DieWithTarget();
+}
+
+void Tween::ReportWaypoint(int index) const {
+  if (extras_) extras_->onWaypoint(index);
+}
+
+void Tween::Initialize() {
+  if (DieWithTarget() || std::exchange(initialized_, true)) return;
+  float distance = 0;
+  if (!Attempt([&] { distance = Begin(); })) return;
+  if (settings_.isSpeedBased && duration_ > 0 && distance >= 0) {
+    duration_ = Sane(distance / static_cast<float>(duration_));
+  }
+}
+
+void Tween::Reinitialize(float duration) {
+  if (duration > 0 && !parent_) {
+    duration_ = Sane(duration);
+  } else if (initialized_) {
+    settings_.isSpeedBased = false;  // The speed has become a duration already.
+  }
+  initialized_ = complete_ = false;
+  position_ = loop_ = 0;
+  ++serial_;
+}
+
+void Tween::Advance(float seconds) {
+  if (backwards_) {
+    if (!started_) return Pause();
+    const double time = GetFullPosition() - double{seconds};
+    if (time > kTolerance) return MoveTo(time, Voice::OwnAndInner);
+    MoveTo(0, Voice::OwnAndInner);
+    if (!backwards_ || GetFullPosition() > 0) return;
+    playing_ = false;
+    MoveTo(kBeforeStart, Voice::Silent);
+    Raise(Event::Rewind);
+    return;
+  }
+  if (delayLeft_ > 0) {
+    delayLeft_ -= seconds;
+    if (double{delayLeft_} > kTolerance) return;
+    seconds = std::max(-std::exchange(delayLeft_, 0), 0.0f);
+  }
+  MoveTo(GetFullPosition() + double{seconds}, Voice::OwnAndInner);
+}
+
+bool Tween::Start(Voice voice) {
+  const std::uint32_t serial = serial_;
+  Initialize();
+  if (serial != serial_) return false;
+  if (std::exchange(started_, true)) return true;
+  return Raise(Event::Start, voice) && (!playing_ || Raise(Event::Play, voice));
+}
+
+void Tween::MoveTo(double time, Voice voice) {
+  if (DieWithTarget()) return;
+  ++serial_;
+  if (!(started_ && initialized_) && !Start(voice)) return;
+
+  const bool isAtEnd = time >= GetFullDuration() - kTolerance && time >= 0;
+  int loop = 0;
+  if (settings_.loops != 1 && time > 0) {
+    const int lastLoop = (settings_.loops == kEndless ? INT32_MAX : settings_.loops) - 1;
+    if (duration_ > 0) loop = std::min(FloorToInt((time + kTolerance) / duration_), lastLoop);
+  }
+  if (loop != loop_ && !CrossLoops(loop, voice)) return;
+
+  const bool wasComplete = std::exchange(complete_, isAtEnd);
+  const double position = isAtEnd ? duration_ : Clamp(time - loop * duration_, 0.0, duration_);
+  if (!ShowAt(time < 0 ? kBeforeStart : position, voice)) return;
+  if (Raise(Event::Update, voice) && isAtEnd && !wasComplete) Finish(voice);
+}
+
+bool Tween::CrossLoops(int toLoop, Voice voice) {
+  const bool forward = toLoop > loop_;
+  const int step = forward ? 1 : -1;
+  if (const int surplus = std::abs(toLoop - loop_) - kMaxLoopsPerMove; surplus > 0) {
+    loop_ += step * (surplus & ~1);
+  }
+  while (loop_ != toLoop) {
+    if (!ShowAt(forward ? duration_ : 0, voice)) return false;
+    loop_ += step;
+    position_ = forward ? 0 : duration_;
+    const std::uint32_t serial = serial_;
+    if (settings_.loopType != LoopType::Yoyo) Attempt([&] { Wrap(forward); });
+    if (serial != serial_ || !Raise(Event::StepComplete, voice)) return false;
+  }
+  return true;
+}
+
+// Gives false when something that it called moved or killed the tween.
+bool Tween::ShowAt(double position, Voice voice) {
+  const std::uint32_t serial = serial_;
+  position_ = std::max(position, 0.0);
+  Attempt([&] { Show(Mirrored(loop_, position), voice); });
+  return serial == serial_;
+}
+
+void Tween::Finish(Voice voice) {
+  if (!parent_) playing_ = false;
+  if (!Raise(Event::StepComplete, voice) || !Raise(Event::Complete, voice)) return;
+  if (settings_.autoKill && !parent_ && !playing_) Die(voice);
+}
+
+}  // namespace velto

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "velto/core/Callback.h"
+#include "velto/core/Log.h"
+#include "velto/lua/Value.h"
+#include "velto/tween/Ease.h"
+
+namespace velto {
+
+// A stretch of time that plays, loops and calls back; its subclasses say what happens in it. Start
+// one with Tweens::Start. It plays at once, takes its start value when its delay is over, and dies
+// when it is complete or, without a word, when its target is destroyed.
+//
+// A dead tween ignores every control, and so does one inside a sequence, except Kill. A callback
+// may control any tween; the step that called it then goes no further with its own.
+class Tween : public Shared {
+ public:
+  static void Describe(Class<Tween>& c);
+
+  enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
+  enum class Phase : std::uint8_t { Frame, LateFrame, PhysicsStep };
+  enum class Event { Start, Play, Pause, Rewind, Update, StepComplete, Complete, Kill };
+  static constexpr int kEndless = -1;
+
+  // An exception from reading or writing its value kills a tween. This one is not logged.
+  struct Abandon {};
+
+  void SetEase(Ease ease) { settings_.ease = ease; }
+  void SetDelay(float seconds);
+  void SetLoops(int loops, LoopType type);
+  void SetAutoKill(bool autoKill) { settings_.autoKill = autoKill; }
+  void SetPhase(Phase phase, bool ignoresTimeScale);
+  // These two count when the tween takes its start value.
+  void SetRelative(bool isRelative) { settings_.isRelative = isRelative; }
+  void SetSpeedBased(bool isSpeedBased) { settings_.isSpeedBased = isSpeedBased; }
+  void SetId(lua::Value id) { GetExtras().id = std::move(id); }
+  void On(Event event, Callback<void()> callback);
+  void OnWaypoint(Callback<void(int)> callback) { GetExtras().onWaypoint = std::move(callback); }
+  // Takes over all of the above.
+  void CopySettings(const Tween& other);
+
+  void Play();
+  void Pause();
+  void PlayForward();
+  void PlayBackwards();
+  void Flip();
+  void Restart(bool includeDelay);
+  void Rewind(bool includeDelay);
+  // Plays back to the start, without going through the loops that are done.
+  void SmoothRewind();
+  // A jump calls this tween's callbacks, but not those inside a sequence.
+  void Goto(double seconds, bool andPlay);
+  // An endless tween cannot be completed.
+  void Complete(bool withInnerCallbacks = false);
+  void Kill(bool complete = false);
+  // Takes the start value now.
+  void Initialize();
+
+  bool IsActive() const { return !dead_; }
+  bool IsPlaying() const { return playing_; }
+  bool IsBackwards() const { return backwards_; }
+  bool IsComplete() const { return complete_; }
+  bool IsInitialized() const { return initialized_; }
+  int GetLoops() const { return settings_.loops; }
+  int GetCompletedLoops() const { return complete_ ? settings_.loops : loop_; }
+  float GetDelay() const { return settings_.delay; }
+  double GetLoopDuration() const { return duration_; }
+  double GetFullDuration() const;
+  double GetLoopPosition() const { return position_; }
+  double GetFullPosition() const { return loop_ * duration_ + position_; }
+  // The position in the loop as it is shown: a yoyo's way back counts down.
+  double GetShownPosition() const { return Mirrored(loop_, position_); }
+
+ protected:
+  // Which callbacks a move calls.
+  enum class Voice { Silent, Own, OwnAndInner };
+  // A time that lies before the start, even for a tween that takes no time.
+  static constexpr double kBeforeStart = -1;
+
+  // The target may be null.
+  Tween(Shared* target, float duration);
+
+  // Takes the start value, and gives the distance to go: negative when there is no such thing.
+  virtual float Begin() { return -1; }
+  // Shows this time within a loop.
+  virtual void Show(double time, Voice voice) = 0;
+  // Passes from one end of a loop to the other end of its neighbour, unless it is a yoyo.
+  virtual void Wrap(bool /*forward*/) {}
+  // Moves the whole tween so that it starts (or ends) at its target's present value, and shows its
+  // other end.
+  virtual void Rebase(bool /*forward*/) {}
+  virtual void OnKilled(Voice /*voice*/) {}
+
+  Ease GetEase() const { return settings_.ease; }
+  bool IsRelative() const { return settings_.isRelative; }
+  // How many whole changes the present loop lies beyond the first.
+  int GetIncrements() const { return settings_.loopType == LoopType::Incremental ? loop_ : 0; }
+  float ToProgress(double time) const {
+    return time >= duration_ ? 1 : time <= 0 ? 0 : static_cast<float>(time / duration_);
+  }
+  bool CanBeControlled() const { return !dead_ && !parent_; }
+  // Changes whenever the tween is moved or killed, so that a move can tell it was interrupted.
+  std::uint32_t GetSerial() const { return serial_; }
+  // Gives whether the tween is dead.
+  bool DieWithTarget() {
+    if (hasTarget_ && !target_) Die(Voice::Silent);
+    return dead_;
+  }
+  // Runs something that reads or writes the value. Gives false when that killed the tween.
+  template <class F>
+  bool Attempt(F f) {
+    try {
+      if (Guarded(f)) return true;
+    } catch (const Abandon&) {
+    }
+    Die(Voice::Silent);
+    return false;
+  }
+  void ReportWaypoint(int index) const;
+  // Starts over from the beginning, and takes the start value anew.
+  void Reinitialize(float duration);
+
+ private:
+  friend class Sequence;
+  friend class Tweens;
+
+  struct Settings {
+    Ease ease;
+    LoopType loopType = LoopType::Restart;
+    Phase phase = Phase::Frame;
+    bool ignoresTimeScale = false;
+    bool autoKill = true;
+    bool isRelative = false;
+    bool isSpeedBased = false;
+    int loops = 1;
+    float delay = 0;
+  };
+
+  // What most tweens do without.
+  struct Extras {
+    std::array<Callback<void()>, static_cast<int>(Event::Kill) + 1> callbacks;
+    Callback<void(int)> onWaypoint;
+    lua::Value id;
+  };
+
+  Extras& GetExtras();
+  // Gives false when the callback moved or killed the tween.
+  bool Raise(Event event, Voice voice = Voice::Own) {
+    return !extras_ || voice == Voice::Silent || Call(event);
+  }
+  bool Call(Event event);
+  double Mirrored(int loop, double time) const;
+  void Die(Voice voice);
+  void Advance(float seconds);
+  void MoveTo(double time, Voice voice);
+  bool Start(Voice voice);
+  bool CrossLoops(int toLoop, Voice voice);
+  bool ShowAt(double position, Voice voice);
+  void Finish(Voice voice);
+  void SetPlaying(bool playing);
+
+  // Whether the steps other than the frame's may have anything to do.
+  static inline bool usesOtherPhases_ = false;
+
+  Ref<Shared> target_;
+  std::unique_ptr<Extras> extras_;
+  double duration_;
+  double position_ = 0;
+  Settings settings_;
+  float delayLeft_ = 0;
+  int loop_ = 0;
+  std::uint32_t serial_ = 0;
+  Handle<Tween> parent_;
+  bool hasTarget_;
+  bool initialized_ = false;
+  bool started_ = false;
+  bool playing_ = true;
+  bool backwards_ = false;
+  bool complete_ = false;
+  bool dead_ = false;
+};
+
+}  // namespace velto

@@ -1,0 +1,86 @@
+#include "velto/tween/Tweens.h"
+
+#include <vector>
+
+#include "velto/scene/Time.h"
+
+namespace velto {
+namespace {
+
+std::vector<Ref<Tween>> tweens;
+
+// Callbacks may add to the list, but only a step takes anything out.
+template <class F>
+void ForEachTween(F f) {
+  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) f(*tweens[i]);
+}
+
+}  // namespace
+
+void Tweens::Add(Tween& tween) { tweens.emplace_back(&tween); }
+
+int Tweens::Kill(const lua::Value& targetOrId, bool complete) {
+  if (targetOrId.IsNil()) return 0;
+  const Shared* target = targetOrId.GetObject();
+  // All are found first, since a sequence takes its tweens with it.
+  std::vector<Tween*> found;
+  ForEachTween([&](Tween& tween) {
+    const bool hasTarget =
+        target && tween.target_ == target && !(tween.parent_ && tween.parent_->target_ == target);
+    const bool hasId = tween.extras_ && tween.extras_->id == targetOrId;
+    if (tween.IsActive() && (hasTarget || hasId)) found.push_back(&tween);
+  });
+  for (Tween* tween : found) tween->Kill(complete);
+  return static_cast<int>(found.size());
+}
+
+int Tweens::Complete(const Shared& target, bool withInnerCallbacks) {
+  int count = 0;
+  ForEachTween([&](Tween& tween) {
+    if (tween.target_ != &target || !tween.CanBeControlled()) return;
+    if (tween.IsComplete() || tween.GetLoops() == Tween::kEndless) return;
+    tween.Complete(withInnerCallbacks);
+    ++count;
+  });
+  return count;
+}
+
+void Tweens::KillAll() {
+  ForEachTween([](Tween& tween) { tween.Die(Tween::Voice::Silent); });
+}
+
+Tweens::~Tweens() {
+  KillAll();
+  tweens.clear();
+}
+
+void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
+  if (phase != Tween::Phase::Frame && !std::exchange(Tween::usesOtherPhases_, false)) return;
+  bool foundDead = false;
+  ForEachTween([&](Tween& tween) {
+    const Tween::Settings& settings = tween.settings_;
+    const float seconds = settings.ignoresTimeScale ? unscaled : scaled;
+    const bool isDue = settings.phase == phase && tween.playing_ && seconds > 0;
+    if (!tween.DieWithTarget() && isDue && !tween.parent_) tween.Advance(seconds);
+    if (settings.phase != Tween::Phase::Frame) Tween::usesOtherPhases_ = true;
+    foundDead |= tween.dead_;
+  });
+  if (foundDead) std::erase_if(tweens, [](const Ref<Tween>& tween) { return tween->dead_; });
+}
+
+// A physics step stands for more or less real time, as the time scale has it.
+void Tweens::BeginPhysicsStep() {
+  const float step = Time::GetPhysicsStep();
+  const float scale = Time::GetTimeScale();
+  Advance(Tween::Phase::PhysicsStep, step, scale > 0 ? step / scale : step);
+}
+
+void Tweens::AfterFrameHooks() {
+  Advance(Tween::Phase::Frame, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime());
+}
+
+void Tweens::AfterLateHooks() {
+  Advance(Tween::Phase::LateFrame, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime());
+}
+
+}  // namespace velto
