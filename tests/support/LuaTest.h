@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "velto/Engine.h"
 #include "velto/core/Log.h"
 #include "velto/lua/Machine.h"
@@ -69,13 +70,13 @@ class LuaTest : public testing::Test {
 
   velto::lua::Machine& GetMachine() { return *machine_; }
   velto::Engine& GetEngine() { return *engine_; }
-  const std::string& GetDataFolder() const { return dataFolder_; }
+  const std::string& GetDataFolder() const { return dataFolder_.GetPath(); }
 
  private:
   static void FailAt(Where where, const std::string& message);
   velto::lua::Results Try(std::string_view code);
 
-  std::string dataFolder_;
+  TemporaryFolder dataFolder_;
   std::map<std::string, std::string, std::less<>> modules_;
   std::vector<std::string> prints_;
   std::mutex logMutex_;
