@@ -8,7 +8,9 @@
 #include "velto/device/DeviceModule.h"
 #include "velto/graphics/GraphicsModule.h"
 #include "velto/particles/ParticleModule.h"
+#include "velto/physics/PhysicsModule.h"
 #include "velto/scene/FrameLoop.h"
+#include "velto/tween/Tweens.h"
 #include "velto/ui/UIModule.h"
 #include "velto/web/WebModule.h"
 
@@ -24,6 +26,8 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   loop.Add(std::make_unique<WebModule>());
 
   // The world.
+  loop.Add(std::make_unique<PhysicsModule>());
+  loop.Add(std::make_unique<Tweens>());
   loop.Add(std::make_unique<AnimationModule>());
   loop.Add(std::make_unique<ParticleModule>());
 

@@ -1,6 +1,7 @@
 #include "scripting/startup/BindCustom.h"
 
 #include "net/NetClasses.h"
+#include "ui/tween/TweenClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/startup/StartupClasses.h"
@@ -12,6 +13,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddStartupClasses(list);
     AddResourceClasses(list);
     AddNetClasses(list);
+    AddTweenClasses(list);
 
     return list;
   }();

@@ -7,6 +7,8 @@
 #include "velto/device/DeviceClasses.h"
 #include "velto/graphics/GraphicsClasses.h"
 #include "velto/particles/ParticleClasses.h"
+#include "velto/lua/ByteArray.h"
+#include "velto/physics/PhysicsClasses.h"
 #include "velto/scene/SceneClasses.h"
 #include "velto/ui/UIClasses.h"
 #include "velto/web/WebClasses.h"
@@ -22,6 +24,8 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddCanvasClasses(list);
     velto::AddAudioClasses(list);
     velto::AddWebClasses(list);
+    velto::AddPhysicsClasses(list);
+    list.Script<velto::lua::ByteArray>();
     velto::AddAnimationClasses(list);
     velto::AddParticleClasses(list);
     return list;
