@@ -8,6 +8,7 @@
 #include "velto/graphics/GraphicsClasses.h"
 #include "velto/particles/ParticleClasses.h"
 #include "velto/lua/ByteArray.h"
+#include "velto/lua/ScriptTask.h"
 #include "velto/physics/PhysicsClasses.h"
 #include "velto/scene/SceneClasses.h"
 #include "velto/ui/UIClasses.h"
@@ -26,6 +27,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddWebClasses(list);
     velto::AddPhysicsClasses(list);
     list.Script<velto::lua::ByteArray>();
+    velto::lua::AddScriptTaskClasses(list);
     velto::AddAnimationClasses(list);
     velto::AddParticleClasses(list);
     return list;

@@ -46,8 +46,8 @@ TEST(PlayerTest, OptionsReachTheGame) {
 
 TEST(PlayerTest, AFailedStartExitsWithTheReason) {
   const std::pair<const char*, const char*> cases[] = {
-      {"function main()\n error('no arena') end", "main.lua:2: no arena"},
-      {"function main(", "main.lua:1:"},
+      {"function main()\n error('no arena') end", "main:2: no arena"},
+      {"function main(", "main:1:"},
       {"function main() return 1 end", "main"},
       {"", "main"}};
   for (const auto& [source, reason] : cases) {
@@ -66,7 +66,7 @@ TEST(PlayerTest, AScriptErrorIsLoggedWithItsTracebackAndTheNextFrameRuns) {
   game.Write({{"scripts/ai/brain.lua", "return {\n think = function() error('no idea') end }"}});
   const ProcessResult result = game.Play({"--frames", "3"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_THAT(result.log, AllOf(HasSubstr("brain.lua:2: no idea"), HasSubstr("main.lua:2")));
+  EXPECT_THAT(result.log, AllOf(HasSubstr("brain:2: no idea"), HasSubstr("main:2")));
   EXPECT_EQ(result.output, "later\n");
 }
 

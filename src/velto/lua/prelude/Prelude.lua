@@ -169,4 +169,19 @@ function Quaternion.Euler(x, y, z)
   return turn(y, Vector3.up) * turn(x, Vector3.right) * turn(z, Vector3.forward)
 end
 
+function Velto.StartTask(routine, ...)
+  local arguments, count = {...}, select("#", ...)
+  local thread = coroutine.create(routine)
+  return Velto.ScriptTask.Start(function()
+    local succeeded, awaited = coroutine.resume(thread, unpack(arguments, 1, count))
+    count = 0
+    if not succeeded then error(debug.traceback(thread, tostring(awaited)), 0) end
+    return coroutine.status(thread) == "suspended", awaited
+  end)
+end
+
+for _, name in ipairs{"Vector2", "Vector3", "Vector4", "Quaternion", "Color"} do
+  globals[name] = Velto[name]
+end
+
 return prelude, setmetatable({}, {__mode = "v"}), {}, vector2, vector3, vector4, quaternion, color
