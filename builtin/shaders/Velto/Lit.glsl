@@ -20,7 +20,7 @@ void main() {
 
   // Ambient light comes mostly from above, and the main light wraps a little around the form.
   float sun = dot(normal, uLightDirection);
-  vec3 light = uAmbient * (1.0 + 0.35 * normal.y) + uLightColor * max(sun * 0.7 + 0.08, 0.0) +
+  vec3 light = uAmbient * (1.0 + 0.35 * normal.y) + uLightColor * max(sun * 0.6 + 0.08, 0.0) +
                LocalLights(position.xyz, normal);
 
   uv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;

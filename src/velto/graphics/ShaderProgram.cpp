@@ -82,18 +82,21 @@ std::string Assemble(GLenum stage, const ShaderSource& source, const ShaderCode&
   return text.append(code.vertex.empty() ? kDefaultVertexCode : code.vertex);
 }
 
-// Compilers write "0:12" for the line 12 of the file 0.
+// Compilers start a complaint about the line 12 with "0:12".
+std::string WithFileName(std::string_view complaint, const std::vector<std::string>& files) {
+  if (complaint.starts_with("ERROR: ")) complaint.remove_prefix(complaint.find(' ') + 1);
+  if (!complaint.starts_with("0:")) return Format("{0}: {1}", files[0], complaint);
+  complaint.remove_prefix(2);
+  const std::string_view digits = complaint.substr(0, complaint.find_first_not_of("0123456789"));
+  const int line = ParseInt(digits).value_or(0);
+  const auto file = std::min<std::size_t>(line / ShaderSource::kLinesPerFile, files.size() - 1);
+  return Format("{0}:{1}{2}", files[file], line % ShaderSource::kLinesPerFile,
+                complaint.substr(digits.size()));
+}
+
 std::string WithFileNames(std::string_view log, const std::vector<std::string>& files) {
   std::string text;
-  for (const std::string& line : Split(Trim(log), '\n')) {
-    std::string_view rest = line;
-    if (rest.starts_with("ERROR: ")) rest.remove_prefix(rest.find(' ') + 1);
-    const std::string_view number = rest.substr(0, rest.find(':'));
-    const int file = ParseInt(number).value_or(-1);
-    text += file >= 0 && file < std::ssize(files)
-                ? Format("\n{0}{1}", files[file], rest.substr(number.size()))
-                : Format("\n{0}: {1}", files[0], rest);
-  }
+  for (const std::string& line : Split(Trim(log), '\n')) text += '\n' + WithFileName(line, files);
   return text;
 }
 

@@ -177,12 +177,13 @@ class Parser {
     } else if (!words.IsEmpty()) {
       ReadSetting(words.Take(), words);
     }
-    Require(words.IsEmpty(), "\"{0}\" is too much for this line", words.TakeRest());
+    if (!words.IsEmpty()) Fail("\"{0}\" is too much for this line", words.TakeRest());
   }
 
   // Tells the compiler that the code goes on after this line.
   void MarkPlace(Place place) {
-    if (code_) *code_ += Format("#line {0} {1}\n", place.line + 1, place.file);
+    const std::size_t next = place.file * ShaderSource::kLinesPerFile + place.line + 1;
+    if (code_) *code_ += Format("#line {0}\n", next);
   }
 
   void Include(std::string_view name) {

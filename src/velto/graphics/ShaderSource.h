@@ -52,12 +52,14 @@ struct ShaderSource {
   };
 
   static constexpr std::size_t kMaxSwitches = 32;
+  // Not every compiler reports the file number of a #line, so the line number holds both.
+  static constexpr int kLinesPerFile = 100000;
 
   // Raises an Error, with the file and line, for a mistake outside the GLSL.
   static ShaderSource Parse(std::string_view text, std::string_view file,
                             const Shader::IncludeReader& readInclude = {});
 
-  std::vector<std::string> files;  // its own, then those included, as #line numbers them
+  std::vector<std::string> files;  // its own, then those included
   std::string name;
   std::string declarations;  // the uniforms of its properties
   PropertyBlock defaults;
