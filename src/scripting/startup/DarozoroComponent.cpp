@@ -108,6 +108,12 @@ void DarozoroComponent::OnEveryFrame() { XRes::Update(); }
 
 void DarozoroComponent::OnDestroyed() { Guarded(GamePrefs::Save); }
 
+// At the end, this comes after the scripts' last destruction hook and before the engine goes.
+void DarozoroComponent::OnUnreferenced() {
+  ScriptBehaviour::OnUnreferenced();
+  if (hasQuit_) InitializerComponent::DisposeLua();
+}
+
 void DarozoroComponent::AddServerObject() { GetSceneObject().AddComponent<ServerObject>(); }
 
 void DarozoroComponent::DelServerObject() { DestroyImmediate(GetComponent<ServerObject>()); }

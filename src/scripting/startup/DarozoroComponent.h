@@ -19,11 +19,15 @@ class DarozoroComponent : public velto::ScriptBehaviour {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnEveryFrame() override;
+  void OnQuit() override { hasQuit_ = true; }
   void OnDestroyed() override;
 
  private:
+  void OnUnreferenced() override;
   velto::Transform& AddContainer(std::string name);
   velto::Task GameBoot();
+
+  bool hasQuit_ = false;
 };
 
 class Darozoro : public DarozoroComponent {};
