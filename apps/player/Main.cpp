@@ -1,10 +1,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
-#include "Launch.h"
 #include "PlayerOptions.h"
+#include "publishing/LocalServices.h"
+#include "scripting/startup/BindAll.h"
+#include "scripting/startup/BuildSettings.h"
 #include "velto/Engine.h"
+#include "velto/assets/SceneManager.h"
 #include "velto/core/Files.h"
 
 using namespace velto;
@@ -22,11 +26,24 @@ void QuitOnSignals() {
 }
 
 void Play(PlayerOptions& options) {
-  PrepareLaunch(options);
+  // A game's folder is packed and served first, so that it starts as an installed package does.
+  std::optional<LocalServices> services;
+  options.engine.package = options.game;
+  if (std::filesystem::is_directory(options.game) && !FileExists(JoinPath(options.game, "assets/fat"))) {
+    options.engine.package = services.emplace(options.game, options.engine.platform).GetPackage();
+  }
+  if (services && options.versionUrl.empty()) {
+    options.versionUrl = services->Serve();
+    options.engine.trustedRootFile = services->GetCertificateFile();
+  }
+  GetAllClasses();
   MakeFolders(options.engine.dataFolder);
   Engine engine(options.engine);
   QuitOnSignals();
-  Launch(options);
+  BuildSettings settings = BuildSettings::Load();
+  if (!options.versionUrl.empty()) settings.versionUrl = options.versionUrl;
+  settings.Apply();
+  SceneManager::LoadScene("Launch");
   engine.Run([&] {
     return options.frames && Application::GetFramesSinceScriptsStarted() >= *options.frames;
   });

@@ -10,6 +10,7 @@ using namespace velto;
 namespace {
 
 constexpr const char* kExpectations = R"(
+  local load = load
   local function matches(a, b, tolerance)
     if type(a) == "number" and type(b) == "number" then return a == b or math.abs(a - b) <= tolerance end
     if type(a) ~= "table" or type(b) ~= "table" then return a == b end

@@ -138,6 +138,11 @@ Channel Channel::Snapped(bool snaps) const {
   return channel;
 }
 
+Vector4 Channel::Snap(Vector4 value) const {
+  for (int i = 0; snaps_ && i < 4; ++i) value[i] = std::nearbyint(value[i]);
+  return value;
+}
+
 Vector4 Channel::Read() const {
   const Vector4 value = read_(*object_);
   return axis_ == kAllAxes ? value : Value(value[axis_]);
@@ -145,7 +150,7 @@ Vector4 Channel::Read() const {
 
 void Channel::Write(Vector4 value) const {
   if (!IsFinite(value)) return;
-  if (snaps_) value = {std::nearbyint(value.x), std::nearbyint(value.y), std::nearbyint(value.z), std::nearbyint(value.w)};
+  value = Snap(value);
   if (axis_ != kAllAxes) {
     const float number = value.x;
     value = read_(*object_);

@@ -69,6 +69,8 @@ class Channel {
   Form GetForm() const { return axis_ == kAllAxes ? form_ : Form::Number; }
   Shared* GetTarget() const { return isCustom_ ? nullptr : object_.Get(); }
 
+  // The value as Write would snap it.
+  Vector4 Snap(Vector4 value) const;
   Vector4 Read() const;
   void Write(Vector4 value) const;
 

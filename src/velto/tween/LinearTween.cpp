@@ -31,10 +31,10 @@ void LinearTween::Capture(bool isRelative) {
 void LinearTween::Apply(float fraction) {
   const Vector4 value = fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
   if (mode_ == Mode::To) return channel_.Write(value);
-  // Snapping may swallow a small change, which then stays owed.
-  const Vector4 before = channel_.Read();
-  channel_.Write(before + (value - applied_));
-  applied_ += channel_.Read() - before;
+  // Only its own change is snapped, not what the others have added.
+  const Vector4 change = channel_.Snap(value - applied_);
+  applied_ += change;
+  channel_.Snapped(false).Write(channel_.Read() + change);
 }
 
 bool LinearTween::Reverse() {

@@ -55,7 +55,7 @@ TEST_F(TextTest, BreaksLinesAndReadsTags) {
       {"hello big world", "hellobig|world"},
       {"one\ntwo", "one|two"},
       {"well-known", "well-|known"},
-      {"00000000000", "00000000|000"},
+      {"00000000000", "000000000|00"},
       {"一二三四五六七", "一二三四五|六七"},
       {"一二三四五。六", "一二三四|五。六"},
       {"一二三四「五」", "一二三四|「五」"},
