@@ -29,7 +29,8 @@ void Play(PlayerOptions& options) {
   // A game's folder is packed and served first, so that it starts as an installed package does.
   std::optional<LocalServices> services;
   options.engine.package = options.game;
-  if (std::filesystem::is_directory(options.game) && !FileExists(JoinPath(options.game, "assets/fat"))) {
+  if (std::filesystem::is_directory(options.game) &&
+      !FileExists(JoinPath(options.game, "assets/fat"))) {
     options.engine.package = services.emplace(options.game, options.engine.platform).GetPackage();
   }
   if (services && options.versionUrl.empty()) {

@@ -67,7 +67,8 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
   CLI::App app("Plays a Darozoro game.", "darozoro");
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("game", game, "The game's folder")->required()->check(CLI::ExistingPath);
-  app.add_flag("--headless", engine.headless, "No window and no sound device; still draws and mixes");
+  app.add_flag("--headless", engine.headless,
+               "No window and no sound device; still draws and mixes");
   app.add_option("--frames", frames, "Quit N frames after `main` was called")
       ->option_text("N")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
@@ -89,8 +90,10 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
   app.add_option("--ca", engine.trustedRootFile, "Trust this root certificate too")
       ->option_text("FILE")
       ->check(CLI::ExistingFile);
-  AddChoice(app, "--platform", kPlatforms, engine.platform, "What the device is; android by default");
-  AddChoice(app, "--network", kNetworks, engine.network, "What it is connected to; wifi by default");
+  AddChoice(app, "--platform", kPlatforms, engine.platform,
+            "What the device is; android by default");
+  AddChoice(app, "--network", kNetworks, engine.network,
+            "What it is connected to; wifi by default");
   app.footer(
       "The exit status is 0 after a normal quit, 1 when the game cannot start, and 2 for a mistake "
       "in the options.");

@@ -1,6 +1,6 @@
-// Plays every test game with the real player. A test game is a file tests/**/*Game.lua, which is its
-// scripts/main.lua, or a whole game folder tests/**/*Game/. It passes when it prints "PASS" last,
-// quits, and has logged no error. `require "test"` gives it tests/games/test.lua.
+// Plays every test game with the real player. A test game is a file tests/**/*Game.lua, which is
+// its scripts/main.lua, or a whole game folder tests/**/*Game/. It passes when it prints "PASS"
+// last, quits, and has logged no error. `require "test"` gives it tests/games/test.lua.
 #include <gmock/gmock.h>
 
 #include "support/PlayerRun.h"
@@ -36,8 +36,9 @@ TEST_P(TestGame, Passes) {
   EXPECT_THAT(result.log, Not(ContainsRegex(R"(\[(error|exception)\])")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TestGame, testing::ValuesIn(Split(TEST_GAMES, ',')), [](const auto& game) {
-  return Replace(WithoutExtension(game.param), "/", "_");
-});
+INSTANTIATE_TEST_SUITE_P(, TestGame, testing::ValuesIn(Split(TEST_GAMES, ',')),
+                         [](const auto& game) {
+                           return Replace(WithoutExtension(game.param), "/", "_");
+                         });
 
 }  // namespace

@@ -40,11 +40,12 @@ constexpr const char* kExpectations = R"(
 }  // namespace
 
 void LuaTest::SetUp() {
-  listener_ = std::make_unique<LogListener>([this](std::string_view text, std::string_view, LogLevel level) {
-    const std::lock_guard lock(logMutex_);
-    log_.emplace_back(text);
-    if (level >= LogLevel::Error) errors_.emplace_back(text);
-  });
+  listener_ = std::make_unique<LogListener>(
+      [this](std::string_view text, std::string_view, LogLevel level) {
+        const std::lock_guard lock(logMutex_);
+        log_.emplace_back(text);
+        if (level >= LogLevel::Error) errors_.emplace_back(text);
+      });
   EngineOptions options = MakeTestOptions();
   options.fixedStep = true;
   options.dataFolder = dataFolder_.GetPath();

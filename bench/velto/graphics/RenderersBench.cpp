@@ -77,7 +77,8 @@ void PlainLoop(benchmark::State& state) {
   }
 }
 
-const bench::Comparison kFrame("graphics/cull, sort and submit 2,000 renderers", WholeFrame, PlainLoop, 1.5);
+const bench::Comparison kFrame("graphics/cull, sort and submit 2,000 renderers", WholeFrame,
+                               PlainLoop, 1.5);
 
 }  // namespace
 }  // namespace velto

@@ -43,11 +43,13 @@ void PlainFrame(benchmark::State& state) {
   };
   Stage stage(kMany);
   std::vector<Move> moves;
-  for (Transform* transform : stage.transforms) moves.push_back({transform, {}, kOne, 0, kDuration});
+  for (Transform* transform : stage.transforms)
+    moves.push_back({transform, {}, kOne, 0, kDuration});
   for (auto _ : state) {
     for (Move& move : moves) {
       move.time += kFrame;
-      move.transform->SetPosition(LerpUnclamped(move.start, move.end, move.ease(move.time / move.duration)));
+      move.transform->SetPosition(
+          LerpUnclamped(move.start, move.end, move.ease(move.time / move.duration)));
     }
   }
 }
@@ -67,7 +69,9 @@ void KillOne(benchmark::State& state) {
   }
 }
 
-const bench::Comparison kFrameOfMany("tweens/a frame of 10,000 position tweens", TweenFrame, PlainFrame, 2);
-const bench::Comparison kKill("tweens/killing one among 10,000, against 100", KillOne<kMany>, KillOne<100>, 2);
+const bench::Comparison kFrameOfMany("tweens/a frame of 10,000 position tweens", TweenFrame,
+                                     PlainFrame, 2);
+const bench::Comparison kKill("tweens/killing one among 10,000, against 100", KillOne<kMany>,
+                              KillOne<100>, 2);
 
 }  // namespace

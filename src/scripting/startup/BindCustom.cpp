@@ -1,10 +1,10 @@
 #include "scripting/startup/BindCustom.h"
 
 #include "net/NetClasses.h"
-#include "ui/tween/TweenClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/startup/StartupClasses.h"
+#include "ui/tween/TweenClasses.h"
 
 const velto::ClassList& BindCustom::GetBindList() {
   static const velto::ClassList classes = [] {

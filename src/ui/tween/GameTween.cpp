@@ -54,7 +54,9 @@ std::optional<Channel> Axis(Shared* object) {
   return channel ? std::optional(channel->Only(kAxis)) : std::nullopt;
 }
 
-std::optional<Channel> TextColor(Shared* object) { return Channel::ColorOf(Cast<ui::Text>(object)); }
+std::optional<Channel> TextColor(Shared* object) {
+  return Channel::ColorOf(Cast<ui::Text>(object));
+}
 
 constexpr Source kPosition = From<Transform, PositionIn<Space::World>>;
 constexpr Source kLocalPosition = From<Transform, PositionIn<Space::Self>>;
@@ -194,8 +196,9 @@ Result ToArray(lua::Function getter, lua::Function setter, const std::vector<Vec
 void DescribeUntargeted(Class<GameTween>& c) {
   using lua::Function;
   c.StaticMethod("Sequence", [] { return Make<XSequence>(); })
-      .StaticMethod("Kill(targetOrId, complete)",
-                    [](Target key, Flag complete) { return Tweens::Kill(key, complete.value_or(false)); })
+      .StaticMethod(
+          "Kill(targetOrId, complete)",
+          [](Target key, Flag complete) { return Tweens::Kill(key, complete.value_or(false)); })
       .Doc("Gives how many it killed. Unlike XTween:Kill, it does not complete them by default.")
       .StaticMethod("DOComplete(comp, withCallbacks)",
                     [](Handle<Component> target, Flag withCallbacks) {
@@ -205,16 +208,23 @@ void DescribeUntargeted(Class<GameTween>& c) {
       .StaticMethod("ToArray(getter, setter, to, duration)", &ToArray)
       .StaticMethod("ToAlpha(getter, setter, to, duration)",
                     [](Function get, Function set, float to, float duration) {
-                      return Start<LinearTween>(Scripted<Color>(get, set).Only(kAlpha), to, duration);
+                      return Start<LinearTween>(Scripted<Color>(get, set).Only(kAlpha), to,
+                                                duration);
                     })
       .StaticMethod("Punch(getter, setter, direction, duration, vibrato, elasticity)",
-                    [](Function get, Function set, Vector3 direction, float duration, int vibrato, float elasticity) {
-                      return Start<LegsTween>(Scripted<Vector3>(get, set), LegsTween::Punch(direction, duration, vibrato, elasticity));
+                    [](Function get, Function set, Vector3 direction, float duration, int vibrato,
+                       float elasticity) {
+                      return Start<LegsTween>(
+                          Scripted<Vector3>(get, set),
+                          LegsTween::Punch(direction, duration, vibrato, elasticity));
                     })
       .StaticMethod("Shake(getter, setter, duration, strength, vibrato, randomness, ignoreZAxis)",
-                    [](Function get, Function set, float duration, float strength, int vibrato, float randomness, bool ignoreZ) {
+                    [](Function get, Function set, float duration, float strength, int vibrato,
+                       float randomness, bool ignoreZ) {
                       const Vector3 reach(strength, strength, ignoreZ ? 0 : strength);
-                      return Start<LegsTween>(Scripted<Vector3>(get, set), LegsTween::Shake(reach, duration, vibrato, randomness));
+                      return Start<LegsTween>(
+                          Scripted<Vector3>(get, set),
+                          LegsTween::Shake(reach, duration, vibrato, randomness));
                     });
 }
 
@@ -224,17 +234,29 @@ void DescribePositions(Class<GameTween>& c) {
       .StaticMethod("DOMoveY(obj, to, duration, snapping)", &Snapping<Axis<kPosition, 1>, float>)
       .StaticMethod("DOMoveZ(obj, to, duration, snapping)", &Snapping<Axis<kPosition, 2>, float>)
       .StaticMethod("DOLocalMove(obj, to, duration, snapping)", &Snapping<kLocalPosition, Vector3>)
-      .StaticMethod("DOLocalMoveX(obj, to, duration, snapping)", &Snapping<Axis<kLocalPosition, 0>, float>)
-      .StaticMethod("DOLocalMoveY(obj, to, duration, snapping)", &Snapping<Axis<kLocalPosition, 1>, float>)
-      .StaticMethod("DOLocalMoveZ(obj, to, duration, snapping)", &Snapping<Axis<kLocalPosition, 2>, float>)
-      .StaticMethod("DOBlendableMoveBy(obj, by, duration, snapping)", &Snapping<kPosition, Vector3, Mode::BlendBy>)
-      .StaticMethod("DOBlendableLocalMoveBy(obj, by, duration, snapping)", &Snapping<kLocalPosition, Vector3, Mode::BlendBy>)
-      .StaticMethod("DOJump(obj, endValue, jumpPower, numJumps, duration, snapping)", &Jump<kPosition, Vector3>)
-      .StaticMethod("DOLocalJump(obj, endValue, jumpPower, numJumps, duration, snapping)", &Jump<kLocalPosition, Vector3>)
-      .StaticMethod("DOPath(obj, waypoints, duration, pathType, pathMode, resolution, gizmoColor)", &Path<Space::World>)
-      .StaticMethod("DOLocalPath(obj, waypoints, duration, pathType, pathMode, resolution, gizmoColor)", &Path<Space::Self>)
-      .StaticMethod("DOPunchPosition(obj, punch, duration, vibrato, elasticity, snapping)", &Punch<kLocalPosition, Vector3>)
-      .StaticMethod("DOShakePosition(obj, duration, strength, vibrato, randomness)", &SmoothShake<kLocalPosition, Vector3>);
+      .StaticMethod("DOLocalMoveX(obj, to, duration, snapping)",
+                    &Snapping<Axis<kLocalPosition, 0>, float>)
+      .StaticMethod("DOLocalMoveY(obj, to, duration, snapping)",
+                    &Snapping<Axis<kLocalPosition, 1>, float>)
+      .StaticMethod("DOLocalMoveZ(obj, to, duration, snapping)",
+                    &Snapping<Axis<kLocalPosition, 2>, float>)
+      .StaticMethod("DOBlendableMoveBy(obj, by, duration, snapping)",
+                    &Snapping<kPosition, Vector3, Mode::BlendBy>)
+      .StaticMethod("DOBlendableLocalMoveBy(obj, by, duration, snapping)",
+                    &Snapping<kLocalPosition, Vector3, Mode::BlendBy>)
+      .StaticMethod("DOJump(obj, endValue, jumpPower, numJumps, duration, snapping)",
+                    &Jump<kPosition, Vector3>)
+      .StaticMethod("DOLocalJump(obj, endValue, jumpPower, numJumps, duration, snapping)",
+                    &Jump<kLocalPosition, Vector3>)
+      .StaticMethod("DOPath(obj, waypoints, duration, pathType, pathMode, resolution, gizmoColor)",
+                    &Path<Space::World>)
+      .StaticMethod(
+          "DOLocalPath(obj, waypoints, duration, pathType, pathMode, resolution, gizmoColor)",
+          &Path<Space::Self>)
+      .StaticMethod("DOPunchPosition(obj, punch, duration, vibrato, elasticity, snapping)",
+                    &Punch<kLocalPosition, Vector3>)
+      .StaticMethod("DOShakePosition(obj, duration, strength, vibrato, randomness)",
+                    &SmoothShake<kLocalPosition, Vector3>);
 }
 
 void DescribeRotations(Class<GameTween>& c) {
@@ -243,44 +265,62 @@ void DescribeRotations(Class<GameTween>& c) {
       .StaticMethod("DOBlendableRotateBy(obj, by, duration, mode)", &Rotate<Space::World, true>)
       .StaticMethod("DOBlendableLocalRotateBy(obj, by, duration, mode)", &Rotate<Space::Self, true>)
       .StaticMethod("DOLookAt(obj, towards, duration, axisConstraint, up)", &LookAt)
-      .StaticMethod("DOPunchRotation(obj, punch, duration, vibrato, elasticity)", &SmoothPunch<kLocalAngles>)
-      .StaticMethod("DOShakeRotation(obj, duration, strength, vibrato, randomness)", &SmoothShake<kLocalAngles, Vector3>)
-      .StaticMethod("DOShakeRotation(obj, duration, strength, vibrato, randomness)", &SmoothShake<kLocalAngles, float>);
+      .StaticMethod("DOPunchRotation(obj, punch, duration, vibrato, elasticity)",
+                    &SmoothPunch<kLocalAngles>)
+      .StaticMethod("DOShakeRotation(obj, duration, strength, vibrato, randomness)",
+                    &SmoothShake<kLocalAngles, Vector3>)
+      .StaticMethod("DOShakeRotation(obj, duration, strength, vibrato, randomness)",
+                    &SmoothShake<kLocalAngles, float>);
 }
 
 void DescribeScales(Class<GameTween>& c) {
   c.StaticMethod("DOScaleV(obj, to, duration)", &Smooth<kScale, Vector3>)
       .StaticMethod("DOScale(obj, to, duration)",
-                    [](Target obj, float to, float duration) { return Smooth<kScale>(obj, Vector3(to), duration); })
+                    [](Target obj, float to, float duration) {
+                      return Smooth<kScale>(obj, Vector3(to), duration);
+                    })
       .StaticMethod("DOScaleX(obj, to, duration)", &Smooth<Axis<kScale, 0>, float>)
       .StaticMethod("DOScaleY(obj, to, duration)", &Smooth<Axis<kScale, 1>, float>)
       .StaticMethod("DOScaleZ(obj, to, duration)", &Smooth<Axis<kScale, 2>, float>)
-      .StaticMethod("DOBlendableScaleBy(obj, by, duration)", &Smooth<kScale, Vector3, Mode::BlendBy>)
+      .StaticMethod("DOBlendableScaleBy(obj, by, duration)",
+                    &Smooth<kScale, Vector3, Mode::BlendBy>)
       .StaticMethod("DOPunchScale(obj, punch, duration, vibrato, elasticity)", &SmoothPunch<kScale>)
-      .StaticMethod("DOShakeScale(obj, duration, strength, vibrato, randomness)", &SmoothShake<kScale, Vector3>)
-      .StaticMethod("DOShakeScale(obj, duration, strength, vibrato, randomness)", &SmoothShake<kScale, float>);
+      .StaticMethod("DOShakeScale(obj, duration, strength, vibrato, randomness)",
+                    &SmoothShake<kScale, Vector3>)
+      .StaticMethod("DOShakeScale(obj, duration, strength, vibrato, randomness)",
+                    &SmoothShake<kScale, float>);
 }
 
 void DescribeLooks(Class<GameTween>& c) {
-  c.StaticMethod("DOFieldOfView(obj, to, duration)", &Smooth<From<Camera, Channel::FieldOfView>, float>)
+  c.StaticMethod("DOFieldOfView(obj, to, duration)",
+                 &Smooth<From<Camera, Channel::FieldOfView>, float>)
       .StaticMethod("DOColor(obj, to, duration)", &Smooth<Channel::ColorOf, Color>)
       .StaticMethod("DOFade(obj, to, duration)", &Smooth<Channel::FadeOf, float>)
       .StaticMethod("DOBlendableColor(obj, to, duration)", &Smooth<TextColor, Color, Mode::BlendTo>)
-      .StaticMethod("DOText(obj, to, duration, richTextEnabled, scrambleMode, scrambleChars)", &Type)
-      .StaticMethod("DOFillAmount(obj, to, duration)", &Smooth<From<ui::Image, Channel::FillAmount>, float>)
-      .StaticMethod("DOValue(obj, endValue, duration, snapping)", &Snapping<From<ui::Slider, Channel::SliderValue>, float>);
+      .StaticMethod("DOText(obj, to, duration, richTextEnabled, scrambleMode, scrambleChars)",
+                    &Type)
+      .StaticMethod("DOFillAmount(obj, to, duration)",
+                    &Smooth<From<ui::Image, Channel::FillAmount>, float>)
+      .StaticMethod("DOValue(obj, endValue, duration, snapping)",
+                    &Snapping<From<ui::Slider, Channel::SliderValue>, float>);
 }
 
 void DescribeRects(Class<GameTween>& c) {
   c.StaticMethod("DOAnchorPos(obj, to, duration, snapping)", &Snapping<kAnchor, Vector2>)
       .StaticMethod("DOAnchorPosX(obj, to, duration, snapping)", &Snapping<Axis<kAnchor, 0>, float>)
       .StaticMethod("DOAnchorPosY(obj, to, duration, snapping)", &Snapping<Axis<kAnchor, 1>, float>)
-      .StaticMethod("DOAnchorPos3D(obj, to, duration, snapping)", &Snapping<From<RectTransform, Channel::AnchoredPosition3D>, Vector3>)
-      .StaticMethod("DOSizeDelta(obj, to, duration, snapping)", &Snapping<From<RectTransform, Channel::SizeDelta>, Vector2>)
-      .StaticMethod("DOJumpAnchorPos(obj, endValue, jumpPower, numJumps, duration, snapping)", &Jump<kAnchor, Vector2>)
-      .StaticMethod("DOPunchAnchorPos(obj, punch, duration, vibrato, elasticity, snapping)", &Punch<kAnchor, Vector2>)
-      .StaticMethod("DOShakeAnchorPos(obj, duration, strength, vibrato, randomness, snapping)", &Shake<kAnchor, Vector3>)
-      .StaticMethod("DOShakeAnchorPos(obj, duration, strength, vibrato, randomness, snapping)", &Shake<kAnchor, float>);
+      .StaticMethod("DOAnchorPos3D(obj, to, duration, snapping)",
+                    &Snapping<From<RectTransform, Channel::AnchoredPosition3D>, Vector3>)
+      .StaticMethod("DOSizeDelta(obj, to, duration, snapping)",
+                    &Snapping<From<RectTransform, Channel::SizeDelta>, Vector2>)
+      .StaticMethod("DOJumpAnchorPos(obj, endValue, jumpPower, numJumps, duration, snapping)",
+                    &Jump<kAnchor, Vector2>)
+      .StaticMethod("DOPunchAnchorPos(obj, punch, duration, vibrato, elasticity, snapping)",
+                    &Punch<kAnchor, Vector2>)
+      .StaticMethod("DOShakeAnchorPos(obj, duration, strength, vibrato, randomness, snapping)",
+                    &Shake<kAnchor, Vector3>)
+      .StaticMethod("DOShakeAnchorPos(obj, duration, strength, vibrato, randomness, snapping)",
+                    &Shake<kAnchor, float>);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 
 using Call = Callback<void()>;
 
-Tween& Slide(Channel channel, Channel::Value to, float duration, float delay = 0, Call onComplete = {}) {
+Tween& Slide(Channel channel, Channel::Value to, float duration, float delay = 0,
+             Call onComplete = {}) {
   Tween& tween = Tweens::Start<LinearTween>(std::move(channel), to, duration);
   tween.SetDelay(delay);
   if (onComplete) tween.On(Tween::Event::Complete, std::move(onComplete));
@@ -60,14 +61,16 @@ Tween& RectTransformDoAnchorPos(RectTransform& rect, Vector2 to, float duration,
   return Slide(Channel::AnchoredPosition(rect).Snapped(snapping), to, duration, delay, onComplete);
 }
 
-Tween& TransformDOAnchorPos(RectTransform& rect, Vector2 to, float duration, bool snapping, float delay) {
+Tween& TransformDOAnchorPos(RectTransform& rect, Vector2 to, float duration, bool snapping,
+                            float delay) {
   return RectTransformDoAnchorPos(rect, to, duration, delay, snapping, {});
 }
 
 Tween& RectTransformDOShakeAnchorPos(RectTransform& rect, float duration, float strength,
                                      int vibrato, float randomness, bool snapping) {
-  return Tweens::Start<LegsTween>(Channel::AnchoredPosition(rect).Snapped(snapping),
-                                  LegsTween::Shake({strength, strength, 0}, duration, vibrato, randomness));
+  return Tweens::Start<LegsTween>(
+      Channel::AnchoredPosition(rect).Snapped(snapping),
+      LegsTween::Shake({strength, strength, 0}, duration, vibrato, randomness));
 }
 
 Tween& TransformDOScale(Transform& transform, Vector3 to, float duration) {
@@ -97,12 +100,18 @@ void TheSlidekit::Describe(Class<TheSlidekit>& c) {
       .StaticMethod("CanvasGroupDOFade(group, to, duration)", &CanvasGroupDOFade)
       .StaticMethod("ValueDoFade(audio, targetValue, time, type)", &ValueDoFade)
       .StaticMethod("ImageDoFillAmount(image, to, duration, delay, autoKill)", &ImageDoFillAmount)
-      .StaticMethod("RectTransformDOSizeDelta(rect, to, duration, snapping)", &RectTransformDOSizeDelta)
-      .StaticMethod("RectTransformDoAnchorPos(rect, to, duration, delay, snapping, func)", &RectTransformDoAnchorPos)
-      .StaticMethod("TransformDOAnchorPos(rect, to, duration, snapping, delay)", &TransformDOAnchorPos)
-      .StaticMethod("RectTransformDOShakeAnchorPos(rect, duration, strength, vibrato, randomness, snapping)", &RectTransformDOShakeAnchorPos)
+      .StaticMethod("RectTransformDOSizeDelta(rect, to, duration, snapping)",
+                    &RectTransformDOSizeDelta)
+      .StaticMethod("RectTransformDoAnchorPos(rect, to, duration, delay, snapping, func)",
+                    &RectTransformDoAnchorPos)
+      .StaticMethod("TransformDOAnchorPos(rect, to, duration, snapping, delay)",
+                    &TransformDOAnchorPos)
+      .StaticMethod(
+          "RectTransformDOShakeAnchorPos(rect, duration, strength, vibrato, randomness, snapping)",
+          &RectTransformDOShakeAnchorPos)
       .StaticMethod("TransformDOScale(transform, to, duration)", &TransformDOScale)
-      .StaticMethod("RectTransformDoScale(transform, to, duration, delay, onstart, oncomplete)", &RectTransformDoScale)
+      .StaticMethod("RectTransformDoScale(transform, to, duration, delay, onstart, oncomplete)",
+                    &RectTransformDoScale)
       .StaticMethod("KillTween(target, includeDelay)", &KillTween)
       .Doc("Only for a canvas group. Despite its name, `includeDelay` means: complete them first.")
       .StaticMethod("OnComplete(t, func)", &OnComplete);

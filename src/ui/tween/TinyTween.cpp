@@ -41,7 +41,8 @@ void TinyTween::Describe(Class<TinyTween>& c) {
       .StaticMethod("ClearTweens", &ClearTweens);
 }
 
-Ref<TweenMiddleman> TinyTween::DoMove(Transform& trans, Vector3 targetPos, float duration, bool /*snapping*/) {
+Ref<TweenMiddleman> TinyTween::DoMove(Transform& trans, Vector3 targetPos, float duration,
+                                      bool /*snapping*/) {
   const auto move = [moved = Handle<Transform>(&trans)](Vector3 position) {
     if (moved) moved->SetPosition(position);
   };

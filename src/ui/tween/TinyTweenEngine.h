@@ -60,7 +60,8 @@ class TweenBase : public velto::Shared {
 
 // The value between two, rounded to thousandths.
 float CalculateCurrentMove(float start, float end, float currentMovePart);
-velto::Vector3 CalculateCurrentMove(velto::Vector3 start, velto::Vector3 end, float currentMovePart);
+velto::Vector3 CalculateCurrentMove(velto::Vector3 start, velto::Vector3 end,
+                                    float currentMovePart);
 
 // A tween of a float or a vector.
 template <class T>
@@ -69,9 +70,14 @@ class TweenEntity final : public TweenBase {
   using UpdateCallback = velto::Callback<void(T)>;
 
   TweenEntity(T begin, T end, float duration, UpdateCallback updateCall)
-      : TweenBase(duration), _startValue(begin), _endValue(end), _currentValue(begin), _updateCall(std::move(updateCall)) {}
+      : TweenBase(duration),
+        _startValue(begin),
+        _endValue(end),
+        _currentValue(begin),
+        _updateCall(std::move(updateCall)) {}
 
-  void ChangeEndValue(const velto::lua::Value& newEndValue, float newDuration, bool isSnapStartTime) override {
+  void ChangeEndValue(const velto::lua::Value& newEndValue, float newDuration,
+                      bool isSnapStartTime) override {
     const std::optional<T> end = newEndValue.As<T>();
     velto::Require(end, "cannot cast {0} to the tween's type of value", newEndValue.ToString());
     _currentTime = 0;
@@ -105,7 +111,8 @@ class TweenManager {
 
   template <class T>
   TweenBase& CreateTween(T begin, T end, float duration, velto::Callback<void(T)> updateCall) {
-    return *_tweensAddList.emplace_back(velto::Make<TweenEntity<T>>(begin, end, duration, std::move(updateCall)));
+    return *_tweensAddList.emplace_back(
+        velto::Make<TweenEntity<T>>(begin, end, duration, std::move(updateCall)));
   }
 
   // Raises an Error inside a callback.

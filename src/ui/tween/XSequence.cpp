@@ -26,19 +26,31 @@ Tween& TweenOf(XTween& handle) {
 void XSequence::Describe(Class<XSequence>& c) {
   c.Base<XTween>()
       .Constructor<>()
-      .Method("Append(t)", [](XSequence& self, XTween& t) { return Add<&Sequence::Append>(self, TweenOf(t)); })
-      .Method("Join(t)", [](XSequence& self, XTween& t) { return Add<&Sequence::Join>(self, TweenOf(t)); })
-      .Method("Prepend(t)", [](XSequence& self, XTween& t) { return Add<&Sequence::Prepend>(self, TweenOf(t)); })
+      .Method("Append(t)",
+              [](XSequence& self, XTween& t) { return Add<&Sequence::Append>(self, TweenOf(t)); })
+      .Method("Join(t)",
+              [](XSequence& self, XTween& t) { return Add<&Sequence::Join>(self, TweenOf(t)); })
+      .Method("Prepend(t)",
+              [](XSequence& self, XTween& t) { return Add<&Sequence::Prepend>(self, TweenOf(t)); })
       .Method("Insert(atPosition, t)",
-              [](XSequence& self, float at, XTween& t) { return Add<&Sequence::Insert>(self, at, TweenOf(t)); })
-      .Method("AppendCallback(_callback)", [](XSequence& self, Call call) { return Add<&Sequence::AppendCall>(self, call); })
+              [](XSequence& self, float at, XTween& t) {
+                return Add<&Sequence::Insert>(self, at, TweenOf(t));
+              })
+      .Method("AppendCallback(_callback)",
+              [](XSequence& self, Call call) { return Add<&Sequence::AppendCall>(self, call); })
       .Method("InsertCallback(atPosition, _callback)",
-              [](XSequence& self, float at, Call call) { return Add<&Sequence::InsertCall>(self, at, call); })
-      .Method("PrependCallback(_callback)", [](XSequence& self, Call call) { return Add<&Sequence::PrependCall>(self, call); })
+              [](XSequence& self, float at, Call call) {
+                return Add<&Sequence::InsertCall>(self, at, call);
+              })
+      .Method("PrependCallback(_callback)",
+              [](XSequence& self, Call call) { return Add<&Sequence::PrependCall>(self, call); })
       .Method("AppendInterval(interval)",
-              [](XSequence& self, float seconds) { return Add<&Sequence::AppendInterval>(self, seconds); })
-      .Method("PrependInterval(interval)",
-              [](XSequence& self, float seconds) { return Add<&Sequence::PrependInterval>(self, seconds); });
+              [](XSequence& self, float seconds) {
+                return Add<&Sequence::AppendInterval>(self, seconds);
+              })
+      .Method("PrependInterval(interval)", [](XSequence& self, float seconds) {
+        return Add<&Sequence::PrependInterval>(self, seconds);
+      });
 }
 
 XSequence::XSequence() : XTween(&Tweens::Start<Sequence>()) {}

@@ -38,7 +38,8 @@ XTween& From(XTween& self, Flag isRelative) {
   return self;
 }
 
-XTween& ChangeEndValue(XTween& self, const lua::Value& end, std::optional<float> duration, Flag snap) {
+XTween& ChangeEndValue(XTween& self, const lua::Value& end, std::optional<float> duration,
+                       Flag snap) {
   auto* tween = Cast<ValueTween>(self.tween.Get());
   Require(tween, "null reference: only a tween of a single value has an end value");
   tween->ChangeEndValue(end, duration.value_or(0), snap.value_or(false));
@@ -67,7 +68,8 @@ void DescribeSettings(Class<XTween>& c) {
       .Method("SetId(id)", &Chain<&Tween::SetId, lua::Value>)
       .Method("SetLoops(loops, loopType)",
               [](XTween& self, int loops, std::optional<XLoopType> type) {
-                return &Chain<&Tween::SetLoops>(self, loops, Tween::LoopType(type.value_or(XLoopType::Restart)));
+                return &Chain<&Tween::SetLoops>(self, loops,
+                                                Tween::LoopType(type.value_or(XLoopType::Restart)));
               })
       .Doc("-1 loops for ever.")
       .Method("SetRecyclable(recyclable)", [](XTween& self, bool) { return &self; })
@@ -75,7 +77,8 @@ void DescribeSettings(Class<XTween>& c) {
       .Method("SetRelative(isRelative)", &Chain<&Tween::SetRelative, bool>)
       .Method("SetUpdate(updateType, isIndependentUpdate)",
               [](XTween& self, XUpdateType type, Flag isIndependent) {
-                return &Chain<&Tween::SetPhase>(self, Tween::Phase(type), isIndependent.value_or(false));
+                return &Chain<&Tween::SetPhase>(self, Tween::Phase(type),
+                                                isIndependent.value_or(false));
               })
       .Method("SetDelay(_delay)", &Chain<&Tween::SetDelay, float>)
       .Method("SetSpeedBased(isSpeedBased)", &Chain<&Tween::SetSpeedBased, bool>)
@@ -101,25 +104,31 @@ void DescribeControls(Class<XTween>& c) {
   c.Method("Complete", [](XTween& self) { Forward<&Tween::Complete>(self, false); })
       .Method("Flip", &Forward<&Tween::Flip>)
       .Method("Goto(to, andPlay)",
-              [](XTween& self, float to, Flag andPlay) { Forward<&Tween::Goto>(self, to, andPlay.value_or(false)); })
-      .Method("Kill(complete)", [](XTween& self, Flag complete) { self.Kill(complete.value_or(true)); })
+              [](XTween& self, float to, Flag andPlay) {
+                Forward<&Tween::Goto>(self, to, andPlay.value_or(false));
+              })
+      .Method("Kill(complete)",
+              [](XTween& self, Flag complete) { self.Kill(complete.value_or(true)); })
       .Doc("Completes the tween first, unless told not to.")
       .Method("Pause", &Forward<&Tween::Pause>)
       .Method("Play", &Forward<&Tween::Play>)
       .Method("PlayBackwards", &Forward<&Tween::PlayBackwards>)
       .Method("PlayForward", &Forward<&Tween::PlayForward>)
-      .Method("Restart(includeDelay)",
-              [](XTween& self, Flag delay) { Forward<&Tween::Restart>(self, delay.value_or(true)); })
+      .Method(
+          "Restart(includeDelay)",
+          [](XTween& self, Flag delay) { Forward<&Tween::Restart>(self, delay.value_or(true)); })
       .Method("Rewind(includeDelay)",
               [](XTween& self, Flag delay) { Forward<&Tween::Rewind>(self, delay.value_or(true)); })
       .Method("SmoothRewind", &Forward<&Tween::SmoothRewind>)
       .Method("TogglePause",
               [](XTween& self) {
-                Forward<&Tween::IsPlaying>(self) ? Forward<&Tween::Pause>(self) : Forward<&Tween::Play>(self);
+                Forward<&Tween::IsPlaying>(self) ? Forward<&Tween::Pause>(self)
+                                                 : Forward<&Tween::Play>(self);
               })
       .Method("ForceInit", &Forward<&Tween::Initialize>)
       .Method("GotoWaypoint(waypointIndex, andPlay)", [](XTween& self, int index, Flag andPlay) {
-        if (auto* path = Cast<PathTween>(self.GetLiveTween())) path->GotoWaypoint(index, andPlay.value_or(false));
+        if (auto* path = Cast<PathTween>(self.GetLiveTween()))
+          path->GotoWaypoint(index, andPlay.value_or(false));
       });
 }
 
@@ -130,9 +139,13 @@ void DescribeQueries(Class<XTween>& c) {
       .Method("Duration(includeLoops)", &Duration)
       .Method("Elapsed(includeLoops)", &Elapsed)
       .Method("ElapsedDirectionalPercentage",
-              [](XTween& self) { return Share(self, Forward<&Tween::GetShownPosition>(self), Duration(self, false)); })
+              [](XTween& self) {
+                return Share(self, Forward<&Tween::GetShownPosition>(self), Duration(self, false));
+              })
       .Method("ElapsedPercentage(includeLoops)",
-              [](XTween& self, Flag loops) { return Share(self, Elapsed(self, loops), Duration(self, loops)); })
+              [](XTween& self, Flag loops) {
+                return Share(self, Elapsed(self, loops), Duration(self, loops));
+              })
       .Method("IsActive", &Forward<&Tween::IsActive>)
       .Method("IsBackwards", &Forward<&Tween::IsBackwards>)
       .Method("IsComplete", &Forward<&Tween::IsComplete>)

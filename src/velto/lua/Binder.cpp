@@ -41,7 +41,8 @@ class Frame {
   Require(!lua_isnoneornil(L, 1), "expect self, but get null");
   const Box* box = BoxAt(L, 1);
   Require(!box || box->GetSelf(), "expect self, but get null: the object has been destroyed");
-  Fail("expect self ({0}), but get {1}", owner.name, box ? box->objectClass->name : luaL_typename(L, 1));
+  Fail("expect self ({0}), but get {1}", owner.name,
+       box ? box->objectClass->name : luaL_typename(L, 1));
 }
 
 void* ReadSelf(lua_State* L, const ClassInfo& owner) {
@@ -51,7 +52,8 @@ void* ReadSelf(lua_State* L, const ClassInfo& owner) {
   return self;
 }
 
-bool ReadArgument(State& state, lua_State* L, int index, const Parameter& parameter, void* value, Fit fit) {
+bool ReadArgument(State& state, lua_State* L, int index, const Parameter& parameter, void* value,
+                  Fit fit) {
   if (parameter.isRequired && lua_isnoneornil(L, index)) return false;
   return Read(state, L, index, *parameter.type, value, fit);
 }
@@ -68,7 +70,8 @@ const Parameter* ReadArguments(State& state, lua_State* L, int& index, const Sig
   return nullptr;
 }
 
-int CallAndPush(State& state, lua_State* L, const FunctionInfo& function, void* self, void** values) {
+int CallAndPush(State& state, lua_State* L, const FunctionInfo& function, void* self,
+                void** values) {
   const Signature& signature = *function.signature;
   const int top = lua_gettop(L);
   if (signature.result) {
@@ -115,7 +118,8 @@ int CallOverload(const Member& member, lua_State* L, void* self, int first, cons
 int CallOnly(State& state, lua_State* L, const FunctionInfo& function, void* self, int first) {
   Frame frame;
   int index = first;
-  if (const Parameter* misfit = ReadArguments(state, L, index, *function.signature, frame, Fit::Loose)) {
+  if (const Parameter* misfit =
+          ReadArguments(state, L, index, *function.signature, frame, Fit::Loose)) {
     Fail("argument {0}: {1}", index - first + 1, DescribeMisfit(L, index, *misfit->type));
   }
   return CallAndPush(state, L, function, self, frame.values);
@@ -154,7 +158,8 @@ int Set(const Member& member, lua_State* L) {
   if (!property.locate) return CallOnly(*member.state, L, property.setter, self, 2), 0;
   const Variable value(*property.type);
   const Box* box = property.type->kind == Kind::Object ? BoxAt(L, 2) : nullptr;
-  if ((box && !box->GetSelf()) || !Read(*member.state, L, 2, *property.type, value.Get(), Fit::Loose)) {
+  if ((box && !box->GetSelf()) ||
+      !Read(*member.state, L, 2, *property.type, value.Get(), Fit::Loose)) {
     throw Error(DescribeMisfit(L, 2, *property.type));
   }
   property.Set(self, value.Get());
@@ -166,7 +171,9 @@ int Entry(lua_State* L) {
   const Member& member = MemberOf(L);
   return Enter(
       *member.state, L, [&] { return kBody(member, L); },
-      [&](const char* what) { return Format("{0}.{1}: {2}", member.owner->name, member.name, what); });
+      [&](const char* what) {
+        return Format("{0}.{1}: {2}", member.owner->name, member.name, what);
+      });
 }
 
 // Leaves an empty box, since a script may call this too.
@@ -216,8 +223,10 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
   for (const PropertyInfo& property : owner.properties) {
     if (!(property.access & Script) || property.isStatic != statics) continue;
     const Member member{.owner = &owner, .name = property.name, .property = &property};
-    if (property.CanGet() && !(property.access & WriteOnly)) SetEntry(state, L, methods + 1, Entry<Get>, member);
-    if (property.CanSet() && !(property.access & ReadOnly)) SetEntry(state, L, methods + 2, Entry<Set>, member);
+    if (property.CanGet() && !(property.access & WriteOnly))
+      SetEntry(state, L, methods + 1, Entry<Get>, member);
+    if (property.CanSet() && !(property.access & ReadOnly))
+      SetEntry(state, L, methods + 2, Entry<Set>, member);
   }
 }
 
@@ -257,7 +266,8 @@ void PushClassTable(State& state, lua_State* L, const ClassInfo& objectClass) {
   MakeRoom(L);
   PushMembers(state, L, objectClass, true);
   Member constructor{.owner = &objectClass, .name = "new"};
-  for (const MethodInfo& overload : objectClass.constructors) constructor.overloads.push_back(&overload);
+  for (const MethodInfo& overload : objectClass.constructors)
+    constructor.overloads.push_back(&overload);
   PushEntry(state, L, Entry<Construct>, std::move(constructor));
   BuildAndKeep(L, helper, state.classTables[&objectClass]);
 

@@ -93,7 +93,8 @@ Machine::Machine(Extensions extensions) : state_(std::make_shared<State>()) {
   lua_pushlightuserdata(L, state_.get());
   lua_pushcclosure(L, LoadModule, 1);
   if (lua_pcall(L, 3, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
-  for (int kept = State::kKeptCount - 1; kept >= State::kPrelude; --kept) state_->Keep(State::Kept(kept));
+  for (int kept = State::kKeptCount - 1; kept >= State::kPrelude; --kept)
+    state_->Keep(State::Kept(kept));
 }
 
 Machine::~Machine() {
@@ -116,9 +117,11 @@ void Machine::Register(const ClassList& classes) {
   }
 }
 
-void Machine::StartRegistration(ClassList classes, Callback<void(int)> progress, Callback<void()> completion) {
+void Machine::StartRegistration(ClassList classes, Callback<void(int)> progress,
+                                Callback<void()> completion) {
   state_->CheckAccess();
-  Proxy::GetOrCreate().StartTask(RegisterOverFrames(state_, std::move(classes), progress, completion));
+  Proxy::GetOrCreate().StartTask(
+      RegisterOverFrames(state_, std::move(classes), progress, completion));
 }
 
 Table Machine::GetGlobals() const {

@@ -39,7 +39,8 @@ class ScriptCallable final : public Callable {
     state.PushKept(L, State::kErrorHandler);
     lua_rawgeti(L, LUA_REGISTRYINDEX, payload_.reference);
     const int bottom = lua_gettop(L);
-    for (const Parameter& parameter : signature.parameters) Push(state, L, *parameter.type, *arguments++);
+    for (const Parameter& parameter : signature.parameters)
+      Push(state, L, *parameter.type, *arguments++);
     if (!state.Call(L, lua_gettop(L) - bottom, result ? 1 : 0) || !result || state.disposed) return;
     const Variable read(*signature.result);
     if (Read(state, L, bottom, *signature.result, read.Get(), Fit::Exact)) {
@@ -145,7 +146,8 @@ bool ReadNumber(lua_State* L, int index, const TypeInfo& type, void* value) {
   if (std::isnan(number)) return false;
   if (type.kind == Kind::Float) return As<float>(value) = static_cast<float>(number), true;
   if (type.kind == Kind::Double) return As<double>(value) = number, true;
-  return std::abs(number) < kLargestInteger && type.WriteInteger(value, static_cast<std::int64_t>(number));
+  return std::abs(number) < kLargestInteger &&
+         type.WriteInteger(value, static_cast<std::int64_t>(number));
 }
 
 // A number is turned into a text where it lies, so that a view of it stays good.
@@ -255,7 +257,8 @@ bool ReadScript(State& state, lua_State* L, int index, ScriptType type, void* va
     return true;
   }
   const int wanted = type == ScriptType::Table ? LUA_TTABLE : LUA_TFUNCTION;
-  if (type != ScriptType::Any && !lua_isnoneornil(L, index) && lua_type(L, index) != wanted) return false;
+  if (type != ScriptType::Any && !lua_isnoneornil(L, index) && lua_type(L, index) != wanted)
+    return false;
   As<Value>(value) = ValueAccess::FromStack(state, L, index);
   return true;
 }
@@ -293,31 +296,44 @@ void PushObject(State& state, lua_State* L, Shared* object) {
 void Push(State& state, lua_State* L, const TypeInfo& type, const void* value) {
   if (type.kind > Kind::StringView) MakeRoom(L);
   switch (type.kind) {
-    case Kind::Bool: return lua_pushboolean(L, As<bool>(value));
+    case Kind::Bool:
+      return lua_pushboolean(L, As<bool>(value));
     case Kind::Integer:
-    case Kind::Enum: return lua_pushnumber(L, static_cast<double>(type.ReadInteger(value)));
-    case Kind::Float: return lua_pushnumber(L, As<float>(value));
-    case Kind::Double: return lua_pushnumber(L, As<double>(value));
-    case Kind::String: return PushText(L, As<std::string>(value));
-    case Kind::StringView: return PushText(L, As<std::string_view>(value));
-    case Kind::Bytes: return PushObject(state, L, Make<ByteArray>(As<Bytes>(value)).Get());
-    case Kind::Struct: return PushStruct(state, L, type, value);
-    case Kind::Object: return PushObject(state, L, type.getObject(value));
+    case Kind::Enum:
+      return lua_pushnumber(L, static_cast<double>(type.ReadInteger(value)));
+    case Kind::Float:
+      return lua_pushnumber(L, As<float>(value));
+    case Kind::Double:
+      return lua_pushnumber(L, As<double>(value));
+    case Kind::String:
+      return PushText(L, As<std::string>(value));
+    case Kind::StringView:
+      return PushText(L, As<std::string_view>(value));
+    case Kind::Bytes:
+      return PushObject(state, L, Make<ByteArray>(As<Bytes>(value)).Get());
+    case Kind::Struct:
+      return PushStruct(state, L, type, value);
+    case Kind::Object:
+      return PushObject(state, L, type.getObject(value));
     case Kind::List:
-    case Kind::Map: return PushContainer(state, L, type, value);
-    case Kind::Script: return PushScript(state, L, type, value);
+    case Kind::Map:
+      return PushContainer(state, L, type, value);
+    case Kind::Script:
+      return PushScript(state, L, type, value);
     case Kind::Class:
       if (!As<const ClassInfo*>(value)) return lua_pushnil(L);
       return PushClassTable(state, L, *As<const ClassInfo*>(value));
     case Kind::Optional:
       if (type.count(value) == 0) return lua_pushnil(L);
-      return type.ForEach(value, [&](const void*, void* item) { Push(state, L, *type.item, item); });
+      return type.ForEach(value,
+                          [&](const void*, void* item) { Push(state, L, *type.item, item); });
     case Kind::Callback:
       if (const auto* script = Cast<ScriptCallable>(type.getObject(value))) {
         return ValueAccess::Push(state, L, script->function);
       }
       return PushObject(state, L, type.getObject(value));
-    default: return PushNumbers(state, L, type.kind, value);
+    default:
+      return PushNumbers(state, L, type.kind, value);
   }
 }
 
@@ -330,26 +346,39 @@ bool Read(State& state, lua_State* L, int index, const TypeInfo& type, void* val
     case Kind::Integer:
     case Kind::Enum:
     case Kind::Float:
-    case Kind::Double: return ReadNumber(L, index, type, value);
+    case Kind::Double:
+      return ReadNumber(L, index, type, value);
     case Kind::String:
-    case Kind::StringView: return ReadText(L, index, type.kind, value, fit);
-    case Kind::Bytes: return ReadBytes(L, index, As<Bytes>(value));
-    case Kind::Struct: return ReadStruct(L, index, type, value);
-    case Kind::Object: return ReadObject(L, index, type, value);
-    case Kind::Class: return ReadClass(state, L, index, As<const ClassInfo*>(value));
-    case Kind::List: return ReadList(state, L, index, type, value, fit);
-    case Kind::Map: return ReadMap(state, L, index, type, value, fit);
-    case Kind::Callback: return ReadCallback(state, L, index, type, value);
-    case Kind::Script: return ReadScript(state, L, index, type.scriptType, value);
+    case Kind::StringView:
+      return ReadText(L, index, type.kind, value, fit);
+    case Kind::Bytes:
+      return ReadBytes(L, index, As<Bytes>(value));
+    case Kind::Struct:
+      return ReadStruct(L, index, type, value);
+    case Kind::Object:
+      return ReadObject(L, index, type, value);
+    case Kind::Class:
+      return ReadClass(state, L, index, As<const ClassInfo*>(value));
+    case Kind::List:
+      return ReadList(state, L, index, type, value, fit);
+    case Kind::Map:
+      return ReadMap(state, L, index, type, value, fit);
+    case Kind::Callback:
+      return ReadCallback(state, L, index, type, value);
+    case Kind::Script:
+      return ReadScript(state, L, index, type.scriptType, value);
     case Kind::Optional:
-      return lua_isnoneornil(L, index) || Read(state, L, index, *type.item, type.add(value, nullptr), fit);
-    default: return ReadNumbers(L, index, type.kind, value, fit);
+      return lua_isnoneornil(L, index) ||
+             Read(state, L, index, *type.item, type.add(value, nullptr), fit);
+    default:
+      return ReadNumbers(L, index, type.kind, value, fit);
   }
 }
 
 bool TakesNil(const Parameter& parameter) {
   const Kind kind = parameter.type->kind;
-  return kind == Kind::Object || kind == Kind::Class ? !parameter.isRequired : kind >= Kind::Optional;
+  return kind == Kind::Object || kind == Kind::Class ? !parameter.isRequired
+                                                     : kind >= Kind::Optional;
 }
 
 std::string DescribeMisfit(lua_State* L, int index, const TypeInfo& type) {

@@ -51,7 +51,10 @@ class State : public std::enable_shared_from_this<State> {
   class Use {
    public:
     explicit Use(State& state)
-        : state_(state), L(state.current), top_(lua_gettop(L)), outer_(std::exchange(running, &state)) {
+        : state_(state),
+          L(state.current),
+          top_(lua_gettop(L)),
+          outer_(std::exchange(running, &state)) {
       ++state.depth;
     }
     Use(const Use&) = delete;

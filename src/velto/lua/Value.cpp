@@ -12,14 +12,22 @@ Value::Type TypeAt(lua_State* L, int index) {
   using enum Value::Type;
   switch (lua_type(L, index)) {
     case LUA_TNONE:
-    case LUA_TNIL: return Nil;
-    case LUA_TBOOLEAN: return Boolean;
-    case LUA_TNUMBER: return Number;
-    case LUA_TSTRING: return String;
-    case LUA_TTABLE: return Value::Type::Table;
-    case LUA_TFUNCTION: return Value::Type::Function;
-    case LUA_TTHREAD: return Coroutine;
-    default: return BoxAt(L, index) ? Object : Other;
+    case LUA_TNIL:
+      return Nil;
+    case LUA_TBOOLEAN:
+      return Boolean;
+    case LUA_TNUMBER:
+      return Number;
+    case LUA_TSTRING:
+      return String;
+    case LUA_TTABLE:
+      return Value::Type::Table;
+    case LUA_TFUNCTION:
+      return Value::Type::Function;
+    case LUA_TTHREAD:
+      return Coroutine;
+    default:
+      return BoxAt(L, index) ? Object : Other;
   }
 }
 
@@ -44,7 +52,8 @@ Results CallHelper(const char* name, const Value& value, std::initializer_list<A
   return CallWithArguments(*state, use.L, arguments);
 }
 
-Results CallTableHelper(const char* name, const Table& table, std::initializer_list<Argument> more = {}) {
+Results CallTableHelper(const char* name, const Table& table,
+                        std::initializer_list<Argument> more = {}) {
   Require(!table.IsNil(), "a table expected, got nil");
   return CallHelper(name, table, more);
 }
@@ -91,7 +100,8 @@ void ValueAccess::Push(State& state, lua_State* L, const Value& value) {
 Value Value::FromArgument(Argument argument) {
   const TypeInfo& type = *argument.type;
   if (type.kind == Kind::Script) {
-    if (type.scriptType == ScriptType::Rest) return (*static_cast<const Arguments*>(argument.value))[0];
+    if (type.scriptType == ScriptType::Rest)
+      return (*static_cast<const Arguments*>(argument.value))[0];
     return *static_cast<const Value*>(argument.value);
   }
   if (type.kind <= Kind::StringView || type.kind == Kind::Enum || type.kind == Kind::Optional) {
@@ -112,8 +122,11 @@ Value Value::FromArgument(Argument argument) {
     payload->copy = std::make_unique<Variable>(type);
     type.assign(payload->copy->Get(), argument.value);
   }
-  const bool isObject = type.kind == Kind::Object || type.kind == Kind::Struct || type.kind == Kind::Bytes;
-  value.type_ = isObject ? Type::Object : type.kind == Kind::Callback ? Type::Function : Type::Table;
+  const bool isObject =
+      type.kind == Kind::Object || type.kind == Kind::Struct || type.kind == Kind::Bytes;
+  value.type_ = isObject                      ? Type::Object
+                : type.kind == Kind::Callback ? Type::Function
+                                              : Type::Table;
   value.payload_ = payload;
   return value;
 }
@@ -155,13 +168,16 @@ bool Value::operator==(const Value& other) const {
   if (!payload_) return number_ == other.number_;
   if (IsString()) return payload_->text == other.payload_->text;
   if (payload_->object.GetSlot() != 0) return payload_->object.IsSameAs(other.payload_->object);
-  return payload_ == other.payload_ || (payload_->state && payload_->state == other.payload_->state &&
-                                        payload_->identity == other.payload_->identity);
+  return payload_ == other.payload_ ||
+         (payload_->state && payload_->state == other.payload_->state &&
+          payload_->identity == other.payload_->identity);
 }
 
 Value Table::GetField(Argument key) const { return CallTableHelper("get", *this, {key})[0]; }
 
-void Table::SetField(Argument key, Argument value) const { CallTableHelper("set", *this, {key, value}); }
+void Table::SetField(Argument key, Argument value) const {
+  CallTableHelper("set", *this, {key, value});
+}
 
 int Table::GetLength() const { return CallTableHelper("length", *this)[0].As<int>().value_or(0); }
 

@@ -27,14 +27,22 @@ float BounceOut(float t) {
 float EaseIn(Ease::Curve curve, float t, bool isTwoSided) {
   using enum Ease::Curve;
   switch (curve) {
-    case Linear: return t;
-    case Sine: return 1 - std::cos(t * kPi / 2);
-    case Quad: return t * t;
-    case Cubic: return t * t * t;
-    case Quart: return t * t * t * t;
-    case Quint: return t * t * t * t * t;
-    case Expo: return std::exp2(10 * (t - 1));
-    case Circ: return 1 - std::sqrt(1 - t * t);
+    case Linear:
+      return t;
+    case Sine:
+      return 1 - std::cos(t * kPi / 2);
+    case Quad:
+      return t * t;
+    case Cubic:
+      return t * t * t;
+    case Quart:
+      return t * t * t * t;
+    case Quint:
+      return t * t * t * t * t;
+    case Expo:
+      return std::exp2(10 * (t - 1));
+    case Circ:
+      return 1 - std::sqrt(1 - t * t);
     case Elastic: {
       const float period = isTwoSided ? kTwoSidedPeriod : kElasticPeriod;
       return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / period);
@@ -43,7 +51,8 @@ float EaseIn(Ease::Curve curve, float t, bool isTwoSided) {
       const float overshoot = isTwoSided ? kTwoSidedOvershoot : kBackOvershoot;
       return t * t * ((overshoot + 1) * t - overshoot);
     }
-    case Bounce: return 1 - BounceOut(1 - t);
+    case Bounce:
+      return 1 - BounceOut(1 - t);
   }
   return t;
 }

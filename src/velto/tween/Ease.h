@@ -7,7 +7,17 @@ namespace velto {
 // One of the standard easing curves. The default is OutQuad.
 struct Ease {
   enum class Curve : std::uint8_t {
-    Linear, Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce,
+    Linear,
+    Sine,
+    Quad,
+    Cubic,
+    Quart,
+    Quint,
+    Expo,
+    Circ,
+    Elastic,
+    Back,
+    Bounce,
   };
   enum class Side : std::uint8_t { In, Out, InOut };
 

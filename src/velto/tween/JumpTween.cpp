@@ -4,11 +4,14 @@
 
 namespace velto {
 
-
 void JumpTween::Describe(Class<JumpTween>& c) { c.Base<ValueTween>(); }
 
 JumpTween::JumpTween(Channel channel, Vector3 end, float height, int hops, float duration)
-    : ValueTween(channel.GetTarget(), duration), channel_(std::move(channel)), end_(end), height_(height), hops_(static_cast<float>(std::max(hops, 1))) {
+    : ValueTween(channel.GetTarget(), duration),
+      channel_(std::move(channel)),
+      end_(end),
+      height_(height),
+      hops_(static_cast<float>(std::max(hops, 1))) {
   SetEase(kLinearEase);
 }
 

@@ -34,9 +34,11 @@ LegsTween::Route Swings(float duration, int vibrato, F pointOf) {
 
 void LegsTween::Describe(Class<LegsTween>& c) { c.Base<ValueTween>(); }
 
-LegsTween::Route LegsTween::Punch(Vector3 direction, float duration, int vibrato, float elasticity) {
-  return Swings(duration, vibrato,
-                [&](int leg) { return leg % 2 == 0 ? direction : -direction * Clamp01(elasticity); });
+LegsTween::Route LegsTween::Punch(Vector3 direction, float duration, int vibrato,
+                                  float elasticity) {
+  return Swings(duration, vibrato, [&](int leg) {
+    return leg % 2 == 0 ? direction : -direction * Clamp01(elasticity);
+  });
 }
 
 LegsTween::Route LegsTween::Shake(Vector3 strength, float duration, int vibrato, float randomness) {
@@ -51,7 +53,10 @@ LegsTween::Route LegsTween::Shake(Vector3 strength, float duration, int vibrato,
 }
 
 LegsTween::LegsTween(Channel channel, Route route)
-    : ValueTween(channel.GetTarget(), SumSeconds(route)), channel_(std::move(channel)), route_(std::move(route)), seconds_(SumSeconds(route_)) {
+    : ValueTween(channel.GetTarget(), SumSeconds(route)),
+      channel_(std::move(channel)),
+      route_(std::move(route)),
+      seconds_(SumSeconds(route_)) {
   Require(!route_.legs.empty(), "a tween needs at least one point to go to");
 }
 
@@ -74,12 +79,14 @@ void LegsTween::Apply(float fraction) {
   const std::size_t last = route_.legs.size() - 1;
   float time = fraction * seconds_;
   std::size_t leg = 0;
-  while (leg < last && (fraction == 1 || time > route_.legs[leg].seconds)) time -= route_.legs[leg++].seconds;
+  while (leg < last && (fraction == 1 || time > route_.legs[leg].seconds))
+    time -= route_.legs[leg++].seconds;
   const float seconds = route_.legs[leg].seconds;
   const float along = fraction == 1 ? 1 : seconds > 0 ? GetEase()(time / seconds) : 0;
   const Vector3 from = leg == 0 ? start_ : GetPoint(leg - 1);
   const Vector3 lap = (GetPoint(last) - start_) * static_cast<float>(GetIncrements());
-  channel_.Write(Channel::Value(lap + (along == 1 ? GetPoint(leg) : LerpUnclamped(from, GetPoint(leg), along))));
+  channel_.Write(Channel::Value(
+      lap + (along == 1 ? GetPoint(leg) : LerpUnclamped(from, GetPoint(leg), along))));
 }
 
 }  // namespace velto

@@ -21,7 +21,10 @@ std::optional<Vector4> ReadForm(const lua::Value& value, Channel::Form form) {
 void LinearTween::Describe(Class<LinearTween>& c) { c.Base<ValueTween>(); }
 
 LinearTween::LinearTween(Channel channel, Channel::Value end, float duration, Mode mode)
-    : ValueTween(channel.GetTarget(), duration), mode_(mode), channel_(std::move(channel)), given_(end) {}
+    : ValueTween(channel.GetTarget(), duration),
+      mode_(mode),
+      channel_(std::move(channel)),
+      given_(end) {}
 
 void LinearTween::Capture(bool isRelative) {
   applied_ = start_ = channel_.Read();

@@ -27,7 +27,10 @@ Vector3 CatmullRom(const std::vector<Vector3>& corners, std::size_t leg, float t
 void PathTween::Describe(Class<PathTween>& c) { c.Base<ValueTween>(); }
 
 PathTween::PathTween(Transform& transform, Space space, Path path, float duration)
-    : ValueTween(&transform, duration), transform_(&transform), space_(space), path_(std::move(path)) {
+    : ValueTween(&transform, duration),
+      transform_(&transform),
+      space_(space),
+      path_(std::move(path)) {
   Require(!path_.waypoints.empty(), "a path needs at least one waypoint");
   path_.curveSteps = Clamp(path_.curveSteps, 1, kMaxCurveSteps);
 }
@@ -60,7 +63,8 @@ void PathTween::Show(double time, Voice voice) {
   while (serial == GetSerial()) {
     if (reached_ < CountLegs() && DistanceTo(reached_ + 1) <= travelled_ + near) {
       ++reached_;
-    } else if (reached_ > 0 && travelled_ < before && DistanceTo(reached_ - 1) >= travelled_ - near &&
+    } else if (reached_ > 0 && travelled_ < before &&
+               DistanceTo(reached_ - 1) >= travelled_ - near &&
                DistanceTo(reached_) > travelled_ + near) {
       --reached_;
     } else {
@@ -76,8 +80,10 @@ void PathTween::Apply(float fraction) {
   const std::size_t i = next - distances_.begin();
   const float along = InverseLerp(distances_[i - 1], distances_[i], travelled_);
   const Vector3 lap = (points_.back() - points_.front()) * static_cast<float>(GetIncrements());
-  const Vector3 position = lap + (fraction == 1 ? points_.back() : Lerp(points_[i - 1], points_[i], along));
-  space_ == Space::World ? transform_->SetPosition(position) : transform_->SetLocalPosition(position);
+  const Vector3 position =
+      lap + (fraction == 1 ? points_.back() : Lerp(points_[i - 1], points_[i], along));
+  space_ == Space::World ? transform_->SetPosition(position)
+                         : transform_->SetLocalPosition(position);
   Face(points_[i] - points_[i - 1]);
 }
 
@@ -85,9 +91,11 @@ void PathTween::Face(Vector3 direction) {
   if (path_.facing == Facing::Unchanged || Magnitude(direction) <= kTinyLength) return;
   const bool flips = path_.facing == Facing::SideOn2D && direction.x < 0;
   const float roll = std::atan2(direction.y, flips ? -direction.x : direction.x) * kRadToDeg;
-  const Quaternion rotation = path_.facing == Facing::Full3D ? LookRotation(direction)
-                                                             : FromEuler({0, flips ? 180 : 0, roll});
-  space_ == Space::World ? transform_->SetRotation(rotation) : transform_->SetLocalRotation(rotation);
+  const Quaternion rotation = path_.facing == Facing::Full3D
+                                  ? LookRotation(direction)
+                                  : FromEuler({0, flips ? 180 : 0, roll});
+  space_ == Space::World ? transform_->SetRotation(rotation)
+                         : transform_->SetLocalRotation(rotation);
 }
 
 // Finds the time at which the ease gets there by halving.

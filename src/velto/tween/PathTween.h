@@ -35,7 +35,9 @@ class PathTween final : public ValueTween {
   void Wrap(bool forward) override { reached_ = forward ? 0 : CountLegs(); }
 
   int CountLegs() const { return static_cast<int>(points_.size() - 1) / path_.curveSteps; }
-  float DistanceTo(int waypoint) const { return distances_[std::size_t(waypoint) * path_.curveSteps]; }
+  float DistanceTo(int waypoint) const {
+    return distances_[std::size_t(waypoint) * path_.curveSteps];
+  }
   void Face(Vector3 direction);
 
   Handle<Transform> transform_;

@@ -2,12 +2,16 @@
 
 namespace velto {
 
-
 void RotationTween::Describe(Class<RotationTween>& c) { c.Base<ValueTween>(); }
 
 RotationTween::RotationTween(Transform& transform, Space space, Vector3 angles, float duration,
                              Mode mode, bool blends)
-    : ValueTween(&transform, duration), transform_(&transform), space_(space), mode_(mode), blends_(blends), given_(angles) {}
+    : ValueTween(&transform, duration),
+      transform_(&transform),
+      space_(space),
+      mode_(mode),
+      blends_(blends),
+      given_(angles) {}
 
 RotationTween::RotationTween(Transform& transform, const Aim& aim, float duration)
     : ValueTween(&transform, duration), transform_(&transform), aim_(aim) {}
@@ -33,7 +37,8 @@ void RotationTween::PlaceEnd(bool isRelative) {
   const bool isOffset = Adds() || (isRelative && !aim_);
   end_ = isOffset ? start_ + given_ : aim_ ? AimAngles() : given_;
   if (isOffset || mode_ != Mode::Shortest) return;
-  for (int axis = 0; axis < 3; ++axis) end_[axis] = start_[axis] + DeltaAngle(start_[axis], end_[axis]);
+  for (int axis = 0; axis < 3; ++axis)
+    end_[axis] = start_[axis] + DeltaAngle(start_[axis], end_[axis]);
 }
 
 void RotationTween::Apply(float fraction) {
@@ -45,7 +50,8 @@ void RotationTween::Apply(float fraction) {
   } else if (Adds()) {
     rotation = ownAxes ? base_ * rotation : rotation * base_;
   }
-  space_ == Space::World ? transform_->SetRotation(rotation) : transform_->SetLocalRotation(rotation);
+  space_ == Space::World ? transform_->SetRotation(rotation)
+                         : transform_->SetLocalRotation(rotation);
 }
 
 bool RotationTween::Reverse() {

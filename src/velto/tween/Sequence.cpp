@@ -96,8 +96,9 @@ void Sequence::Shift(double seconds) {
 
 void Sequence::Add(Item item) {
   duration_ = std::max(duration_, item.end);
-  const auto later = std::upper_bound(items_.begin(), items_.end(), item.end,
-                                      [](double end, const Item& other) { return end < other.end; });
+  const auto later =
+      std::upper_bound(items_.begin(), items_.end(), item.end,
+                       [](double end, const Item& other) { return end < other.end; });
   items_.insert(later, std::move(item));
   ++serial_;
 }

@@ -56,7 +56,9 @@ struct Cut {
   std::string tail;
 };
 
-int CountCharacters(std::string_view text, bool readsTags) { return Cut(text, -1, readsTags).taken; }
+int CountCharacters(std::string_view text, bool readsTags) {
+  return Cut(text, -1, readsTags).taken;
+}
 
 }  // namespace
 
@@ -64,7 +66,11 @@ void TextTween::Describe(Class<TextTween>& c) { c.Base<ValueTween>(); }
 
 TextTween::TextTween(ui::Text& text, std::string end, float duration, bool readsTags,
                      std::string_view scramble)
-    : ValueTween(&text, duration), text_(&text), readsTags_(readsTags), scramble_(ToCodePoints(scramble)), given_(std::move(end)) {}
+    : ValueTween(&text, duration),
+      text_(&text),
+      readsTags_(readsTags),
+      scramble_(ToCodePoints(scramble)),
+      given_(std::move(end)) {}
 
 void TextTween::Capture(bool isRelative) {
   kept_ = isRelative ? text_->GetText() : "";
@@ -72,7 +78,9 @@ void TextTween::Capture(bool isRelative) {
   end_ = given_;
 }
 
-float TextTween::GetDistance() const { return static_cast<float>(CountCharacters(end_, readsTags_)); }
+float TextTween::GetDistance() const {
+  return static_cast<float>(CountCharacters(end_, readsTags_));
+}
 
 void TextTween::Apply(float fraction) {
   static Random random;  // Its own, so that a scramble cannot change a battle.
@@ -86,7 +94,8 @@ void TextTween::Apply(float fraction) {
     shown += Cut(start_, std::max(typed, RoundToInt(oldLength * fraction)), readsTags_).tail;
   } else {
     const int choices = static_cast<int>(scramble_.size());
-    for (int i = typed; i < length; ++i) AppendCodePoint(shown, scramble_[random.Range(0, choices)]);
+    for (int i = typed; i < length; ++i)
+      AppendCodePoint(shown, scramble_[random.Range(0, choices)]);
   }
   text_->SetText(std::move(shown));
 }

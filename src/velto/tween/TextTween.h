@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "velto/ui/Text.h"
 #include "velto/tween/ValueTween.h"
+#include "velto/ui/Text.h"
 
 namespace velto {
 

@@ -74,7 +74,7 @@ TEST(PlayerTest, AMistakeOnTheCommandLineGetsOneLine) {
   const PlayerRun empty;
   const std::string game = empty.GetGameFolder();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{game + "/absent"}, "absent"},          {{game}, "scripts/main.lua"},
+      {{game + "/absent"}, "absent"},           {{game}, "scripts/main.lua"},
       {{game, "--fullscreen"}, "--fullscreen"}, {{game, "--size", "0x9"}, "--size"},
       {{game, "--frames", "-1"}, "--frames"},   {{game, "--platform", "toaster"}, "toaster"}};
   for (const auto& [arguments, culprit] : cases) {

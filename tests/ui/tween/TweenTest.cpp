@@ -151,7 +151,8 @@ TEST_F(TweenTest, TheStartValueIsTakenAfterTheDelay) {
     expectError("cannot end at", tween.ChangeEndValue, tween, V3(), 1, false)
     tween:ChangeEndValue(0, 0.3, true))");
   Frames(1);
-  Run("expectNear(t.position.x, 4); tween:Kill(); expectEqual({t.position.x, tween:Loops()}, {0, 0})");
+  Run("expectNear(t.position.x, 4); tween:Kill(); expectEqual({t.position.x, tween:Loops()}, {0, "
+      "0})");
   EXPECT_THAT(TakePrints(), ElementsAre("start", "kill"));
 }
 

@@ -154,7 +154,8 @@ TEST_F(CameraTest, AReplacementShaderGoesByTag) {
 tag RenderType Opaque
 @pass
 @fragment
-void main() { fragColor = _Color.brga; })", "replace.shader");
+void main() { fragColor = _Color.brga; })",
+                                                "replace.shader");
   AddQuad({-2, 0, 0}, Flat(Color::Red()));
   AddQuad({2, 0, 0}, Flat(Color::Red(), kSpriteShader));
   camera_->SetReplacementShader(replacement.Get(), "RenderType");

@@ -36,8 +36,10 @@ TEST_F(RendererTest, AnOverlayRunKeepsItsOrderAndCanMask) {
     void SubmitOverlay(DrawList& list) override { list.AddRun(draws, {}); }
     std::vector<Draw> draws;
   } source;
-  const Matrix4x4 small = Trs({16, 16, 5000}, {}, Vector3(8)), large = Trs({32, 32, 0}, {}, Vector3(64));
-  const StateOverrides write{.stencil = StencilState{CompareFunction::Always, 1, StencilOp::Replace}};
+  const Matrix4x4 small = Trs({16, 16, 5000}, {}, Vector3(8)),
+                  large = Trs({32, 32, 0}, {}, Vector3(64));
+  const StateOverrides write{.stencil =
+                                 StencilState{CompareFunction::Always, 1, StencilOp::Replace}};
   const StateOverrides test{.stencil = StencilState{CompareFunction::Equal, 1}};
   const Ref<Material> mask = Flat(Color::Red(), kSpriteShader), content = Flat(Color::Green());
   Mesh* quad = &GetPrimitiveMesh(PrimitiveType::Quad);
@@ -64,8 +66,10 @@ TEST_F(RendererTest, OwnMaterialsAreCopiedOnce) {
 }
 
 TEST_F(RendererTest, OnlyFrontsShowAlsoWhenMirrored) {
-  const Ref<Material> front = FromCode("@pass\n@common\nvarying float z;\n@vertex\n"
-      "void main() { z = WorldNormal(aNormal).z; gl_Position = uViewProjection * uModel * aPosition; }\n"
+  const Ref<Material> front = FromCode(
+      "@pass\n@common\nvarying float z;\n@vertex\n"
+      "void main() { z = WorldNormal(aNormal).z; gl_Position = uViewProjection * uModel * "
+      "aPosition; }\n"
       "@fragment\nvoid main() { fragColor = vec4(-z, z, 0.0, 1.0); }");
   MeshRenderer& renderer = AddQuad({0, 0, 0}, front);
   for (auto type : {PrimitiveType::Quad, PrimitiveType::Cube, PrimitiveType::Sphere,

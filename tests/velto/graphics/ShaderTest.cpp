@@ -14,8 +14,9 @@ TEST_F(ShaderTest, EveryBuiltInShaderCompilesAndSamplesItsTexture) {
   const auto green = Make<Texture2D>();
   green->SetPixel(0, 0, Color::Green());
   MeshRenderer& quad = AddQuad({0, 0, 0}, nullptr);
-  for (auto name : {kUnlitShader, kLitShader, kLitCutoutShader, kLitTransparentShader, kSkinnedShader,
-                    kSpriteShader, kAdditiveParticleShader, kBlendedParticleShader}) {
+  for (auto name :
+       {kUnlitShader, kLitShader, kLitCutoutShader, kLitTransparentShader, kSkinnedShader,
+        kSpriteShader, kAdditiveParticleShader, kBlendedParticleShader}) {
     quad.SetMaterial(Material::Create(name).Get());
     EXPECT_GT(Shoot().r, 0.3f) << name;
     quad.GetMaterial()->SetMainTexture(green.Get());
@@ -89,7 +90,8 @@ TEST_F(ShaderTest, BrokenCodeIsReportedOnceWithItsLineAndDrawsInMagenta) {
   engine_->Step();
   EXPECT_THAT(Shoot(-2, 0), Looks(Color::Magenta()));
   EXPECT_FALSE(Shader::Find("Own")->IsSupported());
-  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("shaders/Own.shader:4"), HasSubstr("bad.glsl:2")));
+  EXPECT_THAT(log_.TakeErrors(),
+              ElementsAre(HasSubstr("shaders/Own.shader:4"), HasSubstr("bad.glsl:2")));
 }
 
 TEST_F(ShaderTest, AMalformedFileLoadsAsNothing) {

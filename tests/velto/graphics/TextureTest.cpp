@@ -47,7 +47,8 @@ TEST_F(TextureTest, ADamagedPictureGivesOneErrorAndNothing) {
   const std::string sound(AsText(MakeFlag()->EncodeToPng()));
   std::string huge = sound;
   huge[18] = 0x40;  // the width's second byte
-  for (const std::string& file : {std::string(), std::string("GIF89a"), sound.substr(0, 60), huge}) {
+  for (const std::string& file :
+       {std::string(), std::string("GIF89a"), sound.substr(0, 60), huge}) {
     Restart();
     AddResources({{"bad.png", file}});
     EXPECT_FALSE(Resources::Load<Sprite>("bad"));
@@ -60,7 +61,8 @@ TEST_F(TextureTest, SettingsCutAPictureIntoSprites) {
   AddResources({{"sheet.png", std::string(AsText(MakeFlag()->EncodeToPng()))},
                 {"sheet.png.settings", R"({"filterMode": "Point", "border": [1, 2, 3, 4],
                    "sprites": {"top": {"rect": [0, 16, 32, 16], "pivot": [0, 1]}}})"}});
-  const Ref<Sprite> whole = Resources::Load<Sprite>("sheet"), top = Resources::Load<Sprite>("sheet#top");
+  const Ref<Sprite> whole = Resources::Load<Sprite>("sheet"),
+                    top = Resources::Load<Sprite>("sheet#top");
   EXPECT_EQ(whole->GetBorder(), Vector4(1, 2, 3, 4));
   EXPECT_EQ(top->GetUvRect(), (Rect{0, 0.5f, 1, 0.5f}));
   EXPECT_EQ(top->GetPivot(), Vector2(0, 16));

@@ -9,7 +9,8 @@ using namespace velto;
 class CanvasTest : public UITest {
  protected:
   // A texture whose pixels are these letters, the bottom row first; '.' is clear.
-  void DefineSprite(std::string_view name, int width, std::string_view letters, Vector4 border = {}) {
+  void DefineSprite(std::string_view name, int width, std::string_view letters,
+                    Vector4 border = {}) {
     const auto texture = Make<Texture2D>(width, static_cast<int>(letters.size()) / width);
     std::vector<Color32> pixels;
     for (const char letter : letters) {
@@ -150,7 +151,8 @@ TEST_F(CanvasTest, FilledImagesStartAtTheirOrigin) {
       {"'Radial360', 0, 0, true", "........"},
   };
   for (const auto& [settings, colors] : cases) {
-    Run(Format("local method; method, image.fillOrigin, image.fillAmount, image.fillClockwise = {0}"
+    Run(
+        Format("local method; method, image.fillOrigin, image.fillAmount, image.fillClockwise = {0}"
                " image.fillMethod = UI.Image.FillMethod[method]",
                settings));
     EXPECT_EQ(

@@ -26,8 +26,8 @@ TEST_F(ControlsTest, AButtonShowsItsStateAndClicksUnlessLocked) {
   EXPECT_EQ(settledColor(), "W");
   EXPECT_EQ(Eval<int>("clicks"), 1);
 
-  for (const char* lock : {"button.interactable = false",
-                           "button.interactable, group.interactable = true, false"}) {
+  for (const char* lock :
+       {"button.interactable = false", "button.interactable, group.interactable = true, false"}) {
     Run(lock);
     Tap(9, 9);
     EXPECT_EQ(settledColor(), "B") << lock;

@@ -140,8 +140,9 @@ TEST_F(TextTest, AFullGlyphPageLeavesEveryTextIntact) {
 }
 
 TEST_F(TextTest, SurvivesBadTextsAndFonts) {
-  const std::string texts[] = {"\xff\xc3", "\xe4\xb8<b", "<size=99999999>W", "<size=-5>x</size></size>",
-                               "<color=>", std::string("<\0>", 3), std::string(200'000, '<')};
+  const std::string texts[] = {
+      "\xff\xc3", "\xe4\xb8<b",           "<size=99999999>W",       "<size=-5>x</size></size>",
+      "<color=>", std::string("<\0>", 3), std::string(200'000, '<')};
   for (const std::string& text : texts) {
     for (const float size : {0.0f, -5.0f, INFINITY, 100.0f}) {
       label_->SetText(text);

@@ -61,9 +61,7 @@ class UITest : public LuaTest {
     }
   }
 
-  void Tap(int x, int y) {
-    Play({velto::Format("touch down 0 {0} {1}", x, y), "touch up 0"});
-  }
+  void Tap(int x, int y) { Play({velto::Format("touch down 0 {0} {1}", x, y), "touch up 0"}); }
 
   const velto::ui::VertexBuffer& GeometryOf(std::string_view graphic) {
     return Eval<velto::Handle<velto::ui::Graphic>>(graphic)->GetGeometry();
