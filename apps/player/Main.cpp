@@ -5,11 +5,13 @@
 
 #include "PlayerOptions.h"
 #include "publishing/LocalServices.h"
+#include "resources/updater/PreBreakingWindow.h"
 #include "scripting/startup/BindAll.h"
 #include "scripting/startup/BuildSettings.h"
 #include "velto/Engine.h"
 #include "velto/assets/SceneManager.h"
 #include "velto/core/Files.h"
+#include "velto/device/Input.h"
 
 using namespace velto;
 
@@ -23,6 +25,15 @@ void QuitOnSignals() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Without a window only a replay can press a dialog's button. The last press gets a few frames to
+// take effect.
+void EndAtUnansweredDialog(int& framesUnanswered) {
+  constexpr int kGraceFrames = 10;
+  const PreBreakingWindow* dialog = PreBreakingWindow::FindShown();
+  framesUnanswered = dialog && !Input::HasReplayLeft() ? framesUnanswered + 1 : 0;
+  if (framesUnanswered == kGraceFrames) Application::ReportDeadEnd(dialog->GetMessage());
 }
 
 void Play(PlayerOptions& options) {
@@ -45,7 +56,9 @@ void Play(PlayerOptions& options) {
   if (!options.versionUrl.empty()) settings.versionUrl = options.versionUrl;
   settings.Apply();
   SceneManager::LoadScene("Launch");
+  int framesUnanswered = 0;
   engine.Run([&] {
+    if (options.engine.headless) EndAtUnansweredDialog(framesUnanswered);
     return options.frames && Application::GetFramesSinceScriptsStarted() >= *options.frames;
   });
 }
