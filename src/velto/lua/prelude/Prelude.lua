@@ -7,6 +7,9 @@ local globals, loadText, sqrt = _G, load, math.sqrt
 
 -- Native code, bytecode and most of the debug library could crash the process.
 debug = {traceback = debug.traceback, getinfo = debug.getinfo}
+-- Compiling a 64-bit literal loads the ffi module, but only the first time.
+loadText("return 1LL")
+package.loaded.ffi = nil
 package.loaded.debug, package.preload, package.loadlib = debug, {}, nil
 package.loaders = {function(name) return package.preload[name] end, loadModule}
 newproxy, dofile, loadfile, os.exit, jit, package.loaded.jit = nil
