@@ -9,6 +9,7 @@ local globals, loadText, sqrt = _G, load, math.sqrt
 debug = {traceback = debug.traceback, getinfo = debug.getinfo}
 -- Compiling a 64-bit literal loads the ffi module, but only the first time.
 loadText("return 1LL")
+local hiddenFfi = package.loaded.ffi -- LuaJIT crashes if it is collected.
 package.loaded.ffi = nil
 package.loaded.debug, package.preload, package.loadlib = debug, {}, nil
 package.loaders = {function(name) return package.preload[name] end, loadModule}
@@ -23,7 +24,7 @@ function print(...)
   write(concat(parts, "\t"))
 end
 
-local prelude = {tostring = tostring, next = next}
+local prelude = {tostring = tostring, next = next, hiddenFfi = hiddenFfi}
 function prelude.get(t, key) return t[key] end
 function prelude.set(t, key, value) t[key] = value end
 function prelude.length(t) return #t end

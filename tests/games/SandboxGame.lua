@@ -1,0 +1,9 @@
+local test = require "test"
+
+test.run(function()
+  local wide = load("return 1LL")()
+  collectgarbage()
+  test.equal(tostring(wide + 1), "2LL")
+  test.equal((pcall(require, "ffi")), false)
+  test.equal((load(string.dump(function() end))), nil)
+end)
