@@ -10,6 +10,12 @@
 #include "velto/core/Files.h"
 #include "velto/core/Text.h"
 #include "velto/core/Zip.h"
+#include "resources/updater/Updater.h"
+#include "scripting/core/Coroutines.h"
+#include "velto/device/Screen.h"
+#include "velto/device/SystemInfo.h"
+#include "velto/graphics/Texture2D.h"
+#include "velto/ui/GraphicRaycaster.h"
 
 using namespace velto;
 
@@ -21,6 +27,7 @@ constexpr std::size_t kSignatureStart = 8;
 constexpr std::size_t kSignatureLength = 16;
 constexpr int kNarrowestCut = 2;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kLowMemoryMegabytes = 1100;
 
 bool IsAscii(char32_t character) { return character < 0x80; }
 bool NeedsSurrogates(char32_t character) { return character > 0xFFFF; }
@@ -35,6 +42,16 @@ void Extract(const ZipReader& archive, const ZipEntry& entry, const std::string&
   AtomicFile file(path);
   archive.Stream(entry, entry.size, [&file](ByteView piece) { file.Write(piece); });
   file.Commit();
+}
+
+Task CaptureScreen(Callback<void(Texture2D&)> callback) {
+  co_await EndOfFrame();
+  const Ref<Texture2D> picture =
+      Make<Texture2D>(Screen::GetWidth(), Screen::GetHeight(), TextureFormat::RGB24, false);
+  const Vector2 size = Screen::GetSize();
+  picture->ReadPixels({0, 0, size.x, size.y}, 0, 0);
+  picture->Apply();
+  callback(*picture);
 }
 
 // The forms below are for scripts, which may pass nil.
@@ -76,7 +93,11 @@ void GUtility::Describe(Class<GUtility>& c) {
       .StaticMethod("EncodeNonAsciiCharacters(text)", &EncodeNonAsciiCharacters)
       .StaticMethod("FilterEmojiString(text)", &FilterEmojiString)
       .Doc("Also doubles every \"%\".")
-      .StaticMethod("StringHasEmoji(text)", &StringHasEmoji);
+      .StaticMethod("StringHasEmoji(text)", &StringHasEmoji)
+      .StaticMethod("RayCastUI(x, y)", &RayCastUI)
+      .StaticMethod("ScreenShoot(callback)", &ScreenShoot)
+      .Doc("The callback gets the screen's picture at the end of the frame.")
+      .StaticMethod("GetVersionInfo", &GetVersionInfo);
 }
 
 int GUtility::HashString(std::string_view text) {
@@ -189,4 +210,26 @@ std::string GUtility::FilterEmojiString(std::string_view text) {
 bool GUtility::StringHasEmoji(std::string_view text) {
   const std::u32string characters = ToCodePoints(text);
   return std::any_of(characters.begin(), characters.end(), NeedsSurrogates);
+}
+
+bool GUtility::RayCastUI(float x, float y) {
+  const SceneObject* canvas = SceneObject::Find("UI/Canvas");
+  const auto* raycaster = canvas ? canvas->GetComponent<ui::GraphicRaycaster>() : nullptr;
+  Require(raycaster, "there is no UI/Canvas with a raycaster");
+  const std::vector<ui::RaycastResult> hits = raycaster->Raycast({x, y});
+  return !hits.empty() && hits[0].sceneObject->GetName().find("Template") == std::string::npos;
+}
+
+std::string GUtility::ScreenShoot(Callback<void(Texture2D&)> callback) {
+  Coroutines::Run(CaptureScreen(std::move(callback)));
+  return GetVersionInfo();
+}
+
+std::string GUtility::GetVersionInfo() {
+  Require(Updater::_newVersion, "the version service has not answered yet");
+  return Updater::_newVersion->versionJson;
+}
+
+bool GUtility::IsLowMemoryDevice() {
+  return SystemInfo::GetSystemMemorySize() < kLowMemoryMegabytes;
 }

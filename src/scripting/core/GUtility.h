@@ -6,6 +6,11 @@
 
 #include "scripting/core/DateTime.h"
 #include "velto/core/Bytes.h"
+#include "velto/core/Callback.h"
+
+namespace velto {
+class Texture2D;
+}
 
 // Small services that scripts and several subsystems share. Main thread only, but for iclock.
 class GUtility {
@@ -50,6 +55,15 @@ class GUtility {
   // Also doubles every "%": scripts hand the result to functions that take a pattern.
   static std::string FilterEmojiString(std::string_view text);
   static bool StringHasEmoji(std::string_view text);
+
+  // Whether a graphic of "UI/Canvas" is at this screen point. When the front-most one has
+  // "Template" in its name, none is.
+  static bool RayCastUI(float x, float y);
+  // Hands the screen's picture over at the end of this frame, and gives GetVersionInfo's text.
+  static std::string ScreenShoot(velto::Callback<void(velto::Texture2D&)> callback);
+  // The version service's last reply. Raises an Error while there is none.
+  static std::string GetVersionInfo();
+  static bool IsLowMemoryDevice();
 
   // Seconds from the local clock to the server's.
   static inline int serverTimeOffset = 0;

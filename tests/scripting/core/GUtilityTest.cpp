@@ -1,10 +1,16 @@
 #include <cstdlib>
 
 #include "scripting/core/GUtility.h"
+#include "resources/updater/Updater.h"
 #include "scripting/core/GameConfig.h"
 #include "support/LuaTest.h"
 #include "velto/core/Files.h"
 #include "velto/core/Zip.h"
+#include "velto/device/Screen.h"
+#include "velto/graphics/Texture2D.h"
+#include "velto/ui/Canvas.h"
+#include "velto/ui/GraphicRaycaster.h"
+#include "velto/ui/Image.h"
 
 using namespace velto;
 
@@ -17,8 +23,18 @@ class GUtilityTest : public LuaTest {
     SetGlobal("folder", GetDataFolder());
   }
 
+  // A red square in the middle of the screen.
+  static SceneObject& ShowSquare() {
+    SceneObject& canvas = SceneObject::Create("Canvas", &SceneObject::Create("UI").GetTransform());
+    canvas.AddComponent<ui::GraphicRaycaster>();
+    SceneObject& square = SceneObject::Create("Item", &canvas.GetTransform());
+    square.AddComponent<ui::Image>().SetColor(Color(1, 0, 0));
+    return square;
+  }
+
   void TearDown() override {
     GUtility::serverTimeOffset = 0;
+    Updater::_newVersion.reset();
     unsetenv("TZ");
     LuaTest::TearDown();
   }
@@ -83,6 +99,27 @@ TEST_F(GUtilityTest, NoEntryIsWrittenOutsideTheFolder) {
   }
   GUtility::UnZipFile(writer.ToBytes(), GetDataFolder() + "/x");
   EXPECT_THAT(ListFilesRecursively(GetDataFolder()), testing::ElementsAre("x/ok"));
+}
+
+TEST_F(GUtilityTest, ARayHitsGraphicsButNotTemplates) {
+  SceneObject& square = ShowSquare();
+  Frames();
+  SetGlobal("middle", Screen::GetSize() / 2.0f);
+  Run("assert(GUtility.RayCastUI(middle.x, middle.y) and not GUtility.RayCastUI(1, 1))");
+  square.SetName("ItemTemplate");
+  Run("assert(not GUtility.RayCastUI(middle.x, middle.y))");
+}
+
+TEST_F(GUtilityTest, AScreenShotArrivesAtTheEndOfTheFrame) {
+  EXPECT_THAT(ErrorOf("GUtility.GetVersionInfo()"), testing::HasSubstr("not answered"));
+  Updater::_newVersion.emplace().versionJson = "{reply}";
+  ShowSquare();
+  Run("expectEqual(GUtility.ScreenShoot(function(t) shot = t end), '{reply}') assert(not shot)");
+  Frames();
+  const Ref<Texture2D> shot = Eval<Ref<Texture2D>>("shot");
+  EXPECT_EQ(shot->GetWidth(), Screen::GetWidth());
+  EXPECT_EQ(shot->GetPixel(Screen::GetWidth() / 2, Screen::GetHeight() / 2), Color(1, 0, 0));
+  EXPECT_NE(shot->GetPixel(1, 1), Color(1, 0, 0));
 }
 
 TEST_F(GUtilityTest, TheVersionRequestEscapesWhatComesFromOutside) {
