@@ -4,6 +4,8 @@
 
 #include "net/NetProtocol.h"
 #include "scripting/core/GLog.h"
+#include "scripting/startup/BasicTool.h"
+#include "velto/device/Input.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
@@ -62,6 +64,7 @@ void ServerObject::OnEveryFrame() {
   for (const Ref<Server>& server : servers_) {
     if (server) server->Update();
   }
+  if (Input::GetKeyDown(KeyCode::Escape)) BasicTool::HandleEscape();
 }
 
 void ServerObject::OnDestroyed() {

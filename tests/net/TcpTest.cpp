@@ -6,6 +6,7 @@
 
 #include "NetTest.h"
 #include "net/Connector.h"
+#include "velto/device/Input.h"
 
 using namespace std::chrono_literals;
 using namespace velto;
@@ -330,6 +331,14 @@ TEST_F(TcpTest, SendLogGoesToTheMainConnection) {
   ServerObject::instance->SendLog("a\r\nb");
   EXPECT_EQ(main.Read(18), ClientFrame(1, 887218964, Hex("0004") + "a##b"));
   EXPECT_FALSE(side.IsReadable());
+}
+
+TEST_F(NetTest, EscapeReachesTheScriptWithNoConnectionActive) {
+  Run("presses = 0 BasicTool.RegisterEscapeHandler(function() presses = presses + 1 end)");
+  Input::Inject("key down Escape");
+  Frames(3);
+  EXPECT_EQ(Eval<int>("presses"), 1);
+  Run("BasicTool.RegisterEscapeHandler(nil)");
 }
 
 std::size_t CountThreadsAndDescriptors() {

@@ -10,10 +10,18 @@
 
 using namespace velto;
 
+namespace {
+
+Callback<void()> escapeHandler;
+
+}  // namespace
+
 void BasicTool::Describe(Class<BasicTool>& c) {
   c.StaticMethod("GetVersion", &GetVersion)
       .StaticMethod("GetVersionCode", &GetVersionCode)
       .StaticMethod("GetVersionIdentifier", &GetVersionIdentifier)
+      .StaticMethod("RegisterEscapeHandler(handler)", &RegisterEscapeHandler)
+      .StaticMethod("HandleEscape", &HandleEscape)
       .StaticMethod("KillApplication", &KillApplication)
       .StaticMethod("BootProgress(fraction, info)", &BootProgress);
 }
@@ -23,6 +31,10 @@ std::string BasicTool::GetVersion() { return GameConfig::version.GetVersion(); }
 int BasicTool::GetVersionCode() { return GameConfig::version.GetVersionCode(); }
 
 std::string BasicTool::GetVersionIdentifier() { return std::string(GameVersion::identifier); }
+
+void BasicTool::RegisterEscapeHandler(Callback<void()> handler) { escapeHandler = std::move(handler); }
+
+void BasicTool::HandleEscape() { escapeHandler(); }
 
 void BasicTool::KillApplication() {
   if (Application::GetPlatform() == RuntimePlatform::Android) {

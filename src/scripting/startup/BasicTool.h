@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "velto/core/Shared.h"
+#include "velto/core/Callback.h"
 
 // The scripts' facade over the application.
 class BasicTool {
@@ -13,6 +13,10 @@ class BasicTool {
   static std::string GetVersion();
   static int GetVersionCode();
   static std::string GetVersionIdentifier();
+
+  // The one handler of the Escape key, which is a phone's back key.
+  static void RegisterEscapeHandler(velto::Callback<void()> handler);
+  static void HandleEscape();
 
   // Does nothing off Android and iPhone.
   static void KillApplication();
