@@ -29,20 +29,19 @@ void StepSystem(benchmark::State& state) {
   for (auto _ : state) system.Update(kStep);
 }
 
-// Nothing is born or removed here, and there are no curves.
+// The same fall and slowing, but a particle that dies only starts its life again where it is.
 void StepArray(benchmark::State& state) {
   FrameLoop loop;
   const auto start = MakeFountain().GetParticles();
   std::vector<ParticleSystem::Particle> particles(start.begin(), start.end());
-  Vector3 gravity(0, -9.81f, 0);
+  Vector4 gravity(0, -9.81f, 0, 0);
   benchmark::DoNotOptimize(gravity);
   for (auto _ : state) {
     for (ParticleSystem::Particle& particle : particles) {
-      particle.life += particle.lifePerSecond * kStep;
-      if (particle.life >= 1) particle.life = 0;
       particle.velocity += gravity * kStep;
-      particle.position += particle.velocity * kStep;
-      particle.rotation += particle.spin * kStep;
+      const float travel = (1 - particle.GetLife()) * kStep;
+      particle.position += particle.velocity * Vector4(travel, travel, travel, kStep);
+      if (particle.GetLife() >= 1) particle.position.w = 0;
     }
     benchmark::ClobberMemory();
   }

@@ -168,7 +168,7 @@ void Animator::Update(float seconds) {
   // From here on scripts run, and may replace the machine or destroy this component.
   if (delivering_) return ApplyRootMotion();
   delivering_ = true;
-  MoveRoot();
+  Guarded([&] { MoveRoot(); });
   DeliverNotices();
   delivering_ = false;
 }

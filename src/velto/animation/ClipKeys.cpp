@@ -20,8 +20,6 @@ bool AreFinite(const std::vector<float>& numbers) {
   return std::all_of(numbers.begin(), numbers.end(), [](float x) { return std::isfinite(x); });
 }
 
-Vector4 ToUnitLength(const Vector4& v) { return v * (1.0f / Magnitude(v)); }
-
 // The C library's sine differs between machines, so this one sums its own series.
 Quaternion TurnAround(const Vector3& axis, float degrees) {
   constexpr double kPeriod = 720;
@@ -63,8 +61,7 @@ Vector4 BlendRotations(Vector4 from, Vector4 to, float t) {
 KeyTrack::KeyTrack(const AnimationTrack& written, const KeyTrack* neighbour)
     : property_(written.property),
       interpolation_(written.interpolation),
-      isPlain_(interpolation_ == TrackInterpolation::Linear &&
-               property_ != TrackProperty::Rotation && property_ != TrackProperty::EulerAngles),
+      isStraight_(interpolation_ == TrackInterpolation::Linear && property_ != TrackProperty::EulerAngles),
       path_(written.path),
       blendShape_(written.blendShape) {
   const std::vector<float>& times = written.times;
@@ -89,6 +86,10 @@ void KeyTrack::ReadValues(const std::vector<float>& numbers) {
   }
   if (property_ != TrackProperty::Rotation || isCubic) return;
   for (Vector4& value : values_) value = ToVector(Normalized(ToRotation(value)));
+  for (std::size_t i = 1; i < values_.size(); ++i) {
+    if (Dot(values_[i - 1], values_[i]) < 0) values_[i] = -values_[i];
+    if (Dot(values_[i - 1], values_[i]) < kFlatArcCosine) isStraight_ = false;
+  }
 }
 
 KeySpan KeyTrack::Locate(float time) const {
@@ -100,7 +101,7 @@ KeySpan KeyTrack::Locate(float time) const {
   return {from, to, (time - times[from]) / (times[to] - times[from])};
 }
 
-Vector4 KeyTrack::SampleAny(const KeySpan& span) const {
+Vector4 KeyTrack::Sample(const KeySpan& span) const {
   const bool isRotation = property_ == TrackProperty::Rotation;
   Vector4 value = values_[span.from];
   if (interpolation_ == TrackInterpolation::Linear) {

@@ -15,6 +15,8 @@ namespace velto {
 inline Vector4 ToVector(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion ToRotation(const Vector4& v) { return {v.w, v.x, v.y, v.z}; }
 
+inline Vector4 ToUnitLength(const Vector4& v) { return v * (1.0f / Magnitude(v)); }
+
 // Along the shorter arc, at an even pace. Both have length 1.
 Vector4 BlendRotations(Vector4 from, Vector4 to, float t);
 
@@ -37,22 +39,22 @@ class KeyTrack {
 
   KeySpan Locate(float time) const;
   // Euler angles come out as a rotation.
-  Vector4 Sample(const KeySpan& span) const {
-    if (isPlain_) return LerpUnclamped(values_[span.from], values_[span.to], span.fraction);
-    return SampleAny(span);
-  }
+  Vector4 Sample(const KeySpan& span) const;
   Vector4 Sample(float time) const { return Sample(Locate(time)); }
+
+  // The values, if a straight line from each to the next is the track, or else null. A rotation on
+  // that line is yet to be normalised.
+  const Vector4* GetStraightValues() const { return isStraight_ ? values_.data() : nullptr; }
 
  private:
   void ReadValues(const std::vector<float>& numbers);
-  Vector4 SampleAny(const KeySpan& span) const;
   Vector4 SampleCubic(const KeySpan& span) const;
 
   std::shared_ptr<const std::vector<float>> times_;
   std::vector<Vector4> values_;
   TrackProperty property_;
   TrackInterpolation interpolation_;
-  bool isPlain_;
+  bool isStraight_;
   std::string path_;
   std::string blendShape_;
 };

@@ -25,20 +25,20 @@ Transform* FindAnimatedObject(Transform& root, std::string_view path) {
 }
 
 void Rig::Begin() {
-  pose_ = rest_;
+  hasLayers_ = false;
   layerIsEmpty_ = true;
 }
 
 void Rig::Mix(const AnimationClip* clip, float time, float share, bool holdRoot) {
   const BoundClip* bound = clip && clip->GetKeys() ? &Bind(clip->GetKeys()) : nullptr;
-  clip_ = pose_;
+  clip_ = GetPose();
   if (bound) Sample(*bound, time, clip_);
   if (bound && holdRoot) HoldRoot(*clip, *bound, clip_);
 
   if (share >= 1) {
     std::swap(layer_, clip_);
   } else {
-    if (layerIsEmpty_) layer_ = pose_;
+    if (layerIsEmpty_) layer_ = GetPose();
     Blend(layer_, clip_, share);
   }
   layerIsEmpty_ = false;
@@ -46,22 +46,28 @@ void Rig::Mix(const AnimationClip* clip, float time, float share, bool holdRoot)
 
 void Rig::EndLayer(float weight) {
   if (std::exchange(layerIsEmpty_, true)) return;
-  if (weight >= 1) return std::swap(pose_, layer_);
-  Blend(pose_, layer_, weight);
+  if (weight >= 1) {
+    std::swap(pose_, layer_);
+  } else {
+    if (!hasLayers_) pose_ = rest_;
+    Blend(pose_, layer_, weight);
+  }
+  hasLayers_ = true;
 }
 
 void Rig::Apply() const {
+  const Pose& pose = GetPose();
   for (const Bone& bone : bones_) {
     Transform* transform = bone.transform.Get();
     if (!transform) continue;
     transform->SetLocalPose(
-        bone.position == kNoSlot ? transform->GetLocalPosition() : Vector3(pose_[bone.position]),
-        bone.rotation == kNoSlot ? transform->GetLocalRotation() : ToRotation(pose_[bone.rotation]),
-        bone.scale == kNoSlot ? transform->GetLocalScale() : Vector3(pose_[bone.scale]));
+        bone.position == kNoSlot ? transform->GetLocalPosition() : Vector3(pose[bone.position]),
+        bone.rotation == kNoSlot ? transform->GetLocalRotation() : ToRotation(pose[bone.rotation]),
+        bone.scale == kNoSlot ? transform->GetLocalScale() : Vector3(pose[bone.scale]));
   }
   for (const Shape& shape : shapes_) {
     const int index = FindShape(shape.renderer.Get(), shape.name);
-    if (index >= 0) shape.renderer->SetBlendShapeWeight(index, pose_[shape.slot].x);
+    if (index >= 0) shape.renderer->SetBlendShapeWeight(index, pose[shape.slot].x);
   }
 }
 
@@ -78,9 +84,21 @@ const Rig::BoundClip& Rig::Bind(const std::shared_ptr<const ClipKeys>& keys) {
     const Slot slot = track.GetProperty() == TrackProperty::BlendShape
                           ? BindToShape(*target, track.GetBlendShape())
                           : BindToBone(*target, track.GetProperty());
-    if (slot != kNoSlot) clip.tracks.push_back({&track, slot});
+    if (slot != kNoSlot) clip.Add(track, slot);
   }
   return clips_.emplace_back(std::move(clip));
+}
+
+void Rig::BoundClip::Add(const KeyTrack& track, Slot slot) {
+  tracks.push_back({&track, slot});
+  if (groups.empty() || &groups.back().first->GetTimes() != &track.GetTimes()) {
+    groups.push_back({&track});
+  }
+  TrackGroup& group = groups.back();
+  const Vector4* values = track.GetStraightValues();
+  if (!values) return group.others.push_back({&track, slot});
+  const bool isRotation = track.GetProperty() == TrackProperty::Rotation;
+  (isRotation ? group.rotations : group.vectors).push_back({values, slot});
 }
 
 Rig::Slot Rig::BindToBone(Transform& transform, TrackProperty property) {
@@ -121,14 +139,16 @@ Rig::Slot Rig::AddSlot(Vector4 rest, bool isRotation) {
 }
 
 void Rig::Sample(const BoundClip& clip, float time, Pose& pose) const {
-  const std::vector<float>* searched = nullptr;
-  KeySpan span;
-  for (const auto& [track, slot] : clip.tracks) {
-    if (&track->GetTimes() != searched) {
-      searched = &track->GetTimes();
-      span = track->Locate(time);
+  for (const TrackGroup& group : clip.groups) {
+    const KeySpan span = group.first->Locate(time);
+    const auto [from, to, fraction] = span;
+    for (const auto [values, slot] : group.vectors) {
+      pose[slot] = LerpUnclamped(values[from], values[to], fraction);
     }
-    pose[slot] = track->Sample(span);
+    for (const auto [values, slot] : group.rotations) {
+      pose[slot] = ToUnitLength(LerpUnclamped(values[from], values[to], fraction));
+    }
+    for (const auto [track, slot] : group.others) pose[slot] = track->Sample(span);
   }
 }
 

@@ -56,15 +56,32 @@ class Rig {
     Slot slot;
   };
 
+  struct StraightTrack {
+    const Vector4* values;
+    Slot slot;
+  };
+
+  // Tracks that share their times, sorted by how little it takes to sample them.
+  struct TrackGroup {
+    const KeyTrack* first;
+    std::vector<StraightTrack> vectors;
+    std::vector<StraightTrack> rotations;
+    std::vector<BoundTrack> others;
+  };
+
   struct BoundClip {
+    void Add(const KeyTrack& track, Slot slot);
+
     std::shared_ptr<const ClipKeys> keys;
     std::vector<BoundTrack> tracks;
+    std::vector<TrackGroup> groups;
   };
 
   const BoundClip& Bind(const std::shared_ptr<const ClipKeys>& keys);
   Slot BindToBone(Transform& transform, TrackProperty property);
   Slot BindToShape(Transform& transform, const std::string& name);
   Slot AddSlot(Vector4 rest, bool isRotation);
+  const Pose& GetPose() const { return hasLayers_ ? pose_ : rest_; }
   void Sample(const BoundClip& clip, float time, Pose& pose) const;
   void HoldRoot(const AnimationClip& clip, const BoundClip& bound, Pose& pose) const;
   void Blend(Pose& into, const Pose& other, float share) const;
@@ -78,6 +95,7 @@ class Rig {
   Pose pose_;  // of the layers that have ended
   Pose layer_;
   Pose clip_;
+  bool hasLayers_ = false;
   bool layerIsEmpty_ = true;
 };
 

@@ -13,10 +13,12 @@ namespace {
 
 constexpr Vector3 kGravity{0, -9.81f, 0};
 constexpr int kLifeSteps = 64;
+constexpr float kLongestLife = 1e6f;
 constexpr double kShortestRun = 0.01;
 
 // A long step is taken in slices, so that the curves over life still count.
 constexpr double kSliceSeconds = 0.05;
+constexpr double kLongestStep = 1e6;
 constexpr int kMaxSlices = 100;
 constexpr int kMaxRunsPerSlice = 16;
 
@@ -31,6 +33,26 @@ void ForTree(System& system, bool withChildren, F f) {
     if (other != &system) f(*other);
   }
 }
+
+// What some seconds do to the particles at one point of their life.
+struct Flight {
+  Vector4 travel;  // for each unit of velocity
+  Vector4 fall;
+  Vector4 gain;
+};
+
+Flight PlanFlight(float seconds, float speed, Vector3 gravity) {
+  const Vector3 gain = gravity * seconds;
+  const float travel = speed * seconds;
+  return {{travel, travel, travel, seconds}, {gain * (travel / 2), 0}, {gain, 0}};
+}
+
+inline Vector4 PositionAfter(const ParticleSystem::Particle& particle, const Flight& flight) {
+  return particle.position + particle.velocity * flight.travel + flight.fall;
+}
+
+// A particle's life is from 0 to below 1.
+int StepOf(float life) { return static_cast<int>(life * kLifeSteps); }
 
 float FactorAt(const AnimationCurve& curve, float life) {
   return curve.keys.empty() ? 1 : curve.Evaluate(life);
@@ -208,7 +230,8 @@ void ParticleSystem::Update(float seconds) {
 
 void ParticleSystem::Advance(double seconds) {
   seconds *= playbackSpeed;
-  if (!(seconds > 0 && std::isfinite(seconds))) return;
+  if (!(seconds > 0)) return;
+  seconds = std::min(seconds, kLongestStep);
   const Frame frame = MeasureFrame();
   const int slices = Clamp(CeilToInt(seconds / kSliceSeconds), 1, kMaxSlices);
   for (int i = 0; i < slices; ++i) {
@@ -241,24 +264,29 @@ ParticleSystem::Frame ParticleSystem::MeasureFrame() const {
   return frame;
 }
 
-// The particle's life is from 0 to below 1.
-inline void ParticleSystem::Move(Particle& particle, float seconds, Vector3 gravity) const {
+const ParticleSystem::LifePoint& ParticleSystem::GetLifePoint(int step) const {
   static constexpr LifePoint kUnchanged;
-  const LifePoint& point =
-      lifeTable_.empty() ? kUnchanged : lifeTable_[static_cast<int>(particle.life * kLifeSteps)];
-  const Vector3 gain = gravity * (point.gravity * seconds);
-  particle.position += (particle.velocity + gain * 0.5f) * (point.speed * seconds);
-  particle.velocity += gain;
-  particle.rotation += particle.spin * seconds;
+  return lifeTable_.empty() ? kUnchanged : lifeTable_[step];
 }
 
 void ParticleSystem::MoveParticles(float seconds, Vector3 gravity) {
+  if (particles_.empty()) return;
+  Flight flights[kLifeSteps];
+  for (int step = 0; step < kLifeSteps; ++step) {
+    const LifePoint& point = GetLifePoint(step);
+    flights[step] = PlanFlight(seconds, point.speed, gravity * point.gravity);
+  }
+
   auto kept = particles_.begin();
-  for (Particle particle : particles_) {
-    particle.life += particle.lifePerSecond * seconds;
-    if (!(particle.life < 1)) continue;
-    Move(particle, seconds, gravity);
-    *kept++ = particle;
+  for (const Particle& particle : particles_) {
+    const Flight& flight = flights[StepOf(particle.GetLife())];
+    const Vector4 position = PositionAfter(particle, flight);
+    const Vector4 velocity = particle.velocity + flight.gain;
+    kept->position = position;
+    kept->velocity = velocity;
+    if (!(position.w < 1)) continue;
+    kept->traits = particle.traits;
+    ++kept;
   }
   particles_.erase(kept, particles_.end());
 }
@@ -306,21 +334,22 @@ void ParticleSystem::Spawn(float age, const Frame& frame) {
     return value + by * random_.Range(-1.0f, 1.0f);
   };
 
-  const float lifetime = below(startLifetime, lifetimeVariation);
-  const float life = age / lifetime;
-  if (!(lifetime > 0 && life < 1)) return;
+  const float lifetime = below(std::min(startLifetime, kLongestLife), lifetimeVariation);
+  if (!(lifetime > 0)) return;
   const Ray ray = shape.Pick(random_);
-  Particle particle{.position = MultiplyPoint3x4(frame.toSimulation, ray.origin * frame.shapeScale),
-                    .life = life,
-                    .velocity = MultiplyVector(frame.toSimulation, ray.direction) *
-                                below(startSpeed, speedVariation),
-                    .lifePerSecond = 1 / lifetime,
-                    .size = below(startSize, sizeVariation),
-                    .rotation = around(startRotation, rotationVariation),
-                    .spin = around(spin, spinVariation),
-                    .color = Color32(startColor)};
-  Move(particle, age, frame.gravity);
-  particles_.push_back(particle);
+  const Vector3 direction = MultiplyVector(frame.toSimulation, ray.direction);
+  Particle particle{
+      .position = {MultiplyPoint3x4(frame.toSimulation, ray.origin * frame.shapeScale), 0},
+      .velocity = {direction * below(startSpeed, speedVariation), 1 / lifetime},
+      .traits = {.size = below(startSize, sizeVariation),
+                 .rotation = around(startRotation, rotationVariation),
+                 .turn = around(spin, spinVariation) * lifetime,
+                 .color = Color32(startColor)}};
+  const LifePoint& birth = GetLifePoint(0);
+  const Flight flight = PlanFlight(std::max(age, 0.0f), birth.speed, frame.gravity * birth.gravity);
+  particle.position = PositionAfter(particle, flight);
+  particle.velocity += flight.gain;
+  if (particle.GetLife() < 1) particles_.push_back(particle);
 }
 
 void ParticleSystem::SetSpeedOverLife(const AnimationCurve& curve) {
@@ -360,14 +389,13 @@ void ParticleSystem::BakeLife() {
 }
 
 ParticleSystem::Look ParticleSystem::GetLook(const Particle& particle) const {
-  if (lifeTable_.empty()) return {particle.size, particle.color};
-  const float place = particle.life * kLifeSteps;
-  const int step = static_cast<int>(place);
+  if (lifeTable_.empty()) return {particle.traits.size, particle.traits.color};
+  const int step = StepOf(particle.GetLife());
   const LifePoint& from = lifeTable_[step];
   const LifePoint& to = lifeTable_[step + 1];
-  const float t = place - static_cast<float>(step);
-  return {particle.size * LerpUnclamped(from.size, to.size, t),
-          Color32(Color(particle.color) * LerpUnclamped(from.color, to.color, t))};
+  const float t = particle.GetLife() * kLifeSteps - static_cast<float>(step);
+  return {particle.traits.size * LerpUnclamped(from.size, to.size, t),
+          Color32(Color(particle.traits.color) * LerpUnclamped(from.color, to.color, t))};
 }
 
 }  // namespace velto

@@ -39,15 +39,24 @@ class ParticleSystem : public Component {
   // Whatever maxParticles says.
   static constexpr int kParticleLimit = 100'000;
 
-  struct Particle {
-    Vector3 position;
-    float life = 0;  // from 0 at birth to 1
-    Vector3 velocity;
-    float lifePerSecond = 0;
+  // What a particle is born with.
+  struct Traits {
     float size = 0;
     float rotation = 0;  // in degrees
-    float spin = 0;
+    float turn = 0;      // over its whole life
     Color32 color;
+  };
+
+  // Its life, from 0 at birth to 1, is the fourth part of its position, so that one vector
+  // instruction moves and ages it.
+  struct Particle {
+    Vector3 GetPosition() const { return Vector3(position); }
+    float GetLife() const { return position.w; }
+    float GetRotation() const { return traits.rotation + traits.turn * GetLife(); }
+
+    Vector4 position;
+    Vector4 velocity;
+    Traits traits;
   };
 
   struct Look {
@@ -155,7 +164,7 @@ class ParticleSystem : public Component {
   Frame MeasureFrame() const;
   void BeginRun();
   void Advance(double seconds);
-  void Move(Particle& particle, float seconds, Vector3 gravity) const;
+  const LifePoint& GetLifePoint(int step) const;
   void MoveParticles(float seconds, Vector3 gravity);
   void EmitFor(double seconds, const Frame& frame);
   void EmitBursts(double from, double to, const Frame& frame);

@@ -42,12 +42,12 @@ Ref<Material> GetDotMaterial() {
 
 Bounds Measure(const ParticleSystem& system) {
   if (system.GetParticles().empty()) return {};
-  Vector3 low = system.GetParticles().front().position;
+  Vector3 low = system.GetParticles().front().GetPosition();
   Vector3 high = low;
   for (const ParticleSystem::Particle& particle : system.GetParticles()) {
     const float reach = std::abs(system.GetLook(particle).size) * kHalfDiagonal;
-    low = glm::min(low, particle.position - reach);
-    high = glm::max(high, particle.position + reach);
+    low = glm::min(low, particle.GetPosition() - reach);
+    high = glm::max(high, particle.GetPosition() + reach);
   }
   return Bounds::FromMinMax(low, high);
 }
@@ -59,11 +59,11 @@ void BuildQuads(const ParticleSystem& system, const Transform& eye, MeshData& me
   mesh.Clear();
   for (const ParticleSystem::Particle& particle : system.GetParticles()) {
     const auto [size, color] = system.GetLook(particle);
-    const float cosine = std::cos(particle.rotation * kDegToRad) * size;
-    const float sine = std::sin(particle.rotation * kDegToRad) * size;
+    const float cosine = std::cos(particle.GetRotation() * kDegToRad) * size;
+    const float sine = std::sin(particle.GetRotation() * kDegToRad) * size;
     const Vector3 across = right * cosine - up * sine;
     const Vector3 along = right * sine + up * cosine;
-    const Vector3 origin = MultiplyPoint3x4(toWorld, particle.position) - (across + along) * 0.5f;
+    const Vector3 origin = MultiplyPoint3x4(toWorld, particle.GetPosition()) - (across + along) * 0.5f;
 
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     for (const std::uint32_t corner : kQuad) mesh.indices.push_back(first + corner);

@@ -24,7 +24,7 @@ class ParticleSystemTest : public EngineTest {
   }
 
   static Vector3 WorldPositionOfOldest(const ParticleSystem& system) {
-    return MultiplyPoint3x4(system.GetSimulationToWorld(), system.GetParticles()[0].position);
+    return MultiplyPoint3x4(system.GetSimulationToWorld(), system.GetParticles()[0].GetPosition());
   }
 
  private:
