@@ -61,7 +61,8 @@ Vector4 BlendRotations(Vector4 from, Vector4 to, float t) {
 KeyTrack::KeyTrack(const AnimationTrack& written, const KeyTrack* neighbour)
     : property_(written.property),
       interpolation_(written.interpolation),
-      isStraight_(interpolation_ == TrackInterpolation::Linear && property_ != TrackProperty::EulerAngles),
+      isStraight_(interpolation_ == TrackInterpolation::Linear &&
+                  property_ != TrackProperty::EulerAngles),
       path_(written.path),
       blendShape_(written.blendShape) {
   const std::vector<float>& times = written.times;

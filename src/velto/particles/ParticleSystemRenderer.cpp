@@ -63,7 +63,8 @@ void BuildQuads(const ParticleSystem& system, const Transform& eye, MeshData& me
     const float sine = std::sin(particle.GetRotation() * kDegToRad) * size;
     const Vector3 across = right * cosine - up * sine;
     const Vector3 along = right * sine + up * cosine;
-    const Vector3 origin = MultiplyPoint3x4(toWorld, particle.GetPosition()) - (across + along) * 0.5f;
+    const Vector3 origin =
+        MultiplyPoint3x4(toWorld, particle.GetPosition()) - (across + along) * 0.5f;
 
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     for (const std::uint32_t corner : kQuad) mesh.indices.push_back(first + corner);
