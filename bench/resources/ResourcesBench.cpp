@@ -104,7 +104,7 @@ struct Device {
   Engine engine;
 };
 
-// The hard case: idle bundles, each kept by the next, and only the last one being read from.
+// Idle bundles, each kept open by the next.
 void UpdateWith(benchmark::State& state, int bundles) {
   Device device;
   XFat::XFatInfo info;
@@ -123,8 +123,10 @@ void UpdateWith(benchmark::State& state, int bundles) {
   for (const auto& pack : info.packs) load = XRes::LoadAsync<Object>(pack->name, [](auto) {});
   while (!load->IsDone()) device.engine.Step();
 
-  const bench::AllocationCounter allocations(state, 0);
-  for (auto _ : state) XRes::Update();
+  {
+    const bench::AllocationCounter allocations(state, 0);
+    for (auto _ : state) XRes::Update();
+  }
   state.SetItemsProcessed(state.iterations() * bundles);
   Require(AssetBundleManager::Instance().GetAssetBundleInfo("0")->isDone(),
           "the chain was released");
@@ -245,10 +247,9 @@ void RunForEachModule(benchmark::State& state, std::string_view statement) {
 const bench::Comparison kFind("resources/find among 100,000 assets", Find, BareFind, 2);
 const bench::Comparison kLoad("resources/load a manifest of 100,000", LoadManifest, ParseJson, 2);
 const bench::Figure kSave("resources/save a manifest of 100,000", SaveManifest);
-// Per bundle. The margin is for the processor's caches, which hold ten records and not a thousand.
 const bench::Comparison kUpdate(
     "resources/update, per bundle of 1,000 and 10", [](auto& state) { UpdateWith(state, 1000); },
-    [](auto& state) { UpdateWith(state, 10); }, 1.5);
+    [](auto& state) { UpdateWith(state, 10); }, 1);
 const bench::Comparison kLargePatch(
     "resources/patch one pack of 256 MB", [](auto& state) { RunPatch(state, GetLargePatch()); },
     FetchAndChecksum, 1.3);

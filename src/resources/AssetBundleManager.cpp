@@ -20,6 +20,9 @@ using Info = AssetBundleManager::AssetBundleInfo;
 
 constexpr std::string_view kBundlePrefix = "bundle";
 
+// Only the end of a load makes a bundle idle, so a frame without one has nothing to release.
+bool aLoadHasEnded = false;
+
 bool IsHeldBy(const Info& dependency, const Info& dependent) {
   return std::count(dependency.depended.begin(), dependency.depended.end(), &dependent) != 0;
 }
@@ -40,7 +43,10 @@ class InUse {
  public:
   explicit InUse(Info& info) : info_(info) { ++info_.refCount; }
   InUse(const InUse&) = delete;
-  ~InUse() { --info_.refCount; }
+  ~InUse() {
+    --info_.refCount;
+    aLoadHasEnded = true;
+  }
 
  private:
   Info& info_;
@@ -53,6 +59,7 @@ class Opening {
   Opening(const Opening&) = delete;
   ~Opening() {
     info_.isLoading = false;
+    aLoadHasEnded = true;
     if (!info_.isDone()) LetGoOfDependencies(info_);
   }
 
@@ -191,6 +198,10 @@ Task AssetBundleManager::DoLoadSceneAsync(std::shared_ptr<const XFat::Scene> inf
   const Ref<AsyncOperation> load = SceneManager::LoadSceneAsync(info->name);
   co_await load;
   callback(load->HasSucceeded());
+}
+
+void AssetBundleManager::Update() {
+  if (std::exchange(aLoadHasEnded, false)) ReleaseBundle(XFat::CacheType::None);
 }
 
 void AssetBundleManager::ReleaseBundle(XFat::CacheType cacheType) {

@@ -50,7 +50,7 @@ class AssetBundleManager {
 
   // Releases the idle bundles of this cache type and of None, unless a dependent stays.
   void ReleaseBundle(XFat::CacheType cacheType);
-  void Update() { ReleaseBundle(XFat::CacheType::None); }
+  void Update();
   void ReleaseSceneCachedBundleOnSceneSwitch() { ReleaseBundle(XFat::CacheType::InScene); }
 
  private:
