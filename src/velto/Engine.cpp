@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "velto/EngineModules.h"
+#include "velto/device/Handheld.h"
 
 namespace velto {
 
@@ -32,6 +33,8 @@ void Engine::Run(const Callback<bool()>& isOver) {
     if (isPaced) std::this_thread::sleep_until(due);
     const Clock::time_point now = Clock::now();
     elapsed = Duration(now - std::exchange(frameStart, now)).count();
+    // Or a wait that began after a movie would be over at once.
+    elapsed = std::max(0.0f, elapsed - Handheld::TakeMovieSeconds());
   }
 }
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "resources/updater/Updater.h"
+#include "scripting/core/Coroutines.h"
 #include "velto/core/Class.h"
 #include "velto/core/Digest.h"
 #include "velto/core/Files.h"
 #include "velto/core/Text.h"
 #include "velto/core/Zip.h"
-#include "resources/updater/Updater.h"
-#include "scripting/core/Coroutines.h"
 #include "velto/device/Screen.h"
 #include "velto/device/SystemInfo.h"
 #include "velto/graphics/Texture2D.h"

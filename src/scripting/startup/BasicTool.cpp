@@ -32,7 +32,9 @@ int BasicTool::GetVersionCode() { return GameConfig::version.GetVersionCode(); }
 
 std::string BasicTool::GetVersionIdentifier() { return std::string(GameVersion::identifier); }
 
-void BasicTool::RegisterEscapeHandler(Callback<void()> handler) { escapeHandler = std::move(handler); }
+void BasicTool::RegisterEscapeHandler(Callback<void()> handler) {
+  escapeHandler = std::move(handler);
+}
 
 void BasicTool::HandleEscape() { escapeHandler(); }
 

@@ -1,5 +1,6 @@
 #include "velto/device/DeviceModule.h"
 
+#include "velto/device/Handheld.h"
 #include "velto/device/InputHub.h"
 #include "velto/device/Screen.h"
 #include "velto/device/Window.h"
@@ -13,6 +14,7 @@ DeviceModule::DeviceModule() {
 
 DeviceModule::~DeviceModule() {
   InputHub::Close();
+  Handheld::TakeMovieSeconds();
   Screen::Reset();
   Window::Close();
 }

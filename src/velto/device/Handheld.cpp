@@ -6,12 +6,14 @@
 #include "velto/device/Input.h"
 #include "velto/device/InputHub.h"
 #include "velto/device/MoviePlayer.h"
+#include "velto/scene/Time.h"
 
 namespace velto {
 namespace {
 
 // A focus or pause hook may ask for a movie during one.
 bool playingMovie = false;
+double movieSeconds = 0;
 
 std::optional<Bytes> ReadMovie(const std::string& path) {
   if (path.starts_with('/') || Package::IsLocalAddress(path)) return Package::Read(path);
@@ -31,6 +33,7 @@ bool Handheld::PlayFullScreenMovie(const std::string& path, Color background,
   }
 
   playingMovie = true;
+  const double start = Time::GetRealtimeSinceStartup();
   bool played = true;
   try {
     MoviePlayer player(*file, background, controls, scaling);
@@ -41,8 +44,11 @@ bool Handheld::PlayFullScreenMovie(const std::string& path, Color background,
     played = false;
   }
   playingMovie = false;
+  movieSeconds += Time::GetRealtimeSinceStartup() - start;
   return played;
 }
+
+float Handheld::TakeMovieSeconds() { return static_cast<float>(std::exchange(movieSeconds, 0)); }
 
 void Handheld::Vibrate() { InputHub::Get().Vibrate(); }
 

@@ -23,6 +23,9 @@ class Handheld {
                                   MovieControls controls = MovieControls::Full,
                                   MovieScaling scaling = MovieScaling::Fit);
 
+  // The real seconds spent in movies since the last call, which are no part of any frame.
+  static float TakeMovieSeconds();
+
   // One short vibration, which on a desktop only a gamepad can give.
   static void Vibrate();
   // How many were asked for in this run.

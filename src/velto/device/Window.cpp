@@ -166,6 +166,10 @@ void Window::Open() {
   state.visible = MakeWindow(true);
   if (!state.visible) {
     Log::Warning("Running on without a window ({0})", SDL_GetError());
+    // Nobody can answer a dialog in this run either.
+    EngineOptions options = Application::GetOptions();
+    options.headless = true;
+    Application::Reset(std::move(options));
     return;
   }
   SetVerticalSyncCount(0);

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "scripting/core/GUtility.h"
 #include "resources/updater/Updater.h"
+#include "scripting/core/GUtility.h"
 #include "scripting/core/GameConfig.h"
 #include "support/LuaTest.h"
 #include "velto/core/Files.h"

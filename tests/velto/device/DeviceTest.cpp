@@ -55,6 +55,14 @@ TEST(JavaClassTest, CallsGoByClassAndMethodNameAndMistakesAreErrors) {
   EXPECT_THROW(JavaClass("org.example.Nobody"), Error);
 }
 
+TEST(NoDisplayTest, TheRunGoesOnHeadlessAndStillDraws) {
+  unsetenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const Engine engine({.headless = false});
+  EXPECT_TRUE(Application::GetOptions().headless);
+  EXPECT_TRUE(Window::EnsureContext());
+}
+
 // Runs a test in a real window, on an X server of its own.
 class WindowTest : public LuaTest {
  protected:

@@ -1,8 +1,6 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/TestMedia.h"
@@ -11,6 +9,7 @@
 #include "velto/device/Handheld.h"
 #include "velto/device/Input.h"
 #include "velto/scene/SceneObject.h"
+#include "velto/scene/Time.h"
 
 using namespace velto;
 using testing::ElementsAre;
@@ -69,11 +68,14 @@ TEST_F(MovieTest, ItsSoundPlaysAtTheRightSpeedWhileTheGamesOwnWaits) {
   EXPECT_NEAR(music.GetTime(), 1 / 30.0, 0.001);
 }
 
-TEST_F(MovieTest, WithoutAFixedStepItTakesItsRealTime) {
+TEST_F(MovieTest, WithoutAFixedStepItTakesItsRealTimeWhichTheGameDoesNotCount) {
   Start({}, false);
-  const auto start = std::chrono::steady_clock::now();
-  Play(MovieControls::Hidden);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  const double start = Time::GetRealtimeSinceStartup();
+  engine_->Run([] {
+    if (Time::GetFrameCount() == 1) Play(MovieControls::Hidden);
+    return Time::GetFrameCount() == 2;
+  });
+  EXPECT_GE(Time::GetRealtimeSinceStartup() - start, 1 + double{Time::GetUnscaledDeltaTime()});
 }
 
 TEST_F(MovieTest, ControlsDecideWhatInputDoes) {
