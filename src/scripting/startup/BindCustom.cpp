@@ -1,5 +1,6 @@
 #include "scripting/startup/BindCustom.h"
 
+#include "battle/data/BattleDataClasses.h"
 #include "net/NetClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
@@ -13,6 +14,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddStartupClasses(list);
     AddResourceClasses(list);
     AddNetClasses(list);
+    AddBattleDataClasses(list);
     AddTweenClasses(list);
 
     return list;
