@@ -1,5 +1,6 @@
 #include "scripting/startup/BindCustom.h"
 
+#include "audio/SoundClasses.h"
 #include "battle/data/BattleDataClasses.h"
 #include "net/NetClasses.h"
 #include "resources/ResourceClasses.h"
@@ -16,6 +17,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddNetClasses(list);
     AddBattleDataClasses(list);
     AddTweenClasses(list);
+    AddSoundClasses(list);
 
     return list;
   }();
