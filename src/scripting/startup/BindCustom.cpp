@@ -2,9 +2,13 @@
 
 #include "audio/SoundClasses.h"
 #include "battle/data/BattleDataClasses.h"
+#include "battle/presentation/PresentationClasses.h"
+#include "battle/stage/StageClasses.h"
 #include "net/NetClasses.h"
+#include "render/lighting/RenderSettingsClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
+#include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
 #include "ui/tween/TweenClasses.h"
 
@@ -16,6 +20,10 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddResourceClasses(list);
     AddNetClasses(list);
     AddBattleDataClasses(list);
+    AddRenderSettingsClasses(list);
+    AddMapClasses(list);
+    AddStageClasses(list);
+    AddPresentationClasses(list);
     AddTweenClasses(list);
     AddSoundClasses(list);
 

@@ -1,0 +1,115 @@
+#include "battle/presentation/MonsterDissolve.h"
+
+#include "velto/graphics/Material.h"
+#include "velto/graphics/Renderer.h"
+#include "velto/graphics/Texture.h"
+#include "velto/scene/SceneObject.h"
+#include "velto/scene/Time.h"
+
+using namespace velto;
+
+namespace {
+
+constexpr int kFirstTransparentQueue = 2450;
+constexpr float kSpeedWithoutDuration = 0.31830987f;
+const PropertyId kAmount("_Amount");
+
+}  // namespace
+
+void MonsterDissolve::Describe(Class<MonsterDissolve>& c) {
+  using Self = MonsterDissolve;
+  c.Base<ScriptBehaviour>()
+      .Field("dissolveCurve", &Self::dissolveCurve)
+      .Field("dissolveMaterial", &Self::dissolveMaterial)
+      .Method("BeginDissolve(callback, duration, reverse)",
+              [](Self& self, EndCallback callback, std::optional<float> duration,
+                 std::optional<bool> reverse) {
+                self.BeginDissolve(std::move(callback), duration.value_or(1),
+                                   reverse.value_or(false));
+              })
+      .Method("FinishDissolve", &Self::FinishDissolve)
+      .Method("ResetMaterials", &Self::ResetMaterials);
+}
+
+void MonsterDissolve::BeginDissolve(EndCallback callback, float duration, bool reverse) {
+  if (!dissolveCurve) return;
+  Require(dissolveMaterial, "MonsterDissolve has no dissolveMaterial");
+  CollectSkins();
+  callbackFunction_ = std::move(callback);
+  isStart_ = true;
+  isReverse_ = reverse;
+  speed_ = duration == 0 ? kSpeedWithoutDuration : 1 / duration;
+  elapse_ = 0;
+
+  std::erase_if(skinList_, [](const Skin& skin) { return !skin.renderer; });
+  std::erase_if(skinMats_, [](const Handle<Material>& material) { return !material; });
+  for (const Skin& skin : skinList_) SwapMaterials(*skin.renderer);
+}
+
+void MonsterDissolve::FinishDissolve() {
+  ShowProgress(1);
+  ReportEnd();
+}
+
+void MonsterDissolve::ResetMaterials() {
+  for (const Skin& skin : skinList_) {
+    if (skin.renderer) skin.renderer->SetMaterials(skin.formerMaterials);
+  }
+}
+
+void MonsterDissolve::OnEveryFrame() {
+  if (!isStart_ || !dissolveCurve) return;
+  ShowProgress(elapse_);
+  elapse_ += Time::GetDeltaTime() * speed_;
+  if (dissolveCurve->Evaluate(elapse_) < 1) return;
+  ShowProgress(1);
+  isReverse_ = false;
+  ReportEnd();
+}
+
+// Letting go frees the copies, and leaves alone what others still use.
+void MonsterDissolve::OnDestroyed() {
+  skinList_.clear();
+  monsterSkins_.clear();
+  skinMats_.clear();
+  callbackFunction_ = {};
+}
+
+void MonsterDissolve::CollectSkins() {
+  if (std::exchange(isCollected_, true)) return;
+  for (Renderer* renderer : GetSceneObject().GetComponentsInChildren<Renderer>(true)) {
+    const Material* first = renderer->GetSharedMaterial();
+    if (!first || first->GetRenderQueue() >= kFirstTransparentQueue) continue;
+    skinList_.push_back({renderer, renderer->GetMaterials()});
+    for (const Ref<Material>& material : skinList_.back().formerMaterials) {
+      if (material) monsterSkins_.emplace(material->GetName(), material->GetMainTexture());
+    }
+  }
+}
+
+void MonsterDissolve::SwapMaterials(Renderer& renderer) {
+  std::vector<Ref<Material>> copies;
+  for (const Ref<Material>& current : renderer.GetSharedMaterials()) {
+    const Ref<Material> copy = dissolveMaterial->Copy();
+    const auto skin = current ? monsterSkins_.find(current->GetName()) : monsterSkins_.end();
+    if (skin != monsterSkins_.end()) copy->SetMainTexture(skin->second.Get());
+    copy->SetFloat(kAmount, isReverse_ ? 1 : 0);
+    copies.push_back(copy);
+    skinMats_.emplace_back(copy.Get());
+  }
+  renderer.SetMaterials(std::move(copies));
+}
+
+void MonsterDissolve::ShowProgress(float progress) {
+  if (!dissolveCurve) return;
+  const float amount = dissolveCurve->Evaluate(isReverse_ ? 1 - progress : progress);
+  for (const Handle<Material>& material : skinMats_) {
+    if (material) material->SetFloat(kAmount, amount);
+  }
+}
+
+// The callback comes last, since it may begin the next dissolve.
+void MonsterDissolve::ReportEnd() {
+  isStart_ = false;
+  if (const EndCallback callback = callbackFunction_) callback(&GetSceneObject());
+}

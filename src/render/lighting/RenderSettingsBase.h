@@ -1,0 +1,24 @@
+#pragma once
+
+#include "velto/scene/Component.h"
+
+namespace velto {
+class AnimationEvent;
+}
+
+// The base of the component that holds a scene's lighting. Fighters find it by the name of its
+// object, "RenderSettingsInstance", and hand it their clips' lighting events.
+class RenderSettingsBase : public velto::ScriptBehaviour {
+ public:
+  static void Describe(velto::Class<RenderSettingsBase>& c);
+
+  virtual void ApplyAtSceneLoad() {}
+  virtual void ApplySettings() {}
+  virtual void ApplyRenderSettings(velto::AnimationEvent* /*event*/) {}
+  void MarkAsChanged() { ApplySettings(); }
+
+  float BlendInTime = 0.5f;
+  float LightProbeMax = 1;
+  float LightProbeOffset = 0;
+  float LightProbeScale = 1;
+};

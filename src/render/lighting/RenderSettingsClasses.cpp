@@ -1,0 +1,10 @@
+#include "render/lighting/RenderSettingsClasses.h"
+
+#include "render/lighting/RenderSettingsInstance.h"
+#include "render/lighting/RenderSettingsModifierObject.h"
+
+void AddRenderSettingsClasses(velto::ClassList& list) {
+  list.Script<RenderSettingsConfigObject, RenderSettingsConfig>()
+      .Script<RenderSettingsBase, RenderSettingsInstance>()
+      .Stored<RenderSettingsModifierObject, RenderSettingsModifier>();
+}
