@@ -14,6 +14,10 @@ inline constexpr int kThousandthsPerHundredth = 10;
 
 inline int ToHundredths(float units) { return velto::RoundToInt(units * kHundredthsPerUnit); }
 
+inline float FromHundredths(int hundredths) {
+  return static_cast<float>(hundredths) / kHundredthsPerUnit;
+}
+
 // Two products, which round otherwise than one by 1000.
 inline int ToThousandths(float units) {
   return velto::RoundToInt(units * kHundredthsPerUnit * float{kThousandthsPerHundredth});

@@ -1,6 +1,8 @@
 #include "scripting/startup/BindCustom.h"
 
 #include "audio/SoundClasses.h"
+#include "battle/animation/BattleAnimationClasses.h"
+#include "battle/collision/CollisionClasses.h"
 #include "battle/data/BattleDataClasses.h"
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/stage/StageClasses.h"
@@ -25,6 +27,8 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddStageClasses(list);
     AddPresentationClasses(list);
     AddTweenClasses(list);
+    AddCollisionClasses(list);
+    AddBattleAnimationClasses(list);
     AddSoundClasses(list);
 
     return list;
