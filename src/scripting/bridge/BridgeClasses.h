@@ -1,0 +1,5 @@
+#pragma once
+
+#include "velto/core/ClassList.h"
+
+void AddBridgeClasses(velto::ClassList& list);
