@@ -106,8 +106,8 @@ LuaComponent::Slots LuaComponent::ReadBindings(const lua::Table& bindings) {
     Require(item.IsTable(), "binding {0} is not a pair of a slot and a function", position);
     const lua::Table pair = *item.As<lua::Table>();
     const std::optional<int> slot = pair.Get(1).As<int>();
-    Require(slot && *slot >= 0 && *slot < std::ssize(slots), "binding {0} needs a slot from 0 to {1}",
-            position, static_cast<int>(slots.size()) - 1);
+    Require(slot && *slot >= 0 && *slot < std::ssize(slots),
+            "binding {0} needs a slot from 0 to {1}", position, static_cast<int>(slots.size()) - 1);
     const std::optional<lua::Function> function = pair.Get(2).As<lua::Function>();
     Require(function.has_value(), "binding {0} needs a function or nil", position);
     slots[static_cast<std::size_t>(*slot)] = *function;
@@ -159,13 +159,7 @@ lua::Results LuaComponent::CallSlot(Slot slot, const A&... arguments) {
   return slots_[static_cast<std::size_t>(slot)].Call(module_, arguments...);
 }
 
-void LuaComponent::OnFirstFrame() {
-  const lua::Value result = CallSlot(Slot::OnFirstFrame)[0];
-  // Nothing follows, so waiting on any other result would not show.
-  if (result.IsCoroutine() && IsAlive() && module_ && GetSceneObject().IsActiveInHierarchy()) {
-    StartTask(lua::RunCoroutine(result));
-  }
-}
+void LuaComponent::OnFirstFrame() { CallSlot(Slot::OnFirstFrame); }
 
 void LuaComponent::OnEveryFrame() { CallSlot(Slot::OnEveryFrame); }
 
@@ -217,9 +211,10 @@ void LuaComponent::OnClipEvent(AnimationEvent& event) {
 template <LuaComponentFunc kSlot>
 void LuaComponent::OnAttackEvent(AnimationEvent& event) {
   if (!event.objectParameter) {
-    GLog::Log("<color=red>[{4}] {0} missing check point data! name:[{1}] time:[{2}] ani:[{3}]</color>",
-              GetName(), event.stringParameter, event.time,
-              event.clip ? event.clip->GetName() : std::string(), NameOf(kSlot));
+    GLog::Log(
+        "<color=red>[{4}] {0} missing check point data! name:[{1}] time:[{2}] ani:[{3}]</color>",
+        GetName(), event.stringParameter, event.time,
+        event.clip ? event.clip->GetName() : std::string(), NameOf(kSlot));
     return;
   }
   if (Enqueue(event) || !IsBound(kSlot)) return;

@@ -6,13 +6,15 @@
 
 using namespace velto;
 
-void LuaStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int) {
+void LuaStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& state,
+                                            int) {
   if (LuaComponent* component = FindComponent(animator)) {
     component->OnAnimatorStateEnter(state.shortNameHash, state.tagHash);
   }
 }
 
-void LuaStateMachineBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& state, int) {
+void LuaStateMachineBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& state,
+                                           int) {
   if (LuaComponent* component = FindComponent(animator)) {
     component->OnAnimatorStateExit(state.shortNameHash, state.tagHash);
   }

@@ -9,6 +9,7 @@
 #include "net/NetClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
 #include "resources/ResourceClasses.h"
+#include "scripting/bridge/BridgeClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
@@ -18,6 +19,7 @@ const velto::ClassList& BindCustom::GetBindList() {
   static const velto::ClassList classes = [] {
     velto::ClassList list;
     AddScriptingCoreClasses(list);
+    AddBridgeClasses(list);
     AddStartupClasses(list);
     AddResourceClasses(list);
     AddNetClasses(list);
