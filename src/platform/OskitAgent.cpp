@@ -1,7 +1,9 @@
 #include "platform/OskitAgent.h"
 
 #include "scripting/core/GLog.h"
+#include "standins/CrashReport.h"
 #include "standins/Telemetry.h"
+#include "velto/scene/Application.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
@@ -13,6 +15,19 @@ OskitAgent& OskitAgent::instance() {
     object->KeepAcrossLoads();
   }
   return object->GetOrAddComponent<OskitAgent>();
+}
+
+void OskitAgent::Init() { Telemetry::Record("services started"); }
+
+void OskitAgent::SetCrashFilter(std::string_view filter) {
+  if (Application::GetPlatform() != RuntimePlatform::Android) return;
+  CrashReport::Get().Call("setCrashRegularFilter", {std::string(filter)});
+  GLog::Log("OskitAgent.SetCrashFilter: {0}", filter);
+}
+
+void OskitAgent::CloseCrashReporter() {
+  if (Application::GetPlatform() != RuntimePlatform::Android) return;
+  CrashReport::Get().Call("closeCrashReport");
 }
 
 bool OskitAgent::ReportEvent(std::string_view eventName) {

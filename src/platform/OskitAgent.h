@@ -12,6 +12,13 @@ class OskitAgent : public velto::ScriptBehaviour {
   // Made at the first use.
   static OskitAgent& instance();
 
+  // Starts the publisher's services.
+  void Init();
+
+  // Both reach the crash reporter on Android only.
+  static void SetCrashFilter(std::string_view filter);
+  static void CloseCrashReporter();
+
   // A milestone of the launch, by its code.
   bool ReportEvent(std::string_view eventName);
   // How a stage of the launch has ended, for the network-quality service.

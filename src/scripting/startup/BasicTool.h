@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "velto/core/Callback.h"
+#include "velto/scene/Task.h"
 
 // The scripts' facade over the application.
 class BasicTool {
@@ -13,6 +14,19 @@ class BasicTool {
   static std::string GetVersion();
   static int GetVersionCode();
   static std::string GetVersionIdentifier();
+  // An empty text changes nothing.
+  static void SetVersionRequestForce(std::string force);
+
+  // From a million on, both count in 万 (ten thousands) and then in 亿 (hundred millions).
+  static std::string MoneyFormat(float number);
+  static std::string NumberFormat(float number);
+
+  // The millisecond within the current second.
+  static int GetSystemTime();
+  static std::string GetSystemTimeString();
+
+  static void OpenAudio(bool open);
+  static bool GetAudio();
 
   // The one handler of the Escape key, which is a phone's back key.
   static void RegisterEscapeHandler(velto::Callback<void()> handler);
@@ -22,4 +36,8 @@ class BasicTool {
   static void KillApplication();
   // Moves the boot screen's bar, if there is one.
   static void BootProgress(float fraction, std::string_view info);
+  static void SetCrashFilter(std::string_view filter);
+
+  // On the shared task runner.
+  static velto::Ref<velto::RunningTask> StartCoroutine(velto::Task task);
 };

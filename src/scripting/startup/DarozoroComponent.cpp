@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "audio/XAudioManager.h"
 #include "net/ServerObject.h"
-#include "platform/OskitAgent.h"
 #include "platform/PhoneUtility.h"
+#include "platform/Platform.h"
+#include "platform/SdkManager.h"
 #include "resources/XRes.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/GamePrefs.h"
@@ -83,9 +85,10 @@ void DarozoroComponent::OnCreated() {
 }
 
 void DarozoroComponent::OnFirstFrame() {
-  OskitAgent::instance();
+  SdkManager::Instance().Init();
   AddContainer("Effects");
-  AddContainer("Sounds");
+  XAudioManager::objectContainer = &AddContainer("Sounds");
+  GetSceneObject().AddComponent<Platform>();
   StartTask(GameBoot());
 }
 

@@ -1,23 +1,31 @@
 #include "scripting/startup/InitializerComponent.h"
 
+#include "audio/XAudioManager.h"
 #include "platform/OskitAgent.h"
+#include "platform/Platform.h"
 #include "resources/updater/BootScreen.h"
 #include "resources/updater/BootWindows.h"
 #include "resources/updater/PreBreakingWindow.h"
 #include "scripting/bridge/LuaBigFileBufferAsset.h"
+#include "scripting/bridge/LuaComponent.h"
 #include "scripting/bridge/LuaFilePicker.h"
+#include "scripting/bridge/LuaTimerEx.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/Region.h"
 #include "scripting/startup/BasicTool.h"
 #include "scripting/startup/BindAll.h"
 #include "scripting/startup/DarozoroComponent.h"
+#include "ui/text/RichTextComponent.h"
+#include "ui/tween/TinyTween.h"
 #include "velto/assets/Resources.h"
 #include "velto/assets/SceneManager.h"
 #include "velto/core/Text.h"
 #include "velto/device/SystemInfo.h"
 #include "velto/lua/Machine.h"
 #include "velto/lua/Proxy.h"
+#include "velto/scene/Scene.h"
+#include "velto/tween/Tweens.h"
 
 using namespace velto;
 
@@ -33,6 +41,7 @@ bool machineIsReady = false;
 
 void CallMain() {
   machineIsReady = true;
+  LuaTimerEx::reg();
   for (const char* flag : {"_ANDROID", "_PUBLISH", "USE_SDK", "USE_OSKIT", "USE_GAMEPAD"}) {
     machine->GetGlobals().Set(flag, true);
   }
@@ -51,6 +60,11 @@ void DestroyWindows() {
   for (SceneObject* window : windows) Destroy(window);
 }
 
+void UnbindComponents() {
+  for (LuaComponent* bound : Scene::FindAll<LuaComponent>(/*includeInactive=*/true))
+    bound->Cleanup();
+}
+
 void Restart() { SceneManager::LoadScene(InitializerComponent::kScene); }
 
 }  // namespace
@@ -60,6 +74,9 @@ lua::Machine* InitializerComponent::GetLuaInstance() {
 }
 
 void InitializerComponent::DisposeLua() {
+  // A load that ended after the clean-up may have let the old scripts bind more.
+  UnbindComponents();
+  BasicTool::RegisterEscapeHandler(nullptr);
   if (machine) machine->Dispose();
   machineIsReady = false;
   machine.reset();
@@ -94,14 +111,20 @@ std::optional<Bytes> InitializerComponent::LuasLoader(std::string_view moduleNam
 
 // What runs is stopped first, then what it ran on goes, then the registries that listed those.
 void InitializerComponent::Cleanup() {
+  Tweens::KillAll();
   Coroutines::StopAll();
+  TinyTween::ClearTweens();
   if (lua::Proxy* proxy = lua::Proxy::Find()) proxy->StopAllTasks();
   DestroyWindows();
+  UnbindComponents();  // before the windows go, so their destruction slots do not run
+  RichTextComponent::cacheImages.clear();
 }
 
 void InitializerComponent::Reinit() {
   Cleanup();
   if (DarozoroComponent::instance) DarozoroComponent::instance->Reinit();
+  XAudioManager::Initialize();
+  Platform::ReInit();
 }
 
 BootScreen* InitializerComponent::ShowBootScreen(const SceneObject* original) {

@@ -2,8 +2,10 @@
 
 #include "scripting/startup/BasicTool.h"
 #include "scripting/startup/DarozoroComponent.h"
+#include "scripting/startup/GameParams.h"
 #include "scripting/startup/InitializerComponent.h"
+#include "scripting/startup/LuaHandheld.h"
 
 void AddStartupClasses(velto::ClassList& list) {
-  list.Script<BasicTool>().Stored<Darozoro, Initializer>();
+  list.Script<BasicTool, LuaHandheld>().Stored<Darozoro, Initializer, GameParams>();
 }
