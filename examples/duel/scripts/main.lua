@@ -1,0 +1,115 @@
+-- Loads the duel, and leads from the title to a fight and back.
+
+local Command = require "command"
+local Computer = require "computer"
+local Fighter = require "fighter"
+local controls = require "controls"
+local duel = require "duel"
+local hud = require "hud"
+local sound = require "sound"
+local title = require "title"
+local versus = require "versus"
+
+local STEP_PERIOD = 1 / 30
+local MOST_STEPS_IN_A_FRAME = 4
+local REMATCH_SECONDS = 4
+local SEEDS = { 2718, 3141 }
+local FIREBALLS = { "effects/fireball", "effects/frostball" }
+local SPARKS = { "effects/hit", "effects/guard", "effects/gather", "effects/dust" }
+
+local fighters, computers
+local GetCommands -- of the fight that is on: gives a step's commands, or nil if it has to wait
+local owedSeconds, resultSeconds = 0, 0
+
+local function GetOwnCommand(side)
+  local command = controls.GetCommand()
+  if not controls.IsAway() then return command end
+  return resultSeconds > REMATCH_SECONDS and Command.Rematch or computers[side]:GetCommand()
+end
+
+local function AgainstComputer() return { GetOwnCommand(1), computers[2]:GetCommand() } end
+
+local function AgainstRival() return versus.Exchange(function() return GetOwnCommand(versus.side) end) end
+
+local function Fight(Source)
+  GetCommands, owedSeconds = Source, 0
+  computers = { Computer.New(fighters[1], SEEDS[1]), Computer.New(fighters[2], SEEDS[2]) }
+  duel.Begin(unpack(fighters))
+  title.Hide()
+  hud.Show()
+end
+
+local function ShowTitle(message)
+  if GetCommands == AgainstRival then versus.Leave() end
+  GetCommands = nil
+  duel.Begin(unpack(fighters))
+  hud.Hide()
+  title.Show(message)
+end
+
+-- The battle takes fixed steps, however long the frames are.
+local function StepBattle(seconds)
+  owedSeconds = math.min(owedSeconds + seconds, MOST_STEPS_IN_A_FRAME * STEP_PERIOD)
+  while owedSeconds > STEP_PERIOD / 2 do
+    local commands = GetCommands()
+    if not commands then return end
+    owedSeconds = owedSeconds - STEP_PERIOD
+    duel.Step(commands)
+  end
+end
+
+local function OnEveryFrame()
+  local seconds = Velto.Time.deltaTime
+  if not GetCommands then
+    for _, fighter in ipairs(fighters) do fighter:Animate(seconds) end
+    return title.Update()
+  end
+  if GetCommands == AgainstRival and versus.failure then return ShowTitle(versus.failure) end
+  StepBattle(seconds)
+  resultSeconds = duel.isOver and resultSeconds + seconds or 0
+  hud.Update()
+end
+
+local function SetUp(stage, ember, frost)
+  local camera = Velto.Object.Instantiate(stage).transform:Find("Camera").sceneObject
+  fighters = { Fighter.New(ember, 1, FIREBALLS[1]), Fighter.New(frost, 2, FIREBALLS[2]) }
+  BasicTool.AddUltimateBattleCamCS(camera)
+  BasicTool.SetIsPVP(true, -Fighter.WALL - 3.5, Fighter.WALL + 3.5)
+  BasicTool.SetCameraPlayer(fighters[1].object)
+  BasicTool.SetCameraEnemy(fighters[2].object)
+
+  local screen = Velto.Object.Instantiate(XRes.Load("ui/screen"), Velto.SceneObject.Find("UI/Canvas").transform, false)
+  screen.name = "screen"
+  controls.Attach(screen.transform:Find("BattleWindow"))
+  hud.Attach(screen.transform:Find("BattleWindow"), ShowTitle)
+  title.Attach(screen.transform:Find("Title"), function() Fight(AgainstComputer) end, function() Fight(AgainstRival) end)
+end
+
+-- Calls a loader with a callback as its last argument, and waits for what that is given.
+local function Await(Load, ...)
+  local arguments, results = { ... }, nil
+  table.insert(arguments, function(...) results = { ... } end)
+  Load(unpack(arguments))
+  while not results do coroutine.yield() end
+  return unpack(results)
+end
+
+local function Start()
+  local effects = XEffectManager.Instance
+  local templates = Await(XRes.LoadMultiAsync, { "stage/terrace", "fighters/ember", "fighters/frost" })
+  Await(effects.PreloadEffectPrefabs, effects, SPARKS)
+  Await(effects.PreloadBulletPrefabs, effects, FIREBALLS) -- a load in mid-fight would end at different steps
+  sound.Register()
+  SetUp(templates[1], templates[2], templates[3])
+  coroutine.yield() -- fighters are ready after their first frame
+
+  Velto.Object.Destroy(Velto.SceneObject.Find("UI/Canvas/BootScreen"))
+  ShowTitle()
+  BasicTool.ResetBattleCamForce()
+  LuaComponent.Bind(Velto.SceneObject("Game"), {}, { { LuaComponentFunc.OnEveryFrame, OnEveryFrame } })
+end
+
+function main()
+  Velto.StartTask(Start)
+  return true
+end
