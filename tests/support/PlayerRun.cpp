@@ -42,12 +42,10 @@ void PlayerRun::CopyFolder(const std::string& folder) {
 
 std::unique_ptr<Process> PlayerRun::Start(const std::vector<std::string>& options) {
   RemoveFile(GetScreenshotFile());
-  std::vector<std::string> arguments = {GetGameFolder(),
-                                        "--headless",
-                                        "--fixed-step",
-                                        "--size=320x180",
+  std::vector<std::string> arguments = {GetGameFolder(), "--fixed-step", "--size=320x180",
                                         "--data=" + GetDataFolder(),
                                         "--screenshot=" + GetScreenshotFile()};
+  if (!hasWindow) arguments.push_back("--headless");
   arguments.insert(arguments.end(), options.begin(), options.end());
   return std::make_unique<Process>("darozoro", std::move(arguments));
 }

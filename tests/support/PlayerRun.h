@@ -50,6 +50,8 @@ class PlayerRun {
   std::string GetDataFolder() const { return folder_.PathOf("data"); }
   std::string GetScreenshotFile() const { return folder_.PathOf("screenshot.png"); }
 
+  bool hasWindow = false;  // needs a VirtualDisplay
+
  private:
   TemporaryFolder folder_;
 };

@@ -19,7 +19,7 @@ struct ProcessResult {
 // the test's process. Waiting for more than two minutes fails the test.
 class Process {
  public:
-  // The name is that of a program beside the test's own: "darozoro-serve".
+  // The name is that of a program beside the test's own: "darozoro-serve"; or a whole path.
   Process(std::string_view program, std::vector<std::string> arguments);
   Process(const Process&) = delete;
   ~Process();

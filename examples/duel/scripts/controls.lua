@@ -76,7 +76,7 @@ function controls.Attach(window)
 end
 
 function controls.IsConfirming()
-  return Input.GetKeyDown(Key.Return) or Velto.Gamepad.GetButtonDown(Velto.GamepadButton.Start)
+  return Input.GetKeyDown(Key.Return) or Velto.Gamepad.IsButtonHeld(Velto.GamepadButton.Start)
 end
 
 function controls.IsAway() return idleSeconds > AWAY_SECONDS end

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include "support/LuaTest.h"
+#include "support/VirtualDisplay.h"
 #include "velto/device/Gamepad.h"
 #include "velto/device/Input.h"
 #include "velto/device/JavaClass.h"
@@ -67,13 +68,6 @@ TEST(NoDisplayTest, TheRunGoesOnHeadlessAndStillDraws) {
 class WindowTest : public LuaTest {
  protected:
   void SetUp() override {
-    server_ = popen("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp & echo $!", "r");
-    int display = 0;
-    ASSERT_EQ(fscanf(server_, "%d %d", &serverId_, &display), 2);
-    if (serverId_ < display) std::swap(serverId_, display);
-    setenv("DISPLAY", Format(":{0}", display).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     LuaTest::SetUp();
     ASSERT_TRUE(Window::IsVisible());
@@ -82,8 +76,6 @@ class WindowTest : public LuaTest {
   void TearDown() override {
     LuaTest::TearDown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (serverId_ > 0) kill(serverId_, SIGTERM);
-    pclose(server_);
   }
 
   void Configure(EngineOptions& options) override {
@@ -93,8 +85,7 @@ class WindowTest : public LuaTest {
   }
 
  private:
-  FILE* server_ = nullptr;
-  int serverId_ = 0;
+  VirtualDisplay display_;
 };
 
 TEST_F(WindowTest, TheScreenFollowsTheWindowAndTheMouseFollowsThePicture) {
