@@ -6,6 +6,8 @@
 #include "battle/data/BattleDataClasses.h"
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/stage/StageClasses.h"
+#include "ui/input/InputClasses.h"
+#include "ui/text/TextClasses.h"
 #include "net/NetClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
 #include "resources/ResourceClasses.h"
@@ -29,6 +31,8 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddStageClasses(list);
     AddPresentationClasses(list);
     AddTweenClasses(list);
+    AddTextClasses(list);
+    AddInputClasses(list);
     AddCollisionClasses(list);
     AddBattleAnimationClasses(list);
     AddSoundClasses(list);

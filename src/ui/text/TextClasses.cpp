@@ -1,0 +1,10 @@
+#include "ui/text/TextClasses.h"
+
+#include "render/effects/GradientComponent.h"
+#include "ui/localization/UILocalizeComponent.h"
+#include "ui/text/TextStyleComponent.h"
+
+void AddTextClasses(velto::ClassList& list) {
+  list.Script<GradientComponent, Gradient, TextStyleComponent, TextStyle>()
+      .Stored<TextStyleSheetObject, TextStyleSheet, UILocalizeComponent, UILocalize>();
+}
