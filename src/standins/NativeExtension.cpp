@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "resources/updater/PreBreakingWindow.h"
 #include "velto/core/Files.h"
 #include "velto/core/Log.h"
+#include "velto/device/Window.h"
 #include "velto/scene/Application.h"
 
 using namespace velto;
@@ -24,6 +26,26 @@ JavaValue DeviceUDID(const JavaArguments&) {
   return id;
 }
 
+JavaValue CopyToSystem(const JavaArguments& arguments) {
+  Window::SetClipboard(arguments.Get<std::string>(0));
+  return {};
+}
+
+// The launch's dialog plays the part of the system's.
+JavaValue AlertDialog(const JavaArguments& arguments) {
+  const Handle<PreBreakingWindow> dialog = PreBreakingWindow::ShowBreakingWindow();
+  Require(dialog, "There is no dialog to show");
+  const auto text = [&](std::size_t index) { return arguments.Get<std::string>(index); };
+  const auto button = [&](std::size_t index) {
+    return [dialog, run = arguments.Get<JavaRunnable>(index)] {
+      if (dialog) dialog->CloseMe();
+      if (run) run();
+    };
+  };
+  dialog->ShowBreackingInfo(text(0), text(1), text(2), text(3), button(4), button(5));
+  return {};
+}
+
 JavaValue ForceQuit(const JavaArguments&) {
   Application::Quit();
   return {};
@@ -33,7 +55,11 @@ JavaValue ForceQuit(const JavaArguments&) {
 
 JavaClass NativeExtension::Get() {
   if (!JavaClass::Exists(kName)) {
-    JavaClass::Define(kName, {{"DeviceUDID", DeviceUDID}, {"ForceQuit", ForceQuit}});
+    JavaClass::Define(kName, {{"DeviceUDID", DeviceUDID},
+                              {"IMEI", DeviceUDID},
+                              {"CopyToSystem", CopyToSystem},
+                              {"AlertDialog", AlertDialog},
+                              {"ForceQuit", ForceQuit}});
   }
   return JavaClass(kName);
 }

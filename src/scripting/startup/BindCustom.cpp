@@ -6,15 +6,18 @@
 #include "battle/data/BattleDataClasses.h"
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/stage/StageClasses.h"
-#include "ui/input/InputClasses.h"
-#include "ui/text/TextClasses.h"
+#include "debug/ProfilerSample.h"
+#include "debug/TextProfiler.h"
 #include "net/NetClasses.h"
+#include "platform/PhoneUtility.h"
 #include "render/lighting/RenderSettingsClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/bridge/BridgeClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
+#include "ui/input/InputClasses.h"
+#include "ui/text/TextClasses.h"
 #include "ui/tween/TweenClasses.h"
 
 const velto::ClassList& BindCustom::GetBindList() {
@@ -36,6 +39,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddCollisionClasses(list);
     AddBattleAnimationClasses(list);
     AddSoundClasses(list);
+    list.Script<PhoneUtility, ProfilerSample>().Stored<TextProfiler>();
 
     return list;
   }();

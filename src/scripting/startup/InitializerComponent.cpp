@@ -16,7 +16,9 @@
 #include "scripting/startup/BasicTool.h"
 #include "scripting/startup/BindAll.h"
 #include "scripting/startup/DarozoroComponent.h"
+#include "ui/localization/UILocalizeComponent.h"
 #include "ui/text/RichTextComponent.h"
+#include "ui/text/TextStyleManager.h"
 #include "ui/tween/TinyTween.h"
 #include "velto/assets/Resources.h"
 #include "velto/assets/SceneManager.h"
@@ -123,6 +125,7 @@ void InitializerComponent::Cleanup() {
 void InitializerComponent::Reinit() {
   Cleanup();
   if (DarozoroComponent::instance) DarozoroComponent::instance->Reinit();
+  UILocalizeComponent::Reinit();
   XAudioManager::Initialize();
   Platform::ReInit();
 }
@@ -173,6 +176,7 @@ Task InitializerComponent::Start() {
 
 void InitializerComponent::StartScripts() {
   if (DarozoroComponent::instance) DarozoroComponent::instance->AddServerObject();
+  TextStyleManager::Instance().Load();
   initLua([screen = bootScreen_](int percent) {
     if (screen) screen->OnProgress(static_cast<float>(percent) / kPercentPerBar, "");
   });

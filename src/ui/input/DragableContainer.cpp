@@ -8,11 +8,11 @@ using namespace velto;
 void DragableContainer::Describe(Class<DragableContainer>& c) {
   using Self = DragableContainer;
   c.Base<ScriptBehaviour>()
-.Doc("Relays drops to scripts.")
-.Field("onDrop", &Self::onDrop, Script | WriteOnly)
-.Field("plugin", &Self::plugin, Script)
-.Field("size", &Self::size)
-.Method("OnDrop(event)", &Self::OnDrop);
+      .Doc("Relays drops to scripts.")
+      .Field("onDrop", &Self::onDrop, Script | WriteOnly)
+      .Field("plugin", &Self::plugin, Script)
+      .Field("size", &Self::size)
+      .Method("OnDrop(event)", &Self::OnDrop);
 }
 
 void DragableContainer::OnFirstFrame() {

@@ -16,5 +16,5 @@ class DragableContainer : public velto::ScriptBehaviour, public velto::ui::DropH
 
   velto::Callback<void(Event&)> onDrop;
   velto::lua::Value plugin;  // whatever a script attaches
-  velto::Vector2 size;  // of its box collider; zero takes the rectangle's
+  velto::Vector2 size;       // of its box collider; zero takes the rectangle's
 };

@@ -5,7 +5,9 @@
 #include "velto/ui/PointerHandlers.h"
 
 // Relays presses and drags to scripts.
-class DragableObject : public velto::ScriptBehaviour, public velto::ui::PressHandler, public velto::ui::DragHandler {
+class DragableObject : public velto::ScriptBehaviour,
+                       public velto::ui::PressHandler,
+                       public velto::ui::DragHandler {
  public:
   using Event = velto::ui::PointerEventData;
 

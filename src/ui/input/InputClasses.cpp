@@ -9,8 +9,10 @@
 #include "ui/input/UICityButtonComponent.h"
 
 void AddInputClasses(velto::ClassList& list) {
-  list.Script<BtnEventType, BtnHoldEventComponent, BtnHoldEvent, BtnScaleAnimation, BtnScaleObject>()
-      .Script<PointerEventListenerComponent, PointerEventListener, DragableObject, DragableContainer>()
+  list.Script<BtnEventType, BtnHoldEventComponent, BtnHoldEvent, BtnScaleAnimation,
+              BtnScaleObject>()
+      .Script<PointerEventListenerComponent, PointerEventListener, DragableObject,
+              DragableContainer>()
       .Script<UICityButtonComponent, UICityButton, UIButtonClickEx, UIButtonClickExGuide>()
       .Stored<UIButtonClickExComponent, UIButtonClickExGuideComponent>();
 }

@@ -4,7 +4,10 @@
 #include "velto/ui/PointerHandlers.h"
 
 // Relays pointer events, and every frame, to scripts.
-class PointerEventListenerComponent : public velto::ScriptBehaviour, public velto::ui::PressHandler, public velto::ui::HoverHandler, public velto::ui::ClickHandler {
+class PointerEventListenerComponent : public velto::ScriptBehaviour,
+                                      public velto::ui::PressHandler,
+                                      public velto::ui::HoverHandler,
+                                      public velto::ui::ClickHandler {
  public:
   using Event = velto::ui::PointerEventData;
 

@@ -6,21 +6,20 @@ using namespace velto;
 
 void TextStyleSheetObject::StyleData::Describe(Class<StyleData>& c) {
   c.Field("name", &StyleData::name, Stored)
-.Field("fontFamily", &StyleData::fontFamily, Stored)
-.Field("color", &StyleData::color, Stored)
-.Field("fontSize", &StyleData::fontSize, Stored)
-.Field("fontStyle", &StyleData::fontStyle, Stored)
-.Field("outline", &StyleData::outline, Stored)
-.Field("outlineDistance", &StyleData::outlineDistance, Stored)
-.Field("outlineColor", &StyleData::outlineColor, Stored)
-.Field("shadow", &StyleData::shadow, Stored)
-.Field("shadowDistance", &StyleData::shadowDistance, Stored)
-.Field("shadowColor", &StyleData::shadowColor, Stored)
-.Field("shadowUseGraphicAlpha", &StyleData::shadowUseGraphicAlpha, Stored)
-.Field("gradient", &StyleData::gradient, Stored)
-.Field("gradientTopColor", &StyleData::gradientTopColor, Stored)
-.Field("gradientBottomColor", &StyleData::gradientBottomColor, Stored)
-;
+      .Field("fontFamily", &StyleData::fontFamily, Stored)
+      .Field("color", &StyleData::color, Stored)
+      .Field("fontSize", &StyleData::fontSize, Stored)
+      .Field("fontStyle", &StyleData::fontStyle, Stored)
+      .Field("outline", &StyleData::outline, Stored)
+      .Field("outlineDistance", &StyleData::outlineDistance, Stored)
+      .Field("outlineColor", &StyleData::outlineColor, Stored)
+      .Field("shadow", &StyleData::shadow, Stored)
+      .Field("shadowDistance", &StyleData::shadowDistance, Stored)
+      .Field("shadowColor", &StyleData::shadowColor, Stored)
+      .Field("shadowUseGraphicAlpha", &StyleData::shadowUseGraphicAlpha, Stored)
+      .Field("gradient", &StyleData::gradient, Stored)
+      .Field("gradientTopColor", &StyleData::gradientTopColor, Stored)
+      .Field("gradientBottomColor", &StyleData::gradientBottomColor, Stored);
 }
 
 void TextStyleSheetObject::Describe(Class<TextStyleSheetObject>& c) {
