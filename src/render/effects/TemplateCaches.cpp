@@ -82,8 +82,7 @@ Task TemplateCaches::Await(std::string path, Cache& cache) {
   while (cache->loading && !WasLoadStopped(*cache)) co_await NextFrame{};
 }
 
-void TemplateCaches::Preload(const std::vector<std::string>& paths,
-                             Callback<void(bool)> callback) {
+void TemplateCaches::Preload(const std::vector<std::string>& paths, Callback<void(bool)> callback) {
   std::vector<std::string> batch;
   std::vector<Cache> waiting;
   for (const std::string& path : paths) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/XAudioComponent.h"
 #include "render/effects/AxisMirrorComponent.h"
 #include "render/effects/XEffectManager.h"
 #include "scripting/core/GLog.h"
@@ -75,6 +76,7 @@ void XEffectComponent::AttachSounds() {
     }
     SceneObject& sound = Instantiate(*clip.audioClip);
     sound.GetTransform().SetParent(&GetTransform());
+    if (auto* audio = sound.GetComponent<XAudioComponent>()) audio->autoDeactive = false;
   }
 }
 

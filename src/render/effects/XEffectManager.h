@@ -48,8 +48,10 @@ class XEffectManager : public velto::Shared {
   static void DestroyAllBullet();
   static void FixedUpdate(float step);
 
-  void PreloadEffectPrefabs(const std::vector<std::string>& paths, velto::Callback<void(bool)> done);
-  void PreloadBulletPrefabs(const std::vector<std::string>& paths, velto::Callback<void(bool)> done);
+  void PreloadEffectPrefabs(const std::vector<std::string>& paths,
+                            velto::Callback<void(bool)> done);
+  void PreloadBulletPrefabs(const std::vector<std::string>& paths,
+                            velto::Callback<void(bool)> done);
   void SetMaxEffectCount(const std::string& path, int max);
   void InitialCacheStrategy();
   void ClearCache();
@@ -87,6 +89,7 @@ class XEffectManager : public velto::Shared {
 
   velto::Task FireWhenLoaded(Shot shot);
   BulletComponent* GenerateBullet(TemplateCache& cache);
+  BulletComponent* FindBullet(int id) const;
 
   int IssueId();
   // Puts an ended instance into its path's queue, or destroys it when the path has no cache.
@@ -97,7 +100,8 @@ class XEffectManager : public velto::Shared {
   TemplateCaches _bulletCacheList{{10, 4, 10}};
   std::unordered_map<int, velto::Handle<XEffectComponent>> _map;
   std::map<int, velto::Handle<BulletComponent>> _bulletMap;  // stepped in this order
-  std::vector<int> _destroyMap;  // ids, so that a stale entry cannot end a later flight
+  // Each with its id at the time, so that a stale entry cannot end a later flight.
+  std::vector<std::pair<velto::Handle<BulletComponent>, int>> _destroyMap;
   std::unordered_map<std::string, int> _maxEffectCountDic;
   std::unordered_map<std::string, int> _currentEffectCountDic;
 };

@@ -10,6 +10,8 @@
 #include "debug/TextProfiler.h"
 #include "net/NetClasses.h"
 #include "platform/PhoneUtility.h"
+#include "render/animators/MaterialAnimatorClasses.h"
+#include "render/effects/EffectClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/bridge/BridgeClasses.h"
@@ -33,6 +35,8 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddMapClasses(list);
     AddStageClasses(list);
     AddPresentationClasses(list);
+    AddEffectClasses(list);
+    AddMaterialAnimatorClasses(list);
     AddTweenClasses(list);
     AddTextClasses(list);
     AddInputClasses(list);

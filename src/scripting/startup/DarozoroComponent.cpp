@@ -7,6 +7,7 @@
 #include "platform/PhoneUtility.h"
 #include "platform/Platform.h"
 #include "platform/SdkManager.h"
+#include "render/effects/XEffectManager.h"
 #include "resources/XRes.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/GamePrefs.h"
@@ -86,7 +87,7 @@ void DarozoroComponent::OnCreated() {
 
 void DarozoroComponent::OnFirstFrame() {
   SdkManager::Instance().Init();
-  AddContainer("Effects");
+  XEffectManager::Instance().objectContainer = &AddContainer("Effects");
   XAudioManager::objectContainer = &AddContainer("Sounds");
   GetSceneObject().AddComponent<Platform>();
   StartTask(GameBoot());

@@ -6,7 +6,7 @@ namespace velto::ui {
 
 // Cuts the graphics below it to its rectangle or, when that is turned against the canvas, to the
 // upright box around it. It works with any material and costs no draw call.
-class RectMask final : public UIBehaviour {
+class RectMask : public UIBehaviour {
  public:
   static void Describe(Class<RectMask>& c);
 
