@@ -209,14 +209,14 @@ void XEffectManager::DestroyEffect(XEffectComponent* effect, bool destroyed) {
 void XEffectManager::Park(Component& instance, TemplateCaches& caches, const std::string& path) {
   if (instance.IsDoomed()) return;
   SceneObject& object = instance.GetSceneObject();
-  Cache cache = caches.TryGetCache(path);
+  // Its hooks may request this very path or evict its cache, so they run first.
+  object.SetActive(false);
+  if (instance.IsDoomed()) return;
+  const Cache cache = caches.TryGetCache(path);
   if (!cache) {
     velto::Destroy(&object);
     return;
   }
-  // Its hooks may request this very path, so it joins the queue last.
-  object.SetActive(false);
-  if (instance.IsDoomed()) return;
   object.GetTransform().SetParent(objectContainer.Get());
   cache->queue.emplace_back(&instance);
 }
