@@ -14,7 +14,6 @@
 class AnimatorSimulationComponent;
 class HeroAttackCheckPointObject;
 class SyncAnimatorSmoothComponent;
-class XAudioComponent;
 
 namespace velto {
 struct AnimationClipPair;
@@ -101,9 +100,10 @@ class HeroComponent : public HeroComponentBase {
   void ForceTransMoveCallback(int force) { ReportMove(_transTrack, TransMeeting, force); }
 
   // Sounds and looks.
-  XAudioComponent* PlaySound(velto::SceneObject* sound, velto::Vector3 position, float time);
+  XAudioComponent* PlaySound(velto::SceneObject* source, velto::Vector3 position, float time);
   void AddFrameSound(int state, XAudioComponent* sound);
-  void ReplaceWithShader(std::string_view shaderName, velto::Material* material, bool isGenerate);
+  void ReplaceWithShader(std::optional<std::string> shaderName, velto::Material* material,
+                         bool isGenerate);
   void Clear();
 
   int cid = 0;
@@ -129,10 +129,11 @@ class HeroComponent : public HeroComponentBase {
   void PreloadEffects();
   void OnAnimatorStateChange(int previous, int current);
   void RaiseDust();
-  void ApplySpeed(float speed);
+  // False when there is no animator to take it.
+  bool ApplySpeed(float speed);
   void StepHitStop(float deltaTime);
-  void StepSpecialCamera();
-  void StepCameraShake();
+  void UndoShakes();
+  void DisplaceView(float degrees);
   void DisplaceModel(velto::Vector3 offset);
 
   velto::Transform* GetCenter() const { return nogPoint ? nogPoint->center.Get() : nullptr; }
@@ -151,12 +152,14 @@ class HeroComponent : public HeroComponentBase {
   bool HasObject(const velto::AnimationEvent& event, const char* receiver, const char* what) const;
   bool IsOverwrittenForPve(const velto::AnimationEvent& event) const;
   void PlayEventSound(const velto::AnimationEvent& event);
+  XAudioComponent* ReuseSound(const velto::SceneObject& source, velto::Vector3 position);
+  XAudioComponent* MakeSound(const velto::SceneObject& source, velto::Vector3 position);
   void StopSoundsOutside(int state);
   void AnimateMaterials(const velto::AnimationEvent& event);
   velto::Task HoldBlendShape(int index, float seconds);
 
   int freezeDuration = 0;  // milliseconds left
-  int freezeFrame = 0;
+  bool isEvenFreezeStep_ = true;
   int freezeSpecialCamFrame = 0;
   int shakeFrame = 0;
   bool shakePosition = false;

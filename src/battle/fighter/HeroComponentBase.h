@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/XAudioComponent.h"
 #include "velto/animation/AnimatorStateInfo.h"
 #include "velto/scene/SceneObject.h"
 
@@ -71,7 +72,7 @@ class HeroComponentBase : public velto::ScriptBehaviour {
   int effectResIndex = 0;
   velto::Ref<velto::AnimationClip> camSkillReaction;
   velto::Ref<HeroAnimationsLinkConfigObject> LinkConfig;
-  int audioCategory = 0;  // an XAudioComponent::AudioCategory
+  XAudioComponent::AudioCategory audioCategory = XAudioComponent::AudioCategory::None;
   velto::Ref<velto::SceneObject> footstepFallAudio;
   float SquatHeight = 1.2f;
 
@@ -82,10 +83,24 @@ class HeroComponentBase : public velto::ScriptBehaviour {
   // Hands a lighting event to the scene's render settings, if there are any.
   static void ForwardToRenderSettings(velto::AnimationEvent& event);
 
+  // Empties the lists of all states but one, and gives what was in them. Ending those things can
+  // reach Lua, which may add to the lists.
+  template <class T>
+  static std::vector<T> TakeOutside(std::map<int, std::vector<T>>& byState, int keptState) {
+    std::vector<T> taken;
+    for (auto& [state, things] : byState) {
+      if (state == keptState) continue;
+      taken.insert(taken.end(), things.begin(), things.end());
+      things.clear();
+    }
+    return taken;
+  }
+
  private:
   // Instances are pooled: the id tells whether this is still the effect that was asked for.
   struct FrameEffect {
-    XEffectComponent* GetIfPlaying() const;
+    bool IsOver() const;
+    bool IsPlaying() const;
 
     velto::Handle<XEffectComponent> instance;
     int id = 0;

@@ -38,6 +38,9 @@ class BasicTool {
   static void BootProgress(float fraction, std::string_view info);
   static void SetCrashFilter(std::string_view filter);
 
+  // True while there is no battle camera.
+  static bool GetIsPVP() { return true; }
+
   // On the shared task runner.
   static velto::Ref<velto::RunningTask> StartCoroutine(velto::Task task);
 };

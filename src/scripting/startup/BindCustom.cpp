@@ -4,6 +4,7 @@
 #include "battle/animation/BattleAnimationClasses.h"
 #include "battle/collision/CollisionClasses.h"
 #include "battle/data/BattleDataClasses.h"
+#include "battle/fighter/FighterClasses.h"
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/stage/StageClasses.h"
 #include "debug/ProfilerSample.h"
@@ -42,6 +43,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddInputClasses(list);
     AddCollisionClasses(list);
     AddBattleAnimationClasses(list);
+    AddFighterClasses(list);
     AddSoundClasses(list);
     list.Script<PhoneUtility, ProfilerSample>().Stored<TextProfiler>();
 
