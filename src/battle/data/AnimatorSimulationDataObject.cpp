@@ -3,6 +3,7 @@
 #include "battle/data/HeroAttackCheckPointObject.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/animation/AnimationEvent.h"
+#include "velto/animation/AnimatorController.h"
 #include "velto/core/Class.h"
 #include "velto/core/Text.h"
 
@@ -47,8 +48,20 @@ void AnimatorSimulationEffectInfo::Describe(Class<AnimatorSimulationEffectInfo>&
 void AnimatorSimulationDataObject::Describe(Class<AnimatorSimulationDataObject>& c) {
   using Self = AnimatorSimulationDataObject;
   c.Base<DataAsset>()
+      .Field("controller", &Self::controller, Stored)
       .Field("clipEvents", &Self::clipEvents, Stored)
       .Field("effects", &Self::effects, Stored);
+}
+
+void AnimatorSimulationDataObject::OnEnabled() {
+  if (!controller || !controller->GetGraph()) return;
+  Clear();
+  for (const AnimatorLayer& layer : controller->GetGraph()->layers) {
+    for (const AnimatorState& state : layer.states) {
+      const AnimationClip* clip = state.clip ? &controller->Substitute(*state.clip) : nullptr;
+      AddClip(state.name, clip, state.shortNameHash, state.tagHash);
+    }
+  }
 }
 
 void AnimatorSimulationDataObject::Clear() {

@@ -9,6 +9,7 @@
 namespace velto {
 class AnimationClip;
 class AnimationEvent;
+class AnimatorControllerBase;
 }  // namespace velto
 
 // The copy of one event of a clip.
@@ -53,12 +54,16 @@ class AnimatorSimulationDataObject : public velto::DataAsset {
  public:
   static void Describe(velto::Class<AnimatorSimulationDataObject>& c);
 
+  // Bakes every state of `controller`, if there is one.
+  void OnEnabled() override;
+
   void Clear();
   void AddClip(const std::string& stateName, const velto::AnimationClip* clip, int nameHash,
                int tagHash);
   // The first sighting of a path fixes its type, and a projectile's is always BULLETS.
   void AddEffect(const std::string& path, int type);
 
+  velto::Ref<velto::AnimatorControllerBase> controller;
   std::vector<velto::Ref<AnimationClipEventInfo>> clipEvents;
   std::vector<AnimatorSimulationEffectInfo> effects;
 

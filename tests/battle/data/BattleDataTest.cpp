@@ -1,0 +1,64 @@
+#include "support/LuaTest.h"
+#include "velto/animation/AnimationEvent.h"
+#include "velto/scene/SceneObject.h"
+
+namespace {
+
+using namespace velto;
+using BattleDataTest = LuaTest;
+
+struct AttackCounter final : ScriptBehaviour {
+  static void Describe(Class<AttackCounter>& c) {
+    c.Base<ScriptBehaviour>().Message("OnAnimationAttack", &AttackCounter::Count);
+  }
+  void Count(AnimationEvent&) { ++count; }
+
+  int count = 0;
+};
+
+TEST_F(BattleDataTest, AnAttackSharesItsHitReaction) {
+  AddResources({{"jab.asset", R"({"class": "HeroAttackCheckPoint", "bone": "LeftHand",
+                                  "hitReact": {"hitReactAni": "BaTC2Hit2"}})"}});
+  Run(R"(
+    local jab = Velto.Resources.Load('jab')
+    jab.hitReact.freeze = 6
+    local react = jab.hitReact
+    expectEqual({react.freeze, react.hitReactAni, react.flowHitReactAni, jab.bone}, {6, 26, 16, 17})
+    assert(react.cameraMod == nil and jab.rotation.w == 0)
+    assert(HeroAttackCheckPoint().hitReact == nil and HitReactInfo().hitBossAniMonster == 7))");
+}
+
+TEST_F(BattleDataTest, BakedTimesAreThoseAtWhichEventsFire) {
+  AddResources({{"punch.asset", R"({"class": "AnimationClip", "length": 1, "events": [
+                   {"time": 0.2, "functionName": "OnAnimationAttack", "stringParameter": "one"},
+                   {"time": 0.5, "functionName": "OnAnimationAttack", "stringParameter": "two"}]})"},
+                {"moves.controller", R"({"class": "AnimatorController",
+                   "layers": [{"states": [{"name": "punch", "clip": "punch"}, {"name": "idle"}]}]})"},
+                {"model.template", R"({"components": [{"class": "Animator", "controller": "moves"},
+                   {"class": "AnimatorSimulation",
+                    "simulationData": {"class": "AnimatorSimulationData", "controller": "moves"}}]})"}});
+  Run(R"(
+    model = Velto.Object.Instantiate(Velto.Resources.Load('model'))
+    baked, animator = model:GetComponent(AnimatorSimulation), model:GetComponent(Velto.Animator)
+    local hash = Velto.Animator.StringToHash('punch')
+    expectEqual({baked:GetClipLength('punch'), baked:GetClipLength(hash)}, {1, 1})
+    expectEqual({baked:GetStateName(hash), baked:GetStateName(1)}, {'punch', ''})
+    expectNear(baked:GetClipEventTime(hash, 'OnAnimationAttack'), 0.2)
+    expectEqual(baked:GetClipEventTime('punch', 'OnAnimationAttack', 'three'), 0))");
+  const auto& counter = Eval<SceneObject*>("model")->AddComponent<AttackCounter>();
+  Run("animator:Update(baked:GetClipEventTime('punch', 'OnAnimationAttack', 'two') - 0.001)");
+  EXPECT_EQ(counter.count, 1);
+  Run("animator:Update(0.002)");
+  EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(BattleDataTest, AStateBakedTwiceIsLoggedAndTheFirstHolds) {
+  AddResources({{"model.template", R"({"components": [{"class": "AnimatorSimulation",
+    "simulationData": {"class": "AnimatorSimulationData", "clipEvents": [
+      {"stateName": "a", "nameHash": 5, "length": 2}, {"stateName": "b", "nameHash": 5}]}}]})"}});
+  Run(R"(local model = Velto.Object.Instantiate(Velto.Resources.Load('model'))
+         expectEqual(model:GetComponent(AnimatorSimulation):GetClipLength(5), 2))");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Duplicated state b")));
+}
+
+}  // namespace

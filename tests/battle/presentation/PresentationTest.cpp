@@ -1,0 +1,110 @@
+#include "support/LuaTest.h"
+#include "velto/graphics/Graphics.h"
+#include "velto/graphics/Texture2D.h"
+
+namespace {
+
+using namespace velto;
+
+// The camera sees from -4 to 4 on both axes, against black.
+class PresentationTest : public LuaTest {
+ protected:
+  static constexpr int kSize = 128;
+
+  void Configure(EngineOptions& options) override { options.width = options.height = kSize; }
+
+  void SetUp() override {
+    LuaTest::SetUp();
+    AddResources({{"camera.template", R"({"position": [0, 0, -10], "components": [{"class": "Camera",
+                     "orthographic": true, "orthographicSize": 4, "backgroundColor": "black"}]})"},
+                  {"monster.template", R"({"scale": [3, 3, 3], "components": [
+                     {"class": "MeshRenderer", "mesh": "primitives/sphere",
+                      "materials": [{"class": "Material", "shader": "Velto/Lit"}]},
+                     {"class": "MonsterDissolve",
+                      "dissolveMaterial": {"class": "Material", "shader": "Battle/Dissolve"}}]})"},
+                  {"warning.template", R"({"position": [-2, 0, 0], "scale": [2, 2, 2], "components": [
+                     {"class": "MeshRenderer", "mesh": "primitives/quad",
+                      "materials": [{"class": "Material", "shader": "Battle/Warning"}]},
+                     {"class": "MotifyAttackWarningObject", "durtion": 1},
+                     {"class": "LifeComponent", "time": 1.5}]})"}});
+    Run(R"(function spawn(path, x)
+             local object = Velto.Object.Instantiate(Velto.Resources.Load(path))
+             if x then object.transform.position = Velto.Vector3(x, 0, 0) end
+             return object
+           end
+           spawn('camera'))");
+  }
+
+  // How many pixels of the screen's left (0) or right (1) half are not black.
+  static int CountDrawn(int half) {
+    const Ref<Texture2D> screen = Graphics::CaptureScreen();
+    int count = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize / 2; ++x) count += screen->GetPixel(half * kSize / 2 + x, y).r > 0;
+    }
+    return count;
+  }
+
+  void PassSeconds(float seconds) {
+    SetGlobal("seconds", seconds);
+    Run("deadline = Velto.Time.time + seconds");
+    FramesUntil("Velto.Time.time >= deadline");
+  }
+};
+
+TEST_F(PresentationTest, AMonsterDissolvesWhollyAndComesBackBesideItsTwin) {
+  Run("monster = spawn('monster', -2); spawn('monster', 2); dissolve = monster:GetComponent(MonsterDissolve)");
+  Frames();
+  const int whole = CountDrawn(0);
+  const int twin = CountDrawn(1);
+  ASSERT_GT(whole, 1000);
+
+  // The way back begins inside the callback of the way out.
+  Run(R"(ends = 0
+         dissolve:BeginDissolve(function(object)
+           assert(object == monster)
+           ends = ends + 1
+           amount = monster:GetComponent(Velto.MeshRenderer).material:GetFloat('_Amount')
+           dissolve:BeginDissolve(function() ends = ends + 1 end, 0.5, true)
+         end))");
+  PassSeconds(0.5f);
+  EXPECT_NEAR(CountDrawn(0), whole / 2, whole / 4);
+  FramesUntil("ends == 1");
+  EXPECT_EQ(Eval<float>("amount"), 1);
+  EXPECT_EQ(CountDrawn(0), 0);
+  EXPECT_EQ(CountDrawn(1), twin);
+  PassSeconds(1);
+  EXPECT_EQ(Eval<int>("ends"), 2);
+  EXPECT_EQ(CountDrawn(0), whole);
+
+  Run("dissolve:BeginDissolve(nil); dissolve:FinishDissolve()");
+  Frames();
+  EXPECT_EQ(CountDrawn(0), 0);
+  Run("dissolve:ResetMaterials(); Velto.Object.Destroy(dissolve)");
+  Frames(2);
+  EXPECT_EQ(CountDrawn(0), whole);
+}
+
+TEST_F(PresentationTest, ADissolveMayBeginBeforeTheFirstFrame) {
+  Run(R"(local dissolve = spawn('monster', -2):GetComponent(MonsterDissolve)
+         dissolve:BeginDissolve(function() done = true end, 0.1))");
+  FramesUntil("done");
+  EXPECT_EQ(CountDrawn(0), 0);
+}
+
+TEST_F(PresentationTest, AWarningFadesInAndLivesItsTimeAtEveryEnabling) {
+  const auto red = [] { return Graphics::CaptureScreen()->GetPixel(kSize / 4, kSize / 2).r; };
+  Run("warning = spawn('warning')");
+  for (int round = 0; round < 2; ++round) {
+    Frames();
+    EXPECT_NEAR(red(), 0, 0.02f);
+    PassSeconds(0.5f);
+    EXPECT_NEAR(red(), 0.5f, 0.06f);
+    PassSeconds(0.7f);
+    EXPECT_NEAR(red(), 1, 0.01f);
+    PassSeconds(0.4f);
+    Run("assert(not warning.activeSelf); warning:SetActive(true)");
+  }
+}
+
+}  // namespace
