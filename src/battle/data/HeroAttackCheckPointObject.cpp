@@ -1,5 +1,6 @@
 #include "battle/data/HeroAttackCheckPointObject.h"
 
+#include "battle/projectile/BulletProperty.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/core/Class.h"
 
@@ -34,6 +35,8 @@ void HeroAttackCheckPointObject::Describe(Class<HeroAttackCheckPointObject>& c) 
       .Field("hitReact", &Self::hitReact)
       .Field("checkType", &Self::checkType)
       .Field("attackRange", &Self::attackRange)
+      .Field("attackSfxProp", &Self::attackSfxProp)
+      .Field("attackSfxPropPVE", &Self::attackSfxPropPVE)
       .Field("simulation", &Self::simulation)
       .Field("delay", &Self::delay)
       .Field("aniClip", &Self::aniClip)

@@ -29,7 +29,7 @@ TEST_F(BattleDataTest, AnAttackSharesItsHitReaction) {
 }
 
 TEST_F(BattleDataTest, BakedTimesAreThoseAtWhichEventsFire) {
-  AddResources({{"punch.asset", R"({"class": "AnimationClip", "length": 1, "events": [
+  AddResources({{"punch.asset", R"({"class": "AnimationClip", "duration": 1, "events": [
                    {"time": 0.2, "functionName": "OnAnimationAttack", "stringParameter": "one"},
                    {"time": 0.5, "functionName": "OnAnimationAttack", "stringParameter": "two"}]})"},
                 {"moves.controller", R"({"class": "AnimatorController",

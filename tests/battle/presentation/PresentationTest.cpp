@@ -18,21 +18,23 @@ class PresentationTest : public LuaTest {
     AddResources({{"camera.template", R"({"position": [0, 0, -10], "components": [{"class": "Camera",
                      "orthographic": true, "orthographicSize": 4, "backgroundColor": "black"}]})"},
                   {"monster.template", R"({"scale": [3, 3, 3], "components": [
-                     {"class": "MeshRenderer", "mesh": "primitives/sphere",
-                      "materials": [{"class": "Material", "shader": "Velto/Lit"}]},
+                     {"class": "MeshRenderer",
+                      "sharedMaterials": [{"class": "Material", "shader": "shaders/Velto/Lit"}]},
                      {"class": "MonsterDissolve",
-                      "dissolveMaterial": {"class": "Material", "shader": "Battle/Dissolve"}}]})"},
-                  {"warning.template", R"({"position": [-2, 0, 0], "scale": [2, 2, 2], "components": [
-                     {"class": "MeshRenderer", "mesh": "primitives/quad",
-                      "materials": [{"class": "Material", "shader": "Battle/Warning"}]},
+                      "dissolveMaterial": {"class": "Material", "shader": "shaders/Battle/Dissolve"}}]})"},
+                  {"warning.template", R"({"scale": [2, 2, 2], "components": [
+                     {"class": "MeshRenderer",
+                      "sharedMaterials": [{"class": "Material", "shader": "shaders/Battle/Warning"}]},
                      {"class": "MotifyAttackWarningObject", "durtion": 1},
                      {"class": "LifeComponent", "time": 1.5}]})"}});
     Run(R"(function spawn(path, x)
              local object = Velto.Object.Instantiate(Velto.Resources.Load(path))
-             if x then object.transform.position = Velto.Vector3(x, 0, 0) end
+             local shape = Velto.PrimitiveType[path == 'monster' and 'Sphere' or 'Quad']
+             object:GetComponent(Velto.MeshRenderer).sharedMesh = Velto.Primitives.GetMesh(shape)
+             object.transform.position = Velto.Vector3(x, 0, 0)
              return object
            end
-           spawn('camera'))");
+           Velto.Object.Instantiate(Velto.Resources.Load('camera')))");
   }
 
   // How many pixels of the screen's left (0) or right (1) half are not black.
@@ -68,6 +70,7 @@ TEST_F(PresentationTest, AMonsterDissolvesWhollyAndComesBackBesideItsTwin) {
            dissolve:BeginDissolve(function() ends = ends + 1 end, 0.5, true)
          end))");
   PassSeconds(0.5f);
+  Graphics::SaveScreenshot("/tmp/rshot1.png");
   EXPECT_NEAR(CountDrawn(0), whole / 2, whole / 4);
   FramesUntil("ends == 1");
   EXPECT_EQ(Eval<float>("amount"), 1);
@@ -94,11 +97,12 @@ TEST_F(PresentationTest, ADissolveMayBeginBeforeTheFirstFrame) {
 
 TEST_F(PresentationTest, AWarningFadesInAndLivesItsTimeAtEveryEnabling) {
   const auto red = [] { return Graphics::CaptureScreen()->GetPixel(kSize / 4, kSize / 2).r; };
-  Run("warning = spawn('warning')");
+  Run("warning = spawn('warning', -2)");
   for (int round = 0; round < 2; ++round) {
     Frames();
     EXPECT_NEAR(red(), 0, 0.02f);
     PassSeconds(0.5f);
+    Graphics::SaveScreenshot("/tmp/rshot2.png");
     EXPECT_NEAR(red(), 0.5f, 0.06f);
     PassSeconds(0.7f);
     EXPECT_NEAR(red(), 1, 0.01f);
