@@ -100,6 +100,7 @@ std::vector<int> MonsterTriggerObject::getCacheMonsterIDs() const {
 void MonsterTriggerObject::InitObject() {
   std::vector<Ref<MonsterTriggerItem>> waves;
   for (const Ref<MonsterTriggerItem>& wave : monsterList) {
+    Require(wave, "monsterList has an empty entry");
     if (wave->nLoop <= 1) {
       waves.push_back(wave);
       continue;

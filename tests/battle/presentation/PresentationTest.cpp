@@ -70,7 +70,6 @@ TEST_F(PresentationTest, AMonsterDissolvesWhollyAndComesBackBesideItsTwin) {
            dissolve:BeginDissolve(function() ends = ends + 1 end, 0.5, true)
          end))");
   PassSeconds(0.5f);
-  Graphics::SaveScreenshot("/tmp/rshot1.png");
   EXPECT_NEAR(CountDrawn(0), whole / 2, whole / 4);
   FramesUntil("ends == 1");
   EXPECT_EQ(Eval<float>("amount"), 1);
@@ -102,13 +101,31 @@ TEST_F(PresentationTest, AWarningFadesInAndLivesItsTimeAtEveryEnabling) {
     Frames();
     EXPECT_NEAR(red(), 0, 0.02f);
     PassSeconds(0.5f);
-    Graphics::SaveScreenshot("/tmp/rshot2.png");
     EXPECT_NEAR(red(), 0.5f, 0.06f);
     PassSeconds(0.7f);
     EXPECT_NEAR(red(), 1, 0.01f);
     PassSeconds(0.4f);
     Run("assert(not warning.activeSelf); warning:SetActive(true)");
   }
+}
+
+TEST_F(PresentationTest, SmallHelpersDriveTheirMaterialsAndTransforms) {
+  AddResources({{"glow.asset", R"({"class": "Material", "shader": "shaders/Battle/Warning"})"},
+                {"prop.template", R"({"components": [
+                   {"class": "MeshRenderer", "sharedMaterials": ["glow", "glow", "glow"]},
+                   {"class": "AllObjTransform", "Alpha": 0.25},
+                   {"class": "MofityAllPower", "target_v": 4},
+                   {"class": "ObjectTransform", "X": true, "Z": true, "Speed": 1, "Amplitude": 1}]})"},
+                {"riser.template", R"({"components": [{"class": "PlayerClipHelper"}]})"}});
+  Run("prop, riser = spawn('prop', 1), Velto.Object.Instantiate(Velto.Resources.Load('riser'))");
+  PassSeconds(0.8f);
+  Run("assert(riser.activeSelf and math.abs(riser.transform.position.y - 70) < 5)");
+  PassSeconds(0.4f);
+  Run(R"(assert(not riser.activeSelf)
+         expectEqual(Velto.Resources.Load('glow'):GetColor('_TintColor').a, 0.25)
+         expectEqual(prop:GetComponent(Velto.MeshRenderer).materials[3]:GetFloat('_AllPower'), 4)
+         local place = prop.transform.position
+         assert(place.x == 1 and place.y == 0 and place.z ~= 0))");
 }
 
 }  // namespace

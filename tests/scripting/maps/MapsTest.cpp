@@ -44,7 +44,12 @@ TEST_F(MapsTest, ALevelReachesScriptsWithItsWavesLocksAndObjects) {
 }
 
 TEST_F(MapsTest, ABadWaveFailsAndKeepsWhatCameBefore) {
+  AddResources({{"gap.asset", R"({"class": "SceneLevelConfig",
+                   "monsterGenerateList": [{"triggerList": [{"monsterList": [null]}]}]})"}});
   Run(R"(
+    local trigger = Velto.Resources.Load('gap').monsterGenerateList[1].triggerList[1]
+    expectError('empty entry', trigger.InitObject, trigger)
+
     for text, kept in pairs{[''] = 0, ['1#2x'] = 1, ['1#2=1,5'] = 1, ['1#2#3=4=5'] = 2, ['1#'] = 1} do
       local wave = MonsterTriggerItem()
       wave.monster_string = text
