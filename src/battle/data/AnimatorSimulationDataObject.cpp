@@ -1,6 +1,7 @@
 #include "battle/data/AnimatorSimulationDataObject.h"
 
 #include "battle/data/HeroAttackCheckPointObject.h"
+#include "render/effects/XEffectConfigObject.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/animation/AnimationEvent.h"
 #include "velto/animation/AnimatorController.h"
@@ -16,6 +17,22 @@ using EffectType = AnimatorSimulationEffectInfo::EffectType;
 bool IsProjectile(std::string_view path) {
   const std::string lower = ToLower(path);
   return lower.find("bullet") != lower.npos || lower.find("flyprop") != lower.npos;
+}
+
+bool IsCameraSkill(std::string_view stateName) {
+  return stateName == "max_super_special_move2" || stateName == "max_super_special_move_reaction";
+}
+
+// The settings of every effect that an event may spawn. Some may be empty.
+std::vector<Ref<XEffectConfigObject>> EffectsOf(const AnimationEvent& event) {
+  if (event.functionName == "OnAnimationEffect")
+    return {Cast<XEffectConfigObject>(event.objectParameter)};
+  const auto attack = Cast<HeroAttackCheckPointObject>(event.objectParameter);
+  if (event.functionName != "OnAnimationAttack" || !attack) return {};
+  std::vector<Ref<XEffectConfigObject>> effects;
+  if (attack->hitReact) effects = attack->hitReact->hitEffects;
+  effects.push_back(attack->attackSfx);
+  return effects;
 }
 
 }  // namespace
@@ -81,6 +98,7 @@ void AnimatorSimulationDataObject::AddClip(const std::string& stateName, const A
     info->clipEvent.push_back({event->functionName, event->stringParameter, event->intParameter,
                                event->floatParameter, event->objectParameter, event->time});
     if (event->functionName.find("Pve") != std::string::npos) info->pveOverwrite = true;
+    CollectEffects(stateName, *event);
   }
   clipEvents.push_back(info);
 }
@@ -90,4 +108,13 @@ void AnimatorSimulationDataObject::AddEffect(const std::string& path, int type) 
     if (effect.path == path) return;
   }
   effects.push_back({path, IsProjectile(path) ? EffectType::BULLETS : EffectType{type}});
+}
+
+void AnimatorSimulationDataObject::CollectEffects(const std::string& stateName,
+                                                  const AnimationEvent& event) {
+  const EffectType type = IsCameraSkill(stateName) ? EffectType::CAMSKILL : EffectType::NONE;
+  for (const Ref<XEffectConfigObject>& effect : EffectsOf(event)) {
+    if (!effect) continue;
+    for (const std::string& path : effect->effectFiles) AddEffect(path, static_cast<int>(type));
+  }
 }

@@ -1,6 +1,7 @@
 #include "battle/data/HeroAttackCheckPointObject.h"
 
 #include "battle/projectile/BulletProperty.h"
+#include "render/effects/XEffectConfigObject.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/core/Class.h"
 
@@ -35,6 +36,7 @@ void HeroAttackCheckPointObject::Describe(Class<HeroAttackCheckPointObject>& c) 
       .Field("hitReact", &Self::hitReact)
       .Field("checkType", &Self::checkType)
       .Field("attackRange", &Self::attackRange)
+      .Field("attackSfx", &Self::attackSfx)
       .Field("attackSfxProp", &Self::attackSfxProp)
       .Field("attackSfxPropPVE", &Self::attackSfxPropPVE)
       .Field("simulation", &Self::simulation)

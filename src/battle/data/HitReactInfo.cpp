@@ -1,5 +1,6 @@
 #include "battle/data/HitReactInfo.h"
 
+#include "render/effects/XEffectConfigObject.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
@@ -19,6 +20,7 @@ void HitReactInfo::Describe(Class<HitReactInfo>& c) {
       .Field("blockFreezeSelf", &Self::blockFreezeSelf)
       .Field("hitReactAni", &Self::hitReactAni)
       .Field("airHitReactAni", &Self::airHitReactAni)
+      .Field("hitEffects", &Self::hitEffects)
       .Field("freeze", &Self::freeze)
       .Field("freezeSelf", &Self::freezeSelf)
       .Field("freezehero", &Self::freezehero)
@@ -46,6 +48,7 @@ void HitReactInfo::Describe(Class<HitReactInfo>& c) {
       .Field("hitBossAniMonster", &Self::hitBossAniMonster)
       .Field("hitReactAirMonster", &Self::hitReactAirMonster)
       .Field("stunConsume", &Self::stunConsume)
+      .Field("hitEffectsMonster", &Self::hitEffectsMonster)
       .Field("freezeMonster", &Self::freezeMonster)
       .Field("freezeMonsterSelf", &Self::freezeMonsterSelf)
       .Field("monsterShakeDelta", &Self::monsterShakeDelta);

@@ -1,5 +1,6 @@
 #include "battle/stage/InteractiveTemplate.h"
 
+#include "render/effects/XEffectConfigObject.h"
 #include "velto/core/Class.h"
 #include "velto/scene/SceneObject.h"
 
@@ -35,6 +36,7 @@ void InteractiveTemplate::Describe(Class<InteractiveTemplate>& c) {
       .Field("camp", &Self::camp)
       .Field("receiveDamage", &Self::receiveDamage)
       .Field("damageStyle", &Self::damageStyle)
+      .Field("damageEffect", &Self::damageEffect)
       .Field("damageTrigger", &Self::damageTrigger)
       .Field("timeOutDamage", &Self::timeOutDamage)
       .Field("damageTriggerTime", &Self::damageTriggerTime)
@@ -102,12 +104,14 @@ void InteractiveTemplate::Describe(Class<InteractiveTemplate>& c) {
       .Field("finalattackReact", &Self::finalattackReact)
       .Field("airReact", &Self::airReact)
       .Field("attackReactEffect", &Self::attackReactEffect)
+      .Field("attackReactEffectConfig", &Self::attackReactEffectConfig)
       .Field("attackBulletCount", &Self::attackBulletCount)
       .Field("attackBulletSpeed", &Self::attackBulletSpeed)
       .Field("attackBulletStyle", &Self::attackBulletStyle)
       .Field("normalAttackCamShake", &Self::normalAttackCamShake)
       .Field("lastAttackCamShake", &Self::lastAttackCamShake)
       .Field("hitCamShake", &Self::hitCamShake)
+      .Field("hitEffect", &Self::hitEffect)
       .Field("hitAudio", &Self::hitAudio)
       .Field("disappearStyle", &Self::disappearStyle)
       .Field("deadStyle", &Self::deadStyle)

@@ -1,5 +1,7 @@
+#include "battle/data/AnimatorSimulationComponent.h"
 #include "support/LuaTest.h"
 #include "velto/animation/AnimationEvent.h"
+#include "velto/animation/AnimatorStateInfo.h"
 #include "velto/scene/SceneObject.h"
 
 namespace {
@@ -50,6 +52,33 @@ TEST_F(BattleDataTest, BakedTimesAreThoseAtWhichEventsFire) {
   EXPECT_EQ(counter.count, 1);
   Run("animator:Update(0.002)");
   EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(BattleDataTest, BakingListsEachEffectOnceWithTheTypeOfItsFirstSighting) {
+  AddResources({{"flash.asset", R"({"class": "XEffectConfig", "effectFiles": ["fx/flash"]})"},
+                {"finisher.asset", R"({"class": "AnimationClip", "duration": 1, "events": [
+                   {"functionName": "OnAnimationEffect", "objectParameter": "flash"},
+                   {"functionName": "OnAnimationAttack", "objectParameter": {"class": "HeroAttackCheckPoint",
+                     "attackSfx": {"class": "XEffectConfig", "effectFiles": ["fx/FireBullet"]}}}]})"},
+                {"jab.asset", R"({"class": "AnimationClip", "duration": 1, "events": [
+                   {"functionName": "OnAnimationEffectPve",
+                    "objectParameter": {"class": "XEffectConfig", "effectFiles": ["fx/dust"]}},
+                   {"functionName": "OnAnimationAttack", "objectParameter": {"class": "HeroAttackCheckPoint",
+                     "hitReact": {"hitEffects": [null, "flash",
+                       {"class": "XEffectConfig", "effectFiles": ["fx/spark"]}]}}}]})"},
+                {"model.template", R"({"components": [{"class": "AnimatorSimulation",
+                   "simulationData": {"class": "AnimatorSimulationData", "controller": {
+                     "class": "AnimatorController", "layers": [{"states": [
+                       {"name": "max_super_special_move2", "clip": "finisher"},
+                       {"name": "jab", "clip": "jab"}]}]}}}]})"}});
+  Run("baked = "
+      "Velto.Object.Instantiate(Velto.Resources.Load('model')):GetComponent(AnimatorSimulation)");
+  const auto* baked = Eval<AnimatorSimulationComponent*>("baked");
+  EXPECT_THAT(baked->GetEffects(0), testing::ElementsAre("fx/flash", "fx/FireBullet", "fx/spark"));
+  EXPECT_THAT(baked->GetEffects(2), testing::ElementsAre("fx/flash"));
+  EXPECT_THAT(baked->GetEffects(3), testing::ElementsAre("fx/FireBullet"));
+  EXPECT_TRUE(baked->GetClipInfo(HashOfName("jab"))->pveOverwrite);
+  EXPECT_FALSE(baked->GetClipInfo(HashOfName("max_super_special_move2"))->pveOverwrite);
 }
 
 TEST_F(BattleDataTest, AStateBakedTwiceIsLoggedAndTheFirstHolds) {

@@ -15,14 +15,15 @@ class PresentationTest : public LuaTest {
 
   void SetUp() override {
     LuaTest::SetUp();
-    AddResources({{"camera.template", R"({"position": [0, 0, -10], "components": [{"class": "Camera",
+    AddResources(
+        {{"camera.template", R"({"position": [0, 0, -10], "components": [{"class": "Camera",
                      "orthographic": true, "orthographicSize": 4, "backgroundColor": "black"}]})"},
-                  {"monster.template", R"({"scale": [3, 3, 3], "components": [
+         {"monster.template", R"({"scale": [3, 3, 3], "components": [
                      {"class": "MeshRenderer",
                       "sharedMaterials": [{"class": "Material", "shader": "shaders/Velto/Lit"}]},
                      {"class": "MonsterDissolve",
                       "dissolveMaterial": {"class": "Material", "shader": "shaders/Battle/Dissolve"}}]})"},
-                  {"warning.template", R"({"scale": [2, 2, 2], "components": [
+         {"warning.template", R"({"scale": [2, 2, 2], "components": [
                      {"class": "MeshRenderer",
                       "sharedMaterials": [{"class": "Material", "shader": "shaders/Battle/Warning"}]},
                      {"class": "MotifyAttackWarningObject", "durtion": 1},
@@ -55,7 +56,8 @@ class PresentationTest : public LuaTest {
 };
 
 TEST_F(PresentationTest, AMonsterDissolvesWhollyAndComesBackBesideItsTwin) {
-  Run("monster = spawn('monster', -2); spawn('monster', 2); dissolve = monster:GetComponent(MonsterDissolve)");
+  Run("monster = spawn('monster', -2); spawn('monster', 2); dissolve = "
+      "monster:GetComponent(MonsterDissolve)");
   Frames();
   const int whole = CountDrawn(0);
   const int twin = CountDrawn(1);

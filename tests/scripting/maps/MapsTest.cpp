@@ -59,7 +59,8 @@ TEST_F(MapsTest, ABadWaveFailsAndKeepsWhatCameBefore) {
 }
 
 TEST_F(MapsTest, ViewsReadOnlyTheirOwnKindOfAsset) {
-  AddResources({{"one.asset", R"({"class": "ChapterMapConfig", "levelObjects": [{"levelId": 3}]})"}});
+  AddResources(
+      {{"one.asset", R"({"class": "ChapterMapConfig", "levelObjects": [{"levelId": 3}]})"}});
   Run(R"(
     local chapter = LuaChapterMapConfig(Velto.Resources.Load('one'))
     table.remove(chapter:getLevelList())
