@@ -10,6 +10,7 @@
 #include "render/effects/UnScaledParticlesComponent.h"
 #include "render/effects/XEffectConfigObject.h"
 #include "render/effects/XEffectManager.h"
+#include "render/lighting/SolidShadow.h"
 
 void AddEffectClasses(velto::ClassList& list) {
   list.Script<PathUntil, XEffectComponent, XEffect, XEffectManager>()
@@ -17,6 +18,6 @@ void AddEffectClasses(velto::ClassList& list) {
       .Stored<RealTimeAnimationComponent, RealTimeAnimation>()
       .Stored<RealTimeParticleComponent, RealTimeParticle>()
       .Stored<UnScaledParticlesComponent, UnScaledParticles>()
-      .Stored<AxisMirrorComponent, AxisMirror, EffectMask>()
+      .Stored<AxisMirrorComponent, AxisMirror, EffectMask, SolidShadow>()
       .Stored<SkinEffectConfigObject, SkinEffectConfig>();
 }

@@ -4,6 +4,7 @@
 #include "render/effects/XEffectManager.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
+#include "scripting/startup/BasicTool.h"
 #include "velto/core/Math.h"
 
 using namespace velto;
@@ -33,7 +34,7 @@ struct XEffectManager::Shot {
     transform.SetPosition(start);
     transform.SetRotation(Quaternion());
     if (start.x >= destination.x) transform.SetLocalEulerAngles(kFacingLeft);
-    if (property->speed > 0) {
+    if (BasicTool::GetIsPVP() && property->speed > 0) {
       property->time = MeasureFlightTime(Distance(start, destination), property->speed);
     }
     bullet.Fire(destination, *property, targets, onHit);

@@ -43,7 +43,8 @@ TEST_F(MaterialAnimationTest, ACurveScalesAColourUntilTheExitTime) {
   Frames(2);
   Run("modifier:InitModifierData({unlit}, load 'glow')");
   Frames(5);
-  Run("expectNear(unlit.color, Color(0.5, 0.25, 0, 0.5)); expectNear(pixel(), {0.5, 0.25, 0}, 0.01)");
+  Run("expectNear(unlit.color, Color(0.5, 0.25, 0, 0.5)); expectNear(pixel(), {0.5, 0.25, 0}, "
+      "0.01)");
   Frames();
   Run(R"(
     expectEqual({unlit.color, pixel()}, {Color(1, 1, 1, 1), {1, 1, 1}})

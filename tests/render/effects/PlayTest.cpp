@@ -93,14 +93,16 @@ TEST_F(PlayTest, APathAsksOnArrivalAndEndsWithItsPlay) {
   Frames(15);
   EXPECT_THAT(TakePrints(), ElementsAre("asked"));
 
-  Run("assert(effect.transform.position.x == 4); go(1, true); effect:Destroy(); spawn('fx/plain', -1)");
+  Run("assert(effect.transform.position.x == 4); go(1, true); effect:Destroy(); spawn('fx/plain', "
+      "-1)");
   Frames(15);
   EXPECT_THAT(TakePrints(), IsEmpty());
 
   Run("Velto.Time.timeScale = 0; go(0, true)");
   Frames();
   EXPECT_THAT(TakePrints(), ElementsAre("asked", "STOPED"));
-  Run("expectEqual({effect.gid, effect.transform.position, effect:GetComponent(PathUntil)}, {0, Vector3.zero})");
+  Run("expectEqual({effect.gid, effect.transform.position, effect:GetComponent(PathUntil)}, {0, "
+      "Vector3.zero})");
 }
 
 TEST_F(PlayTest, MirroringCanBeRepeatedAndUndone) {
@@ -145,7 +147,8 @@ TEST_F(PlayTest, RealTimePlayersRunAtTheirOwnPace) {
 
 TEST_F(PlayTest, AMaskHandsItsRectangleToItsParticlesOrDoesNothingWithoutTheCanvas) {
   AddResources({{"fx/clip.material", R"({"class": "Material", "shader": "shaders/Velto/Unlit"})"},
-                {"fx/masked.template", R"({"components": [{"class": "RectTransform", "sizeDelta": [200, 100]},
+                {"fx/masked.template",
+                 R"({"components": [{"class": "RectTransform", "sizeDelta": [200, 100]},
                     {"class": "EffectMask"}], "children": [{"components": [{"class": "ParticleSystem"},
                     {"class": "ParticleSystemRenderer", "sharedMaterials": ["fx/clip"]}]}]})"},
                 {"UI.template", R"({"children": [
