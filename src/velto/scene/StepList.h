@@ -18,8 +18,9 @@ class StepList {
   static void Add(T& component) { entries_.emplace_back(&component); }
 
   static void Remove(T& component) {
-    const auto found = std::find(entries_.begin(), entries_.end(), &component);
-    if (found != entries_.end()) *found = nullptr;
+    // The short-lived ones, such as the parts of effects, are near the end.
+    const auto found = std::find(entries_.rbegin(), entries_.rend(), &component);
+    if (found != entries_.rend()) *found = nullptr;
   }
 
   // Calls f(component) for each one that was listed before the walk and is not doomed.

@@ -79,6 +79,17 @@ TEST_F(PlayTest, APlayEndsOnceWhateverItsHandlerDoes) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
 }
 
+TEST_F(PlayTest, SoundsAreAttachedOnceAndStayActive) {
+  AddResources({{"fx/bang.template", R"({"components": [{"class": "XAudioComponent"}]})"},
+                {"fx/loud.template", R"({"components": [{"class": "XEffect",
+                   "audioClips": [{}, {"audioClip": "fx/bang"}]}]})"}});
+  Preload("'fx/loud'");
+  Run(R"(
+    spawn("fx/loud", 1):Stop()
+    local effect = spawn("fx/loud", 1)
+    expectEqual({effect.transform.childCount, effect.transform:GetChild(0):GetComponent(XAudioComponent).autoDeactive}, {1, false}))");
+}
+
 TEST_F(PlayTest, APathAsksOnArrivalAndEndsWithItsPlay) {
   Run(R"(
     effect = listen(spawn("fx/plain", -1))
