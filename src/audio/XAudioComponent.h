@@ -48,6 +48,8 @@ class XAudioComponent : public velto::ScriptBehaviour {
   void SetCategory(AudioCategory newCategory);
 
   bool IsSounding() const { return audioSource && audioSource->IsPlaying(); }
+  // Also in the frame in which its source has fallen silent, before the callback has come.
+  bool IsInPlay() const { return IsSounding() || (played_ && !ended_ && IsActiveAndEnabled()); }
   bool HasEnded() const { return ended_; }
   // Plays again as if the object had just been activated, also when it stayed active.
   void Restart();

@@ -79,7 +79,7 @@ void XAudioManager::Play(int id, FinishCallback callback) {
 
 void XAudioManager::Play(const Config& config, FinishCallback callback) {
   if (XAudioComponent* cached = config->audio.Get(); cached && !cached->IsDoomed()) {
-    if (!cached->IsSounding() && !cached->autoDestroy) {
+    if (!cached->IsInPlay() && !cached->autoDestroy) {
       if (callback) cached->finishCallback = callback;
       cached->Restart();
       return;

@@ -79,6 +79,7 @@ void InitializerComponent::DisposeLua() {
   // A load that ended after the clean-up may have let the old scripts bind more.
   UnbindComponents();
   BasicTool::RegisterEscapeHandler(nullptr);
+  UILocalizeComponent::Reinit();
   if (machine) machine->Dispose();
   machineIsReady = false;
   machine.reset();

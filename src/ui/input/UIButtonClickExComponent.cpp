@@ -43,11 +43,17 @@ void PressShrinker::ClickIfUncovered(const PointerEventData& event) {
   GetComponent<ui::Button>()->GetClickEvent().Invoke();
 }
 
+// One that is hidden or destroyed in the middle of a press never hears of the release.
+void PressShrinker::OnDisabled() {
+  Transform* target = std::exchange(shrunk_, nullptr).Get();
+  if (!target) return;
+  tweenDown_->Kill(false);
+  target->SetLocalScale(restingScale_);
+}
+
 void PressShrinker::OnDestroyed() {
   if (tweenDown_) tweenDown_->Kill(false);
   if (tweenUp_) tweenUp_->Kill(true);
-  // A guide that goes in the middle of a press leaves its button behind.
-  if (shrunk_) shrunk_->SetLocalScale(restingScale_);
 }
 
 void UIButtonClickExComponent::OnPointerDown(PointerEventData& event) {

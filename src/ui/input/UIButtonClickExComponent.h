@@ -9,6 +9,7 @@ class PressShrinker : public velto::ScriptBehaviour, public velto::ui::PressHand
  public:
   static void Describe(velto::Class<PressShrinker>& c) { c.Base<velto::ScriptBehaviour>(); }
 
+  void OnDisabled() override;
   void OnDestroyed() override;
 
  protected:

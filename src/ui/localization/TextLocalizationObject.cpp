@@ -5,20 +5,20 @@
 
 using namespace velto;
 
-void TextLocalizationObject::Entry::Describe(Class<Entry>& c) {
-  c.Field("key", &Entry::key, Stored).Field("text", &Entry::text, Stored);
+void TextLocalizationObject::LocalEntry::Describe(Class<LocalEntry>& c) {
+  c.Field("key", &LocalEntry::key, Stored).Field("text", &LocalEntry::text, Stored);
 }
 
 void TextLocalizationObject::Describe(Class<TextLocalizationObject>& c) {
-  c.Base<DataAsset>().Field("entries", &TextLocalizationObject::entries, Stored);
+  c.Base<DataAsset>().Field("entries", &TextLocalizationObject::entrys_, Stored);
 }
 
 void TextLocalizationObject::SetLocals() {
-  GLog::Log("TextLocalization.SetLocals local{{0}} lang({1})", Region::GetLocalName(),
+  GLog::Info("TextLocalization.SetLocals local{{0}} lang({1})", Region::GetLocalName(),
             Region::GetLocals());
   const auto language = static_cast<std::size_t>(Region::GetLocals());
   texts_.clear();
-  for (const Entry& entry : entries) {
+  for (const LocalEntry& entry : entrys_) {
     if (!texts_.emplace(entry.key, language < entry.text.size() ? entry.text[language] : "")
              .second) {
       GLog::LogError("TextLocalization.SetLocals repeated key: {0}", entry.key);

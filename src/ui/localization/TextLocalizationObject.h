@@ -12,8 +12,8 @@ class TextLocalizationObject : public velto::DataAsset {
  public:
   static void Describe(velto::Class<TextLocalizationObject>& c);
 
-  struct Entry {
-    static void Describe(velto::Class<Entry>& c);
+  struct LocalEntry {
+    static void Describe(velto::Class<LocalEntry>& c);
 
     std::string key;
     std::vector<std::string> text;  // by Region::Language
@@ -24,9 +24,8 @@ class TextLocalizationObject : public velto::DataAsset {
   // Empty for a key that the table lacks.
   std::string GetText(std::string_view key) const;
 
-  std::vector<Entry> entries;
-
  private:
+  std::vector<LocalEntry> entrys_;
   std::map<std::string, std::string, std::less<>> texts_;
 };
 

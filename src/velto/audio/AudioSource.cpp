@@ -4,6 +4,7 @@
 
 #include "velto/audio/Voice.h"
 #include "velto/core/Log.h"
+#include "velto/scene/SceneObject.h"
 #include "velto/core/Math.h"
 
 namespace velto {
@@ -48,10 +49,11 @@ void AudioSource::Describe(Class<AudioSource>& c) {
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
+// A sibling may play it while their object is being activated, before its own turn has come.
 bool AudioSource::CanPlay() const {
-  if (!IsActiveAndEnabled())
-    Log::Warning("The audio source {0} is disabled and cannot play", GetName());
-  return IsActiveAndEnabled();
+  const bool canPlay = IsEnabled() && GetSceneObject().IsActiveInHierarchy();
+  if (!canPlay) Log::Warning("The audio source {0} is disabled and cannot play", GetName());
+  return canPlay;
 }
 
 void AudioSource::PlayDelayed(float seconds) {
