@@ -35,8 +35,10 @@ TEST(PhoneUtilityTest, TheDialogRunsTheChosenActionOnceAndCloses) {
   end)"}});
   for (const auto& [x, answer] : {std::pair{"760", "yes"}, {"520", "no"}}) {
     game.Write({{"taps", std::string("3 tap ") + x + " 250\n"}});
-    EXPECT_EQ(game.Play({"--frames=9", "--size=1280x720", "--input", game.GetGameFolder() + "/taps"}).output,
-              std::string(answer) + "\tnil\n");
+    EXPECT_EQ(
+        game.Play({"--frames=9", "--size=1280x720", "--input", game.GetGameFolder() + "/taps"})
+            .output,
+        std::string(answer) + "\tnil\n");
   }
 }
 

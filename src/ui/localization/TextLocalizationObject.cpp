@@ -15,7 +15,7 @@ void TextLocalizationObject::Describe(Class<TextLocalizationObject>& c) {
 
 void TextLocalizationObject::SetLocals() {
   GLog::Info("TextLocalization.SetLocals local{{0}} lang({1})", Region::GetLocalName(),
-            Region::GetLocals());
+             Region::GetLocals());
   const auto language = static_cast<std::size_t>(Region::GetLocals());
   texts_.clear();
   for (const LocalEntry& entry : entrys_) {

@@ -4,8 +4,8 @@
 
 #include "velto/audio/Voice.h"
 #include "velto/core/Log.h"
-#include "velto/scene/SceneObject.h"
 #include "velto/core/Math.h"
+#include "velto/scene/SceneObject.h"
 
 namespace velto {
 namespace {

@@ -159,4 +159,11 @@ void Channel::Write(Vector4 value) const {
   write_(*object_, value);
 }
 
+void Channel::Close() const {
+  if (!isCustom_) return;
+  auto& functions = static_cast<Functions&>(*object_);
+  functions.read = nullptr;
+  functions.write = nullptr;
+}
+
 }  // namespace velto

@@ -73,6 +73,8 @@ class Channel {
   Vector4 Snap(Vector4 value) const;
   Vector4 Read() const;
   void Write(Vector4 value) const;
+  // Lets go of a custom channel's functions, which may well refer to the tween's own handle.
+  void Close() const;
 
  private:
   using Reader = Vector4 (*)(Shared& object);

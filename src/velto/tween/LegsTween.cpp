@@ -8,7 +8,7 @@ namespace velto {
 
 namespace {
 
-constexpr int kMaxSwings = 1000;
+constexpr int kMaxOscillations = 500;
 
 float SumSeconds(const LegsTween::Route& route) {
   float sum = 0;
@@ -16,17 +16,17 @@ float SumSeconds(const LegsTween::Route& route) {
   return sum;
 }
 
-// Legs that take longer and longer as their swing fades from 1; the last comes home.
+// Two legs for each oscillation, whose swing fades from 1, and a last one home.
 template <class F>
 LegsTween::Route Swings(float duration, int vibrato, F pointOf) {
-  const int count = Clamp(TruncateToInt(static_cast<float>(vibrato) * duration), 2, kMaxSwings);
-  const float shares = static_cast<float>(count * (count + 1) / 2);
+  const int swings = std::max(2 * Clamp(vibrato, 0, kMaxOscillations), 1);
+  const float seconds = duration / static_cast<float>(swings + 1);
   LegsTween::Route route{.isOffsets = true};
-  for (int i = 0; i < count; ++i) {
-    const float swing = 1 - static_cast<float>(i) / static_cast<float>(count);
-    route.legs.push_back({i + 1 < count ? pointOf(i) * swing : Vector3(),
-                          duration * static_cast<float>(i + 1) / shares});
+  for (int i = 0; i < swings; ++i) {
+    const float swing = 1 - static_cast<float>(i) / static_cast<float>(swings);
+    route.legs.push_back({pointOf(i) * swing, seconds});
   }
+  route.legs.push_back({Vector3(), seconds});
   return route;
 }
 
@@ -87,6 +87,14 @@ void LegsTween::Apply(float fraction) {
   const Vector3 lap = (GetPoint(last) - start_) * static_cast<float>(GetIncrements());
   channel_.Write(Channel::Value(
       lap + (along == 1 ? GetPoint(leg) : LerpUnclamped(from, GetPoint(leg), along))));
+}
+
+void LegsTween::Rebase(bool forward) {
+  const Vector3 shift =
+      Vector3(channel_.Read()) - (forward ? start_ : GetPoint(route_.legs.size() - 1));
+  start_ += shift;
+  origin_ += shift;
+  Apply(forward ? 1 : 0);
 }
 
 }  // namespace velto

@@ -21,12 +21,12 @@ class LegsTween final : public ValueTween {
     bool isOffsets = false;  // from the start value, whether or not the tween is relative
   };
 
-  // Out along `direction`, then to and fro with less and less swing, `vibrato` legs a second.
+  // Out along `direction`, and back, `vibrato` times with less and less swing.
   // `elasticity` (0 to 1) is how far it swings back beyond the start.
   static Route Punch(Vector3 direction, float duration, int vibrato, float elasticity);
 
-  // Each leg goes the opposite way to the last, give or take `randomness` degrees, and less far.
-  // `strength` is the reach along each axis.
+  // To and fro `vibrato` times. Each leg goes the opposite way to the last, give or take
+  // `randomness` degrees, and less far. `strength` is the reach along each axis.
   static Route Shake(Vector3 strength, float duration, int vibrato, float randomness);
 
   LegsTween(Channel channel, Route route);
@@ -37,6 +37,8 @@ class LegsTween final : public ValueTween {
   void Show(double time, Voice voice) override;
   // Here the fraction is that of the time, not eased.
   void Apply(float fraction) override;
+  void Rebase(bool forward) override;
+  void OnKilled(Voice) override { channel_.Close(); }
 
   Vector3 GetPoint(std::size_t leg) const { return origin_ + route_.legs[leg].point; }
 

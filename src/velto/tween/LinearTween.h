@@ -22,6 +22,7 @@ class LinearTween final : public ValueTween {
   bool Reverse() override;
   bool SetEnd(const lua::Value& end) override;
   void Rebase(bool forward) override;
+  void OnKilled(Voice) override { channel_.Close(); }
 
   Mode mode_;
   Channel channel_;

@@ -35,9 +35,12 @@ PathTween::PathTween(Transform& transform, Space space, Path path, float duratio
   path_.curveSteps = Clamp(path_.curveSteps, 1, kMaxCurveSteps);
 }
 
+Vector3 PathTween::ReadPosition() const {
+  return space_ == Space::World ? transform_->GetPosition() : transform_->GetLocalPosition();
+}
+
 void PathTween::Capture(bool isRelative) {
-  const Vector3 start =
-      space_ == Space::World ? transform_->GetPosition() : transform_->GetLocalPosition();
+  const Vector3 start = ReadPosition();
   std::vector<Vector3> corners = path_.waypoints;
   for (Vector3& corner : corners) corner += isRelative ? start : Vector3();
   if (corners.size() == 1 || corners.front() != start) corners.insert(corners.begin(), start);
@@ -85,6 +88,12 @@ void PathTween::Apply(float fraction) {
   space_ == Space::World ? transform_->SetPosition(position)
                          : transform_->SetLocalPosition(position);
   Face(points_[i] - points_[i - 1]);
+}
+
+void PathTween::Rebase(bool forward) {
+  const Vector3 shift = ReadPosition() - (forward ? points_.front() : points_.back());
+  for (Vector3& point : points_) point += shift;
+  Apply(forward ? 1 : 0);
 }
 
 void PathTween::Face(Vector3 direction) {

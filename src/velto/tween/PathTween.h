@@ -33,7 +33,9 @@ class PathTween final : public ValueTween {
   void Show(double time, Voice voice) override;
   void Apply(float fraction) override;
   void Wrap(bool forward) override { reached_ = forward ? 0 : CountLegs(); }
+  void Rebase(bool forward) override;
 
+  Vector3 ReadPosition() const;
   int CountLegs() const { return static_cast<int>(points_.size() - 1) / path_.curveSteps; }
   float DistanceTo(int waypoint) const {
     return distances_[std::size_t(waypoint) * path_.curveSteps];

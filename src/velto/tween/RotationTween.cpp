@@ -21,9 +21,13 @@ Quaternion RotationTween::Read() const {
 }
 
 Vector3 RotationTween::AimAngles() const {
-  Vector3 direction = aim_->point - transform_->GetPosition();
-  if (aim_->onlyAxis) direction[*aim_->onlyAxis] = 0;
-  return Magnitude(direction) > kTinyLength ? ToEuler(LookRotation(direction, aim_->up)) : start_;
+  const Vector3 direction = aim_->point - transform_->GetPosition();
+  if (Magnitude(direction) <= kTinyLength) return start_;
+  const Vector3 facing = ToEuler(LookRotation(direction, aim_->up));
+  if (!aim_->onlyAxis) return facing;
+  Vector3 angles = start_;
+  angles[*aim_->onlyAxis] = facing[*aim_->onlyAxis];
+  return angles;
 }
 
 void RotationTween::Capture(bool isRelative) {

@@ -163,7 +163,7 @@ void Sequence::Rebase(bool forward) {
   const std::uint32_t serial = serial_;
   for (std::size_t i = 0; i < wayBack_.size() && serial == serial_; ++i) {
     Tween* tween = items_[wayBack_[forward ? wayBack_.size() - 1 - i : i]].tween.Get();
-    if (tween && !tween->DieWithTarget()) tween->Rebase(forward);
+    if (tween && tween->initialized_ && !tween->DieWithTarget()) tween->Rebase(forward);
   }
 }
 

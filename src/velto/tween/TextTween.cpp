@@ -4,61 +4,60 @@
 
 #include "velto/core/Random.h"
 #include "velto/core/Text.h"
+#include "velto/ui/TextMarkup.h"
 
 namespace velto {
 
 namespace {
 
-struct Tag {
-  std::string_view whole;
-  std::string_view name;
-  bool closes = false;
-};
+// As the text widget will read it, so that the two agree on what a tag is.
+std::vector<StyledCharacter> Read(std::string_view text, bool readsTags) {
+  TextFormat format;
+  format.readsTags = readsTags;
+  return ReadMarkup(text, format);
+}
 
-// The tag that the text begins with, if it is one that texts know.
-std::optional<Tag> ReadTag(std::string_view text) {
-  if (!text.starts_with('<')) return std::nullopt;
-  const std::size_t end = text.find_first_of("<>", 1);
-  if (end == text.npos || text[end] != '>') return std::nullopt;
-  const bool closes = text[1] == '/';
-  const std::string_view inside = text.substr(1 + closes, end - 1 - closes);
-  const std::string_view name = inside.substr(0, inside.find('='));
-  if (name != "b" && name != "i" && name != "size" && name != "color") return std::nullopt;
-  return Tag{text.substr(0, end + 1), name, closes};
+int CountCharacters(std::string_view text, bool readsTags) {
+  return static_cast<int>(
+      std::ranges::count(Read(text, readsTags), false, &StyledCharacter::isInTag));
+}
+
+std::string NameOfTag(std::string_view tag) {
+  tag.remove_prefix(tag.find_first_not_of("</"));
+  return ToLower(tag.substr(0, tag.find_first_of("=>")));
 }
 
 // A text cut after so many characters, with whole pairs of tags on both sides.
 struct Cut {
   Cut(std::string_view text, int characters, bool readsTags) {
+    const std::vector<StyledCharacter> marked = Read(text, readsTags);
     std::string_view rest = text;
-    std::vector<Tag> open;
-    while (!rest.empty()) {
-      const std::optional<Tag> tag = readsTags ? ReadTag(rest) : std::nullopt;
-      if (taken == characters && !(tag && tag->closes)) break;
-      if (!tag) {
+    for (std::size_t i = 0; i < marked.size();) {
+      const bool isTag = marked[i].isInTag;
+      if (characters == 0 && !(isTag && rest[1] == '/')) break;
+      const std::size_t length = isTag ? rest.find('>') + 1 : 1;
+      if (isTag) Note(rest.substr(0, length));
+      if (!isTag) --characters;
+      for (const std::size_t end = rest.size() - length; rest.size() > end; ++i)
         TakeCodePoint(rest);
-        ++taken;
-        continue;
-      }
-      rest.remove_prefix(tag->whole.size());
-      if (!tag->closes) open.push_back(*tag);
-      if (tag->closes && !open.empty()) open.pop_back();
     }
     head = text.substr(0, text.size() - rest.size());
     if (rest.empty()) return;
-    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) head += Format("</{0}>", tag->name);
-    for (const Tag& tag : open) tail += tag.whole;
+    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) head += "</" + NameOfTag(*tag) + ">";
+    for (const std::string_view tag : open) tail += tag;
     tail += rest;
   }
 
-  int taken = 0;
+  void Note(std::string_view tag) {
+    if (tag[1] != '/') return open.push_back(tag);
+    const auto opener = std::ranges::find(open.rbegin(), open.rend(), NameOfTag(tag), NameOfTag);
+    if (opener != open.rend()) open.erase(std::prev(opener.base()));
+  }
+
+  std::vector<std::string_view> open;
   std::string head;
   std::string tail;
 };
-
-int CountCharacters(std::string_view text, bool readsTags) {
-  return Cut(text, -1, readsTags).taken;
-}
 
 }  // namespace
 

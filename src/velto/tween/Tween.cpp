@@ -247,12 +247,12 @@ bool Tween::CrossLoops(int toLoop, Voice voice) {
   return true;
 }
 
-// Gives false when something that it called moved or killed the tween.
+// Gives false when something that it called moved or killed the tween, or destroyed its target.
 bool Tween::ShowAt(double position, Voice voice) {
   const std::uint32_t serial = serial_;
   position_ = std::max(position, 0.0);
   Attempt([&] { Show(Mirrored(loop_, position), voice); });
-  return serial == serial_;
+  return serial == serial_ && !DieWithTarget();
 }
 
 void Tween::Finish(Voice voice) {

@@ -58,7 +58,8 @@ TEST(StyledTextTest, LocalisedWordsShowWithTheirStylesGradientOutlineAndShadow) 
       {"class": "RectTransform", "sizeDelta": [1200, 600]},
       {"class": "Text", "text": ".", "alignment": "MiddleCenter"},
       {"class": "TextStyle", "style": "fire"}, {"class": "UILocalize", "key": "fight"}]})",
-                        "function ui_text_localize(key) return key == 'fight' and '格斗王' end", ""));
+                        "function ui_text_localize(key) return key == 'fight' and '格斗场' end",
+                        ""));
   EXPECT_THAT(game.Play({"--frames=4", "--size=1280x720"}).log, Not(HasSubstr("[e")));
 
   const Screenshot screen = game.GetScreenshot();
@@ -123,20 +124,21 @@ TEST(StyledTextTest, EachAnswerOfTheScriptsHasItsEffectOnTextsAndPictures) {
   const auto widget = [](std::string kind, std::string key, std::string more = "") {
     return R"({"name": ")" + key + R"(", "components": [{"class": ")" + kind + R"("},
       {"class": "TextStyle", "style": "tab_on"},
-      {"class": "UILocalize", "key": ")" + key + '"' + more + "}]}";
+      {"class": "UILocalize", "key": ")" +
+           key + '"' + more + "}]}";
   };
   const std::string size = R"(, "fontOverride": [{"size": 24}, {"size": 48}])";
-  PlayerRun game(GameOf(
-      R"({"children": [)" + widget("Text", "sized", size) + "," + widget("Text", "table", size) +
-          "," + widget("Image", "glow") + "," + widget("Image", "bare") + "," +
-          widget("Image", "nothing") + "," + widget("Image", "gone") + "]}",
-      R"(
+  PlayerRun game(GameOf(R"({"children": [)" + widget("Text", "sized", size) + "," +
+                            widget("Text", "table", size) + "," + widget("Image", "glow") + "," +
+                            widget("Image", "bare") + "," + widget("Image", "nothing") + "," +
+                            widget("Image", "gone") + "]}",
+                        R"(
     function ui_text_localize(key) return key == "table" and {} or "words" end
     function ui_image_localize(key)
       if key == "gone" then Velto.Object.Destroy(window.transform:Find(key).sceneObject) return "glow" end
       if key ~= "nothing" then return key end
     end)",
-      R"(
+                        R"(
     for _, name in ipairs{"sized", "table"} do print(part(name, UI.Text).text, part(name, UI.Text).fontSize) end
     for _, name in ipairs{"glow", "bare", "nothing"} do
       local image = part(name, UI.Image)
@@ -154,12 +156,13 @@ TEST(StyledTextTest, EachAnswerOfTheScriptsHasItsEffectOnTextsAndPictures) {
 }
 
 TEST(StyledTextTest, ARestartAsksTheNewScripts) {
-  PlayerRun game(GameOf(R"({"components": [{"class": "Text"}, {"class": "UILocalize", "key": "k"}]})",
-                        R"(
+  PlayerRun game(
+      GameOf(R"({"components": [{"class": "Text"}, {"class": "UILocalize", "key": "k"}]})",
+             R"(
     local run = GamePrefs.GetInt("run", 0) + 1
     GamePrefs.SetInt("run", run)
     function ui_text_localize() return "run " .. run end)",
-                        R"(
+             R"(
     print(window:GetComponent(UI.Text).text)
     if run == 1 then XRes.LoadScene("First") else Velto.Application.Quit() end)"));
   EXPECT_EQ(game.Play().output, "run 1\nrun 2\n");

@@ -200,11 +200,74 @@ TEST_F(TweenTest, MisuseIsAnErrorAndAFailingGetterLogsOnce) {
     expectError("getter", GameTween.ToAlpha, nil, print, 1, 1)
     expectError("duration", GameTween.ToArray, print, print, {V3()}, {})
     expectError("waypoint", GameTween.DOPath, t, {}, 1, 0, 0, 10, Velto.Color(0, 0, 0, 1))
+    expectError("NaN", outer.AppendInterval, outer, 0 / 0)
     moveX(t, 1, 1e-30):SetLoops(-1, XLoopType.Yoyo)
     broken = GameTween.ToAlpha(function() error("no colour") end, print, 1, 1))");
   Frames(3);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no colour")));
   EXPECT_FALSE(Eval<bool>("broken:IsActive()"));
+}
+
+TEST_F(TweenTest, TypingKnowsTheSameTagsAsTheText) {
+  Run(R"(
+    for to, halfWay in pairs{
+      ["<B>ab</B>"] = "<B>a</b>",
+      ["<b><color=red>a</b>bcd</color>"] = "<b><color=red>a</b>b</color>",
+      ["<size=x>ab"] = "<size",
+      ["</b>"] = "</",
+    } do
+      local label = add(Velto.UI.Text)
+      linear(GameTween.DOText(label, to, 1, true, XScrambleMode.None)):Goto(0.5, false)
+      expectEqual(label.text, halfWay)
+    end)");
+}
+
+TEST_F(TweenTest, APunchOscillatesVibratoTimesHoweverShortItIs) {
+  Run(R"(
+    local punch, outward, x = GameTween.DOPunchPosition(t, V3(1, 0, 0), 0.1, 4, 1, false), 0, 0
+    for step = 1, 99 do
+      punch:Goto(step / 1000, false)
+      if x <= 0 and t.position.x > 0 then outward = outward + 1 end
+      x = t.position.x
+    end
+    expectEqual(outward, 4))");
+}
+
+TEST_F(TweenTest, APathInAnIncrementalSequenceGoesOnFromItsEndAndALimitedLookKeepsOtherAngles) {
+  Run(R"(
+    local path = GameTween.DOPath(t, {V3(1, 0, 0), V3(1, 1, 0)}, 1, 0, 0, 10, Velto.Color(0, 0, 0, 1))
+    GameTween.Sequence():Append(linear(path)):SetLoops(3, XLoopType.Incremental):Goto(2.5, false)
+    expectNear(t.position, V3(3, 2, 0))
+    t.eulerAngles = V3(20, 0, 10)
+    GameTween.DOLookAt(t, V3(9, 9, 0), 1, XAxisConstraint.Y, V3(0, 1, 0)):Complete()
+    expectNear(t.eulerAngles, V3(20, 90, 10), 0.01))");
+}
+
+TEST_F(TweenTest, ATargetDestroyedInTheMiddleOfALongFrameLogsNothing) {
+  Run(R"(
+    path = GameTween.DOPath(t, {V3(1, 0, 0)}, 0.02, 0, 0, 10, Velto.Color(0, 0, 0, 1))
+        :SetLoops(-1, XLoopType.Yoyo)
+        :OnWaypointChange(function() Velto.Object.DestroyImmediate(t.sceneObject) end))");
+  Frames(1);
+  EXPECT_FALSE(Eval<bool>("path:IsActive()"));
+}
+
+TEST_F(TweenTest, ADeadTweenLetsGoOfFunctionsThatHoldItsHandle) {
+  Run(R"(
+    alive = setmetatable({}, {__mode = "k"})
+    local tween
+    local function update() return tween end
+    alive[update] = true
+    tween = GameTween.To(update, 0, 1, 0.1):OnUpdate(update))");
+  Frames(3);
+  GetMachine().CollectGarbage();
+  Run("expectEqual(next(alive), nil)");
+}
+
+TEST_F(TweenTest, ACallbackThatMovesItsOwnTweenForEverIsAnError) {
+  Run("local tween = moveX(t, 1, 1); tween:OnUpdate(function() tween:Goto(0.5, false) end)");
+  Frames(1);
+  EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(TweenTest, TheSmallEngineKeepsItsOwnStepOrder) {
