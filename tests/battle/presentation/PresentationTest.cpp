@@ -111,6 +111,28 @@ TEST_F(PresentationTest, AWarningFadesInAndLivesItsTimeAtEveryEnabling) {
   }
 }
 
+TEST_F(PresentationTest, AFighterTakesAnotherLookAsACopyOrInPlace) {
+  AddResources({{"fighter.template", R"({"components": [{"class": "HeroComponent"}], "children": [
+                   {"name": "Body", "scale": [3, 3, 3], "components": [{"class": "MeshRenderer",
+                    "sharedMaterials": [{"class": "Material", "shader": "shaders/Velto/Unlit"}]}]}]})"}});
+  Run(R"(hero = Velto.Object.Instantiate(Velto.Resources.Load('fighter')):GetComponent(HeroComponent)
+         local body = hero.transform:Find('Body'):GetComponent(Velto.MeshRenderer)
+         body.sharedMesh = Velto.Primitives.GetMesh(Velto.PrimitiveType.Quad))");
+  Frames();
+  TakeErrors();  // a bare fighter may complain of the model data and animators that it lacks
+  const auto greenAfter = [&](const char* script) {
+    Run(script);
+    Frames(2);
+    return Graphics::CaptureScreen()->GetPixel(kSize / 2, kSize / 2).g;
+  };
+  constexpr float kWhite = 1;
+  constexpr float kWarning = 0.15f;
+  EXPECT_NEAR(greenAfter("hero:ReplaceWithShader('Battle/Warning', nil, true)"), kWarning, 0.01f);
+  EXPECT_NEAR(greenAfter("hero:Clear()"), kWhite, 0.01f);
+  EXPECT_NEAR(greenAfter("hero:ReplaceWithShader('Battle/Warning', nil, false); hero:Clear()"),
+              kWarning, 0.01f);
+}
+
 TEST_F(PresentationTest, SmallHelpersDriveTheirMaterialsAndTransforms) {
   AddResources({{"glow.asset", R"({"class": "Material", "shader": "shaders/Battle/Warning"})"},
                 {"prop.template", R"({"components": [
