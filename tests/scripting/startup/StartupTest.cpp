@@ -28,6 +28,34 @@ TEST(StartupTest, TheFirstLaunchChoosesAResolutionAndPreferencesOutliveTheRun) {
             "1280x678 high 0, 30 fps, run 0\n");
 }
 
+TEST(StartupTest, OnlyTheBooleanTrueFromMainIsASuccess) {
+  PlayerRun game;
+  for (const char* script : {"function main() return 1 end", "main = 'true'", "\nfunction main("}) {
+    game.Write({{"scripts/main.lua", script}});
+    const ProcessResult result = game.Play();
+    EXPECT_NE(result.status, 0) << script;
+    EXPECT_THAT(result.log, HasSubstr("Lua main intialize failed.")) << script;
+  }
+}
+
+TEST(StartupTest, MisuseIsAnErrorAtTheScriptsLineAndTheRunGoesOn) {
+  const ProcessResult result = PlayerRun({{"scripts/main.lua", R"(function main()
+    local object, gone = Velto.SceneObject("Here"), Velto.SceneObject("Gone")
+    Velto.Object.DestroyImmediate(gone)
+    for _, misuse in ipairs{
+      function() object.SetActive(nil, true) end,
+      function() gone:SetActive(true) end,
+      function() object:SetActive({}) end,
+      function() object.transform = object.transform end,
+    } do
+      print((select(2, pcall(misuse)):match("^[^:]*:%d+:")))
+    end
+    return true
+  end)"}}).Play({"--frames=1"});
+  EXPECT_EQ(result.output, "main:5:\nmain:6:\nmain:7:\nmain:8:\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST(StartupTest, ModulesComeFromTheStoreInEverySceneAndAnEditShowsInTheNextRun) {
   PlayerRun game({{"scripts/ui/login.lua", "return 'login'"},
                   {"assets/town.scene", "{}"},
@@ -58,6 +86,23 @@ TEST(StartupTest, EveryRestartGetsAFreshMachineAndNothingOldFires) {
         coroutine.yield()
       end
     end)
+    local function old() assert(GamePrefs.GetInt("run", 0) == run, "an old function runs") end
+    LuaTimerEx.Tick(1)
+    LuaTimerEx.Add(0, 20, old)
+
+    local sleeper = Velto.SceneObject.Find("Darozoro").transform:Find("Sleeper")
+    if sleeper then
+      assert(sleeper:GetComponent(LuaComponent).LuaModule == nil)
+      sleeper.sceneObject:SetActive(true)
+      sleeper.name = "Awake"
+    end
+    sleeper = Velto.SceneObject("Sleeper", Velto.SceneObject.Find("Darozoro").transform)
+    sleeper:SetActive(false)
+    LuaComponent.Bind(sleeper, {}, {{LuaComponentFunc.OnEveryFrame, old}})
+    if run < 20 then
+      LuaComponent.Bind(Velto.SceneObject.Find("Window"), {}, {{LuaComponentFunc.OnDestroyed, error}})
+    end
+
     writer = AsyncIO(Velto.Application.persistentDataPath .. "/journal")
     writer:Write("run " .. run)
 
