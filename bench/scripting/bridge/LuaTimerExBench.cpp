@@ -16,7 +16,8 @@ void AddDeleteAndStep(benchmark::State& state) {
   Engine engine({});
   lua::Machine machine;
   const auto function = *machine.RunText("return print", "bench")[0].template As<lua::Function>();
-  for (int i = 0; i < kWaiting; ++i) LuaTimerEx::Add(kFirstDelayMs + i * kDelayApartMs, 0, function);
+  for (int i = 0; i < kWaiting; ++i)
+    LuaTimerEx::Add(kFirstDelayMs + i * kDelayApartMs, 0, function);
   for (auto _ : state) {
     LuaTimerEx::Delete(LuaTimerEx::Add(1000, 0, function));
     LuaTimerEx::Tick(0.02f);

@@ -1,8 +1,7 @@
-#include "scripting/bridge/LuaComponent.h"
-
 #include "battle/animation/MoveCurveObject.h"
 #include "battle/collision/BodyBoxConfigObject.h"
 #include "battle/collision/HugBoxConfigObject.h"
+#include "scripting/bridge/LuaComponent.h"
 #include "support/LuaTest.h"
 #include "support/PlayerRun.h"
 #include "velto/scene/SceneObject.h"
@@ -19,8 +18,8 @@ class LuaComponentTest : public LuaTest {
     Run("Slot, object, module = LuaComponentFunc, Velto.SceneObject('Hero'), {}");
   }
 
-  void Send(std::string name, Ref<Object> asset = nullptr) {
-    const Ref<AnimationEvent> event = Make<AnimationEvent>();
+  void Send(std::string name, velto::Ref<Object> asset = nullptr) {
+    const velto::Ref<AnimationEvent> event = Make<AnimationEvent>();
     event->functionName = std::move(name);
     event->objectParameter = asset;
     event->SendTo(*SceneObject::Find("Hero"));
@@ -28,7 +27,8 @@ class LuaComponentTest : public LuaTest {
 };
 
 TEST(LuaComponentGameTest, AModuleGetsItsHooksInOrderAndItsClipEventsAttackFirst) {
-  PlayerRun game({{"assets/hero.template", R"({"components": [{"class": "Animator", "enabled": false,
+  PlayerRun game(
+      {{"assets/hero.template", R"({"components": [{"class": "Animator", "enabled": false,
     "controller": {"class": "AnimatorController", "layers": [{"states": [{"name": "idle"},
       {"name": "punch", "tag": "attack", "behaviours": [{"class": "LuaStateMachineBehaviour"}],
        "clip": {"class": "AnimationClip", "duration": 1, "events": [
@@ -37,7 +37,7 @@ TEST(LuaComponentGameTest, AModuleGetsItsHooksInOrderAndItsClipEventsAttackFirst
           "floatParameter": 2.35, "intParameter": 3,
           "objectParameter": {"class": "HeroAttackCheckPoint"}},
          {"time": 0.3, "functionName": "OnAnimationHug"}]}}]}]}}]})"},
-                  {"scripts/main.lua", R"(
+       {"scripts/main.lua", R"(
     local Slot, hash = LuaComponentFunc, Velto.Animator.StringToHash
     local function punch(bindings)
       local hero = Velto.Object.Instantiate(Velto.Resources.Load("hero"))
@@ -79,7 +79,7 @@ TEST_F(LuaComponentTest, AClipEventReachesItsOwnSlotWithItsAssetIfThatFits) {
   Run(R"(
     local bindings = {}
     for name, slot in pairs(Slot) do
-      if name:find('^On') then
+      if name:find('^OnAnimation') then
         table.insert(bindings, {slot, function(self, event, asset)
           assert(self == module and event.functionName == name)
           print(slot, asset ~= nil)
@@ -96,7 +96,8 @@ TEST_F(LuaComponentTest, AClipEventReachesItsOwnSlotWithItsAssetIfThatFits) {
   Send("OnAnimationJumpStart");
   Send("OnAnimationAttack");
   Send("OnAnimationAttackStart", Make<MoveCurveObject>());
-  EXPECT_THAT(TakePrints(), ElementsAre("33\tfalse", "17\ttrue", "34\ttrue", "32\tfalse", "36\ttrue"));
+  EXPECT_THAT(TakePrints(),
+              ElementsAre("33\tfalse", "17\ttrue", "34\ttrue", "32\tfalse", "36\ttrue"));
 }
 
 TEST_F(LuaComponentTest, TheQueueKeepsItsOrderAndLeavesOutWhatIsNotForIt) {
@@ -105,16 +106,18 @@ TEST_F(LuaComponentTest, TheQueueKeepsItsOrderAndLeavesOutWhatIsNotForIt) {
     {Slot.OnAnimationVariableModifier, function() print('at once') end}}))");
   Send("OnAnimationEvent");
   Run("component:ClearFrameAnimationEvent()");
-  for (const char* name : {"OnAnimationJumpEnd", "OnAnimationUseItem", "OnAnimationAttackPve",
-                           "OnPlayCameraShakePve", "OnPlayCameraShake", "OnAnimationVariableModifier",
-                           "OnAnimationAttackWarningEnd"}) {
+  for (const char* name :
+       {"OnAnimationJumpEnd", "OnAnimationUseItem", "OnAnimationAttackPve", "OnPlayCameraShakePve",
+        "OnPlayCameraShake", "OnAnimationVariableModifier", "OnAnimationAttackWarningEnd"}) {
     Send(name);
   }
   Send("OnAnimationUseItem", Make<MoveCurveObject>());
   Send("OnAnimationAttackPve", Make<MoveCurveObject>());
-  Run("for _, event in ipairs(component:FetchFrameAnimationEvent()) do print(event.functionName) end");
-  EXPECT_THAT(TakePrints(), ElementsAre("at once", "OnAnimationAttackWarningEnd", "OnAnimationAttackPve",
-                                        "OnAnimationJumpEnd", "OnPlayCameraShake", "OnAnimationUseItem"));
+  Run("for _, event in ipairs(component:FetchFrameAnimationEvent()) do print(event.functionName) "
+      "end");
+  EXPECT_THAT(TakePrints(),
+              ElementsAre("at once", "OnAnimationAttackWarningEnd", "OnAnimationAttackPve",
+                          "OnAnimationJumpEnd", "OnPlayCameraShake", "OnAnimationUseItem"));
 }
 
 TEST_F(LuaComponentTest, ABadPairAddsNothingButANilModuleStillDoes) {

@@ -1,5 +1,4 @@
 #include "scripting/bridge/LuaTimerEx.h"
-
 #include "support/LuaTest.h"
 
 using namespace testing;

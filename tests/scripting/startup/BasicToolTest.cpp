@@ -62,7 +62,8 @@ TEST_F(BasicToolTest, DisabledGameParamsMuteTheListenerAndStillSetTheLevels) {
   GameParams& params = SceneObject::Create("Params").AddComponent<GameParams>();
   ReadStoredForm(R"({"enable": false, "voiceSpecialVolume": 0.25})", params.audioParam);
   Frames();
-  EXPECT_EQ(XAudioComponent::GetVolumeLevelValue(XAudioComponent::VolumeLevel::VoiceSpecial), 0.25f);
+  EXPECT_EQ(XAudioComponent::GetVolumeLevelValue(XAudioComponent::VolumeLevel::VoiceSpecial),
+            0.25f);
   Run("assert(not BasicTool.GetAudio()) BasicTool.OpenAudio(true) assert(BasicTool.GetAudio())");
   EXPECT_EQ(AudioListener::GetVolume(), 0.8f);
   GameParams::AudioVolumeParam().Apply();

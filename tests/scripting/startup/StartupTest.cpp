@@ -51,7 +51,8 @@ TEST(StartupTest, MisuseIsAnErrorAtTheScriptsLineAndTheRunGoesOn) {
       print((select(2, pcall(misuse)):match("^[^:]*:%d+:")))
     end
     return true
-  end)"}}).Play({"--frames=1"});
+  end)"}})
+                                   .Play({"--frames=1"});
   EXPECT_EQ(result.output, "main:5:\nmain:6:\nmain:7:\nmain:8:\n");
   EXPECT_EQ(result.status, 0);
 }
