@@ -4,6 +4,7 @@
 #include "resources/updater/Updater.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
+#include "scripting/core/PendingTask.h"
 #include "velto/core/Files.h"
 
 using namespace velto;
@@ -87,22 +88,6 @@ Task FetchCategory(int category, std::string resRoot, DownloadStragety::Progress
   report(kAllDone, MegabytesOf(total));
   co_await NextFrame();
 }
-
-// A task as a script holds it before it runs: it starts when something first waits for it.
-class PendingTask final : public Waitable {
- public:
-  explicit PendingTask(Task task) : task_(std::move(task)) {}
-
-  bool IsDone() const override {
-    if (!std::exchange(started_, true)) running_ = Coroutines::Run(std::move(task_));
-    return running_ && running_->IsDone();
-  }
-
- private:
-  mutable Task task_;
-  mutable Ref<RunningTask> running_;
-  mutable bool started_ = false;
-};
 
 }  // namespace
 

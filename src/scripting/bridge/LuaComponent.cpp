@@ -8,9 +8,9 @@
 #include "battle/collision/HugBoxConfigObject.h"
 #include "battle/data/HeroAttackCheckPointObject.h"
 #include "scripting/core/GLog.h"
+#include "scripting/core/PendingTask.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/core/Math.h"
-#include "velto/lua/ScriptTask.h"
 #include "velto/physics/Collider.h"
 #include "velto/scene/SceneObject.h"
 
@@ -159,7 +159,11 @@ lua::Results LuaComponent::CallSlot(Slot slot, const A&... arguments) {
   return slots_[static_cast<std::size_t>(slot)].Call(module_, arguments...);
 }
 
-void LuaComponent::OnFirstFrame() { CallSlot(Slot::OnFirstFrame); }
+void LuaComponent::OnFirstFrame() {
+  const lua::Value result = CallSlot(Slot::OnFirstFrame)[0];
+  // The function may have destroyed this component, which unbinds it.
+  if (auto* task = Cast<PendingTask>(result.GetObject()); task && module_) task->StartOn(*this);
+}
 
 void LuaComponent::OnEveryFrame() { CallSlot(Slot::OnEveryFrame); }
 

@@ -17,6 +17,7 @@
 #include "velto/device/Handheld.h"
 #include "velto/device/Screen.h"
 #include "velto/device/SystemInfo.h"
+#include "velto/device/Window.h"
 #include "velto/graphics/QualitySettings.h"
 #include "velto/scene/Application.h"
 #include "velto/scene/SceneObject.h"
@@ -58,6 +59,7 @@ void AdjustResolution() {
 }
 
 void AdjustFrameRate() {
+  Window::SetVerticalSyncCount(0);
   const bool high = GamePrefs::GetInt("HighFramerate", 0) == 1;
   Application::SetTargetFrameRate(high ? kHighFrameRate : kNormalFrameRate);
 }

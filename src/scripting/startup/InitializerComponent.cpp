@@ -145,7 +145,10 @@ void InitializerComponent::initLua(Callback<void(int)> progress) {
   OskitAgent::instance().ReportEvent("azgcr2");
 }
 
-void InitializerComponent::OnCreated() { InitPlatformLuaLoader(); }
+void InitializerComponent::OnCreated() {
+  InitReporter();
+  InitPlatformLuaLoader();
+}
 
 void InitializerComponent::OnFirstFrame() { StartTask(Start()); }
 
@@ -176,8 +179,8 @@ Task InitializerComponent::Start() {
 }
 
 void InitializerComponent::StartScripts() {
-  if (DarozoroComponent::instance) DarozoroComponent::instance->AddServerObject();
   TextStyleManager::Instance().Load();
+  if (DarozoroComponent::instance) DarozoroComponent::instance->AddServerObject();
   initLua([screen = bootScreen_](int percent) {
     if (screen) screen->OnProgress(static_cast<float>(percent) / kPercentPerBar, "");
   });

@@ -43,6 +43,10 @@ class InitializerComponent : public velto::ScriptBehaviour {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+ protected:
+  // For a subclass that sets up its own reporting before anything else happens.
+  virtual void InitReporter() {}
+
  private:
   velto::Task Start();
   void StartScripts();

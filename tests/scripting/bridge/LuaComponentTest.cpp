@@ -2,6 +2,7 @@
 #include "battle/collision/BodyBoxConfigObject.h"
 #include "battle/collision/HugBoxConfigObject.h"
 #include "scripting/bridge/LuaComponent.h"
+#include "scripting/core/PendingTask.h"
 #include "support/LuaTest.h"
 #include "support/PlayerRun.h"
 #include "velto/scene/SceneObject.h"
@@ -150,6 +151,21 @@ TEST_F(LuaComponentTest, ASlotMayFailOrDestroyItsOwnObject) {
   Frames(4);
   EXPECT_THAT(TakePrints(), ElementsAre("true", "returned"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first frame")));
+}
+
+Task CountFrames(int* frames) {
+  for (;; ++*frames) co_await NextFrame();
+}
+
+TEST_F(LuaComponentTest, ATaskThatTheFirstFrameReturnsRunsAsLongAsTheComponent) {
+  int frames = 0;
+  SetGlobal("task", velto::Ref<Waitable>(Make<PendingTask>(CountFrames(&frames))));
+  Run("component = LuaComponent.Bind(object, module, {{Slot.OnFirstFrame, function() return task "
+      "end}})");
+  Frames(4);
+  Run("Velto.Object.DestroyImmediate(component)");
+  Frames(2);
+  EXPECT_EQ(frames, 3);
 }
 
 TEST_F(LuaComponentTest, FunctionsFoundByNameStayCachedUntilTheCleanup) {

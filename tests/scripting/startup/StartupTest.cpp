@@ -38,6 +38,41 @@ TEST(StartupTest, OnlyTheBooleanTrueFromMainIsASuccess) {
   }
 }
 
+TEST(StartupTest, DamagedPreferencesDoNotStopTheStartAndASyntaxErrorNamesItsModuleAndLine) {
+  PlayerRun game(
+      {{"scripts/ui/login.lua", "local a\nlocal = 1"},
+       {"scripts/main.lua", "function main() print(pcall(require, 'ui.login')) return true end"}});
+  MakeFolders(game.GetDataFolder());
+  WriteFileAtomically(game.GetDataFolder() + "/preferences", R"({"IntPrefs": {"Version": "x")");
+  const ProcessResult result = game.Play({"--frames=0"});
+  EXPECT_THAT(result.output, AllOf(StartsWith("false"), HasSubstr("ui.login:2:")));
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(StartupTest, TheBackKeyReachesOnlyThisRunsHandlerAndQuitsThoughTheSaveFails) {
+  std::string keys;  // all along, since the restart takes as many frames as its requests do
+  for (int frame = 2; frame < 20000; frame += 5)
+    keys += std::to_string(frame) + " key press Escape\n";
+  PlayerRun game({{"keys", keys}, {"scripts/main.lua", R"(function main()
+    local run = GamePrefs.GetInt("run", 0) + 1
+    GamePrefs.SetInt("run", run)
+    BasicTool.HandleEscape()
+    BasicTool.RegisterEscapeHandler(function()
+      print("back", run)
+      if run == 1 then return XRes.LoadScene("First") end
+      local file = Velto.Application.persistentDataPath .. "/preferences"
+      os.remove(file)
+      GUtility.CreateDirectory(file .. "/in the way")
+      BasicTool.KillApplication()
+    end)
+    return true
+  end)"}});
+  const ProcessResult result = game.Play({"--input", game.GetGameFolder() + "/keys"});
+  EXPECT_EQ(result.output, "back\t1\nback\t2\n");
+  EXPECT_THAT(result.log, AllOf(HasSubstr("preferences"), Not(HasSubstr("has been destroyed"))));
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST(StartupTest, MisuseIsAnErrorAtTheScriptsLineAndTheRunGoesOn) {
   const ProcessResult result = PlayerRun({{"scripts/main.lua", R"(function main()
     local object, gone = Velto.SceneObject("Here"), Velto.SceneObject("Gone")
