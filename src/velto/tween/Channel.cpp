@@ -148,8 +148,7 @@ Vector4 Channel::Read() const {
   return axis_ == kAllAxes ? value : Value(value[axis_]);
 }
 
-void Channel::Write(Vector4 value) const {
-  if (!IsFinite(value)) return;
+void Channel::WriteAdjusted(Vector4 value) const {
   value = Snap(value);
   if (axis_ != kAllAxes) {
     const float number = value.x;

@@ -72,7 +72,10 @@ class Channel {
   // The value as Write would snap it.
   Vector4 Snap(Vector4 value) const;
   Vector4 Read() const;
-  void Write(Vector4 value) const;
+  void Write(const Vector4& value) const {
+    if (!IsFinite(value)) return;
+    snaps_ || axis_ != kAllAxes ? WriteAdjusted(value) : write_(*object_, value);
+  }
   // Lets go of a custom channel's functions, which may well refer to the tween's own handle.
   void Close() const;
 
@@ -86,6 +89,8 @@ class Channel {
 
   template <auto kGet, auto kSet, class T>
   static Channel Of(T& object);
+
+  void WriteAdjusted(Vector4 value) const;
 
   Ref<Shared> object_;
   Reader read_;

@@ -18,7 +18,9 @@ class LinearTween final : public ValueTween {
  private:
   void Capture(bool isRelative) override;
   float GetDistance() const override { return Distance(start_, end_); }
+  void Show(double time, Voice voice) override;
   void Apply(float fraction) override;
+  void Blend(Vector4 value);
   bool Reverse() override;
   bool SetEnd(const lua::Value& end) override;
   void Rebase(bool forward) override;

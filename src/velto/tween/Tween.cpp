@@ -7,8 +7,6 @@
 namespace velto {
 namespace {
 
-// Frame times that add up to a duration must not miss it by their rounding.
-constexpr double kTolerance = 1e-5;
 // One move goes through at most so many loops one by one, and skips the others.
 constexpr int kMaxLoopsPerMove = 1000;
 constexpr float kLongestTime = 1e9f;
@@ -61,10 +59,6 @@ Tween::Extras& Tween::GetExtras() {
 double Tween::GetFullDuration() const {
   if (settings_.loops != kEndless) return duration_ * settings_.loops;
   return duration_ > 0 ? std::numeric_limits<double>::infinity() : 0;
-}
-
-double Tween::Mirrored(int loop, double time) const {
-  return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
 }
 
 void Tween::SetPlaying(bool playing) {

@@ -128,6 +128,9 @@ class Tween : public Shared {
   friend class Sequence;
   friend class Tweens;
 
+  // Frame times that add up to a duration must not miss it by their rounding.
+  static constexpr double kTolerance = 1e-5;
+
   struct Settings {
     Ease ease;
     LoopType loopType = LoopType::Restart;
@@ -153,9 +156,22 @@ class Tween : public Shared {
     return !extras_ || voice == Voice::Silent || Call(event);
   }
   bool Call(Event event);
-  double Mirrored(int loop, double time) const;
+  double Mirrored(int loop, double time) const {
+    return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
+  }
   void Die(Voice voice);
   void Advance(float seconds);
+  // Takes the step if it is of the usual kind: on within one loop, with no event but the update.
+  bool Cruise(float seconds) {
+    const double position = position_ + double{seconds};
+    if (position >= duration_ - kTolerance || backwards_ || delayLeft_ > 0) return false;
+    if (!started_ || !initialized_ || complete_) return false;
+    const std::uint32_t serial = ++serial_;
+    position_ = position;
+    Attempt([&] { Show(Mirrored(loop_, position), Voice::OwnAndInner); });
+    if (extras_ && serial == serial_ && !DieWithTarget()) Call(Event::Update);
+    return true;
+  }
   void MoveTo(double time, Voice voice);
   bool Start(Voice voice);
   bool CrossLoops(int toLoop, Voice voice);

@@ -61,7 +61,9 @@ void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
     const Tween::Settings& settings = tween.settings_;
     const float seconds = settings.ignoresTimeScale ? unscaled : scaled;
     const bool isDue = settings.phase == phase && tween.playing_ && seconds > 0;
-    if (!tween.DieWithTarget() && isDue && !tween.parent_) tween.Advance(seconds);
+    if (!tween.DieWithTarget() && isDue && !tween.parent_ && !tween.Cruise(seconds)) {
+      tween.Advance(seconds);
+    }
     if (settings.phase != Tween::Phase::Frame) Tween::usesOtherPhases_ = true;
     foundDead |= tween.dead_;
   });

@@ -30,9 +30,10 @@ class ValueTween : public Tween {
   // False for a value of another kind.
   virtual bool SetEnd(const lua::Value& /*end*/) { return false; }
 
-  void Show(double time, Voice) override {
-    Apply(GetEase()(ToProgress(time)) + static_cast<float>(GetIncrements()));
+  float ToFraction(double time) const {
+    return GetEase()(ToProgress(time)) + static_cast<float>(GetIncrements());
   }
+  void Show(double time, Voice) override { Apply(ToFraction(time)); }
 
  private:
   float Begin() final;
