@@ -1,6 +1,7 @@
 #include "battle/data/HitReactInfo.h"
 
 #include "render/effects/XEffectConfigObject.h"
+#include "render/lighting/DynamicPointLightInstance.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
@@ -21,6 +22,7 @@ void HitReactInfo::Describe(Class<HitReactInfo>& c) {
       .Field("hitReactAni", &Self::hitReactAni)
       .Field("airHitReactAni", &Self::airHitReactAni)
       .Field("hitEffects", &Self::hitEffects)
+      .Field("dynamicLightInstance", &Self::dynamicLightInstance)
       .Field("freeze", &Self::freeze)
       .Field("freezeSelf", &Self::freezeSelf)
       .Field("freezehero", &Self::freezehero)

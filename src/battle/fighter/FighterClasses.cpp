@@ -1,10 +1,13 @@
 #include "battle/fighter/FighterClasses.h"
 
+#include "battle/characters/Alive.h"
+#include "battle/characters/AliveDataComponent.h"
 #include "battle/fighter/HandleInteractiveEvent.h"
 #include "battle/fighter/HeroComponent.h"
+#include "battle/fighter/HeroExposure.h"
 
 void AddFighterClasses(velto::ClassList& list) {
   using Base = HeroComponentBase;
-  list.Script<Base, HeroComponent, Base::BoneNogType, Base::BoneNogPoint>()
-      .Stored<HandleInteractiveEvent>();
+  list.Script<Base, HeroComponent, Base::BoneNogType, Base::BoneNogPoint, Alive>()
+      .Stored<AliveDataComponent, AliveData, HandleInteractiveEvent, HeroExposure>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/animation/SyncAnimatorSmoothComponent.h"
+#include "battle/characters/AliveDataComponent.h"
 #include "battle/data/AnimatorSimulationComponent.h"
 #include "battle/data/HeroAnimationsLinkConfigObject.h"
 #include "battle/data/HeroAttackCheckPointObject.h"
@@ -78,8 +79,19 @@ void HeroComponent::Describe(Class<HeroComponent>& c) {
 }
 
 void HeroComponent::OnCreated() {
+  TakeModelData();
   TakeAnimator();
   if (animator) animatorSpeed = animator->GetSpeed();
+}
+
+void HeroComponent::TakeModelData() {
+  const auto* data = GetComponent<AliveDataComponent>();
+  if (!data) return Log::Error("Can't find AliveData Component");
+  camSkillReaction = data->camSkillReaction;
+  LinkConfig = data->LinkConfig;
+  footstepFallAudio = data->footstepFallAudio;
+  SquatHeight = data->SquatHeight;
+  nogPoint = data->nogPoint;
 }
 
 void HeroComponent::OnFirstFrame() {

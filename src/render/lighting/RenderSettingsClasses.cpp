@@ -1,10 +1,14 @@
 #include "render/lighting/RenderSettingsClasses.h"
 
+#include "render/lighting/DynamicPointLightInstance.h"
+#include "render/lighting/DynamicPointLightManager.h"
 #include "render/lighting/RenderSettingsInstance.h"
 #include "render/lighting/RenderSettingsModifierObject.h"
 
 void AddRenderSettingsClasses(velto::ClassList& list) {
   list.Script<RenderSettingsConfigObject, RenderSettingsConfig>()
       .Script<RenderSettingsBase, RenderSettingsInstance>()
-      .Stored<RenderSettingsModifierObject, RenderSettingsModifier>();
+      .Stored<RenderSettingsModifierObject, RenderSettingsModifier>()
+      .Stored<DynamicPointLightInstance, DynamicPointLightWap>()
+      .Stored<DynamicPointLightManager, DynamicPointLightManagerWap>();
 }

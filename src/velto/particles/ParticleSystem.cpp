@@ -58,6 +58,8 @@ float FactorAt(const AnimationCurve& curve, float life) {
   return curve.keys.empty() ? 1 : curve.Evaluate(life);
 }
 
+}  // namespace
+
 Color ColorAt(const std::vector<ParticleColorKey>& keys, float life) {
   if (keys.empty()) return Color::White();
   const auto after = std::find_if(keys.begin(), keys.end(),
@@ -67,8 +69,6 @@ Color ColorAt(const std::vector<ParticleColorKey>& keys, float life) {
   if (after == keys.end()) return before.color;
   return Lerp(before.color, after->color, InverseLerp(before.time, after->time, life));
 }
-
-}  // namespace
 
 void ParticleBurst::Describe(Class<ParticleBurst>& c) {
   c.Doc("So many particles at once, at a time within each run of a system.")

@@ -29,6 +29,9 @@ struct ParticleColorKey {
   Color color = Color::White();
 };
 
+// Blends between keys of ascending time; white without any.
+Color ColorAt(const std::vector<ParticleColorKey>& keys, float life);
+
 // Emits and moves particles; the ParticleSystemRenderer beside it draws them. It has random numbers
 // of its own, so effects never disturb the game's. The transform's scale stretches the shape and
 // may mirror the system, but changes neither the particles' size nor their speed.
