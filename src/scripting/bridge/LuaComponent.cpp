@@ -159,17 +159,21 @@ lua::Results LuaComponent::CallSlot(Slot slot, const A&... arguments) {
   return slots_[static_cast<std::size_t>(slot)].Call(module_, arguments...);
 }
 
+void LuaComponent::CallFrameSlot(Slot slot) {
+  if (IsBound(slot)) slots_[static_cast<std::size_t>(slot)].CallOn(module_);
+}
+
 void LuaComponent::OnFirstFrame() {
   const lua::Value result = CallSlot(Slot::OnFirstFrame)[0];
   // The function may have destroyed this component, which unbinds it.
   if (auto* task = Cast<PendingTask>(result.GetObject()); task && module_) task->StartOn(*this);
 }
 
-void LuaComponent::OnEveryFrame() { CallSlot(Slot::OnEveryFrame); }
+void LuaComponent::OnEveryFrame() { CallFrameSlot(Slot::OnEveryFrame); }
 
-void LuaComponent::OnLateFrame() { CallSlot(Slot::OnLateFrame); }
+void LuaComponent::OnLateFrame() { CallFrameSlot(Slot::OnLateFrame); }
 
-void LuaComponent::OnPhysicsStep() { CallSlot(Slot::OnPhysicsStep); }
+void LuaComponent::OnPhysicsStep() { CallFrameSlot(Slot::OnPhysicsStep); }
 
 void LuaComponent::OnDestroyed() {
   CallSlot(Slot::OnDestroyed);

@@ -88,6 +88,7 @@ class LuaComponent : public velto::ScriptBehaviour {
   bool IsBound(Slot slot) const;
   template <class... A>
   velto::lua::Results CallSlot(Slot slot, const A&... arguments);
+  void CallFrameSlot(Slot slot);
 
   // False, and nothing is queued, unless the component is in queue mode.
   bool Enqueue(velto::AnimationEvent& event);

@@ -24,6 +24,9 @@ class Function : public Value {
     return CallWith(std::array<Argument, sizeof...(A)>{ArgumentOf(Lend(arguments))...});
   }
   Results CallWith(std::span<const Argument> arguments) const;
+
+  // Call(self) without the results, for hooks that run in every frame.
+  void CallOn(const Value& self) const;
 };
 
 }  // namespace velto::lua

@@ -44,10 +44,12 @@ void State::Dispose() {
     for (const auto& listener : std::exchange(disposalListeners, {})) Guarded(listener);
   }
   disposed = true;
-  if (depth == 0) Close();
+  if (depth == 0) return Close();
+  untilClosed_ = shared_from_this();
 }
 
 void State::Close() {
+  const std::shared_ptr<State> keeper = std::move(untilClosed_);
   if (!main_) return;
   disposed = true;
   std::erase(GetAll(), this);

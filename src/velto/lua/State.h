@@ -111,6 +111,7 @@ class State : public std::enable_shared_from_this<State> {
   void Close();
 
   lua_State* main_;
+  std::shared_ptr<State> untilClosed_;  // itself, once it is disposed of in the middle of a call
   std::thread::id thread_ = std::this_thread::get_id();
   int kept_[kKeptCount] = {};
   std::mutex droppedMutex_;

@@ -207,4 +207,20 @@ Results Function::CallWith(std::span<const Argument> arguments) const {
   return CallWithArguments(*state, use.L, arguments);
 }
 
+void Function::CallOn(const Value& self) const {
+  const Payload* function = ValueAccess::GetPayload(*this);
+  const Payload* argument = ValueAccess::GetPayload(self);
+  State* state = function ? function->state.get() : nullptr;
+  // With no call under way the stack is empty, and so has room.
+  const bool isPlain = state && argument && argument->state.get() == state &&
+                       state->IsOwnThread() && !state->disposed && state->depth == 0;
+  if (!isPlain) return static_cast<void>(Call(self));
+
+  const State::Use use(*state);
+  state->PushKept(use.L, State::kErrorHandler);
+  lua_rawgeti(use.L, LUA_REGISTRYINDEX, function->reference);
+  lua_rawgeti(use.L, LUA_REGISTRYINDEX, argument->reference);
+  state->Call(use.L, 1, 0);
+}
+
 }  // namespace velto::lua

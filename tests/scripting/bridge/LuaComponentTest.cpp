@@ -153,6 +153,20 @@ TEST_F(LuaComponentTest, ASlotMayFailOrDestroyItsOwnObject) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first frame")));
 }
 
+TEST_F(LuaComponentTest, AMachineMayGoInTheMiddleOfAFrameSlot) {
+  auto machine = std::make_unique<lua::Machine>();
+  machine->Register<SceneObject, LuaComponent>();
+  SceneObject* hero = SceneObject::Find("Hero");
+  machine->GetGlobals().Set("hero", hero);
+  lua::Machine::SetPrinter([&](std::string_view) {
+    hero->GetComponent<LuaComponent>()->Cleanup();
+    machine.reset();
+  });
+  machine->RunText("LuaComponent.Bind(hero, {}, {{2, function() print() end}})", "test");
+  Frames(3);
+  EXPECT_EQ(machine, nullptr);
+}
+
 Task CountFrames(int* frames) {
   for (;; ++*frames) co_await NextFrame();
 }
