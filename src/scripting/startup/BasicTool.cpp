@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "battle/data/HeroAttackCheckPointObject.h"
+#include "velto/animation/AnimationClip.h"
 #include "platform/OskitAgent.h"
 #include "resources/updater/BootScreen.h"
 #include "resources/updater/GameVersion.h"
@@ -44,6 +46,18 @@ std::int64_t TruncateToInt64(float positive) {
   return positive < kLimit ? static_cast<std::int64_t>(positive) : INT64_MAX;
 }
 
+float GetClipAttackRange(const AnimationClip* clip) {
+  constexpr float kHundredthsPerUnit = 100;
+  if (!clip) return 0;
+  for (const Ref<AnimationEvent>& event : clip->GetEvents()) {
+    if (event->functionName != "OnAnimationAttack" || event->stringParameter == "kFinalSpecial1") continue;
+    const auto attack = Cast<HeroAttackCheckPointObject>(event->objectParameter);
+    if (!attack) return 0;
+    return static_cast<float>(std::int64_t{attack->AttackBoxOffsetX} + attack->AttackBoxWidth) / kHundredthsPerUnit;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void BasicTool::Describe(Class<BasicTool>& c) {
@@ -77,7 +91,11 @@ void BasicTool::Describe(Class<BasicTool>& c) {
       .StaticMethod("RegisterEscapeHandler(handler)", &RegisterEscapeHandler)
       .StaticMethod("HandleEscape", &HandleEscape)
       .StaticMethod("KillApplication", &KillApplication)
-      .StaticMethod("BootProgress(fraction, info)", &BootProgress);
+      .StaticMethod("BootProgress(fraction, info)", &BootProgress)
+      .StaticMethod("GetClipAttackRanage(clip)", &GetClipAttackRange)
+      .Doc("How far the clip's first attack reaches, in world units.");
+  DescribeCamera(c);
+  DescribeControls(c);
 }
 
 std::string BasicTool::GetVersion() { return GameConfig::version.GetVersion(); }

@@ -2,9 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velto/core/Callback.h"
+#include "velto/core/Handle.h"
 #include "velto/scene/Task.h"
+
+namespace velto {
+class BoxCollider;
+}
 
 // The scripts' facade over the application.
 class BasicTool {
@@ -39,8 +45,19 @@ class BasicTool {
   static void SetCrashFilter(std::string_view filter);
 
   // True while there is no battle camera.
-  static bool GetIsPVP() { return true; }
+  static bool GetIsPVP();
+  // These three do nothing without one. `thePriority` multiplies the preset's yaw.
+  static void AddCameraModifierForCharge(bool isPvp, int theModNum, std::string_view theName, int thePriority, float loopDuration);
+  static void RemoveCameraModifier(std::string_view name);
+  static void SetAnimationFollow(float fMinHeight, float fMaxHeight);
+
+  // What takes a touch before the attack and block buttons.
+  static std::vector<velto::Handle<velto::BoxCollider>> priorityColliders;
 
   // On the shared task runner.
   static velto::Ref<velto::RunningTask> StartCoroutine(velto::Task task);
+
+ private:
+  static void DescribeCamera(velto::Class<BasicTool>& c);
+  static void DescribeControls(velto::Class<BasicTool>& c);
 };

@@ -3,6 +3,8 @@
 #include "audio/SoundClasses.h"
 #include "battle/animation/BattleAnimationClasses.h"
 #include "battle/collision/CollisionClasses.h"
+#include "battle/camera/CameraClasses.h"
+#include "battle/controls/ControlClasses.h"
 #include "battle/data/BattleDataClasses.h"
 #include "battle/fighter/FighterClasses.h"
 #include "battle/presentation/PresentationClasses.h"
@@ -44,6 +46,8 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddCollisionClasses(list);
     AddBattleAnimationClasses(list);
     AddFighterClasses(list);
+    AddCameraClasses(list);
+    AddControlClasses(list);
     AddSoundClasses(list);
     list.Script<PhoneUtility, ProfilerSample>().Stored<TextProfiler>();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/XAudioManager.h"
+#include "battle/controls/GamepadController.h"
 #include "net/ServerObject.h"
 #include "platform/PhoneUtility.h"
 #include "platform/Platform.h"
@@ -130,4 +131,5 @@ void DarozoroComponent::Reinit() {
     sound->Stop();
     sound->SetClip(nullptr);
   }
+  for (auto* gamepad : GetSceneObject().GetComponents<GamepadController>()) gamepad->Reinit();
 }

@@ -3,6 +3,7 @@
 #include "audio/XAudioManager.h"
 #include "platform/OskitAgent.h"
 #include "platform/Platform.h"
+#include "battle/ParamsForDebugComponent.h"
 #include "resources/updater/BootScreen.h"
 #include "resources/updater/BootWindows.h"
 #include "resources/updater/PreBreakingWindow.h"
@@ -179,6 +180,7 @@ Task InitializerComponent::Start() {
 }
 
 void InitializerComponent::StartScripts() {
+  if (ParamsForDebugComponent::instance) ParamsForDebugComponent::instance->Init();
   TextStyleManager::Instance().Load();
   if (DarozoroComponent::instance) DarozoroComponent::instance->AddServerObject();
   initLua([screen = bootScreen_](int percent) {
