@@ -30,7 +30,8 @@ void CamDataObject::ShakeClass::Describe(Class<ShakeClass>& c) {
 
 void CamDataObject::Describe(Class<CamDataObject>& c) {
   using Self = CamDataObject;
-  c.Base<DataAsset>().Field("_fov", &Self::_fov)
+  c.Base<DataAsset>()
+      .Field("_fov", &Self::_fov)
       .Field("RestFocusHeight", &Self::RestFocusHeight)
       .Field("_maxHeight", &Self::_maxHeight)
       .Field("_minHeight", &Self::_minHeight)
@@ -66,7 +67,8 @@ void CamDataObject::Initialize() {
   modsByName_.clear();
   for (const ModClass& mod : MyMods) {
     if (modsByName_.emplace(mod.modName, mod).second) continue;
-    GLog::LogError("The camera data \"{0}\" has two modifiers named \"{1}\"", GetName(), mod.modName);
+    GLog::LogError("The camera data \"{0}\" has two modifiers named \"{1}\"", GetName(),
+                   mod.modName);
   }
 }
 

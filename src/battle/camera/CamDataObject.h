@@ -66,7 +66,7 @@ class CamDataObject : public velto::DataAsset {
   float _endMaxDistanceModValue = 5;
   float _beginMinDistanceModValue = 3;
   float _endMinDiastanceModValue = 3.5f;
-  float _airBorneHeight = 2;  // not read
+  float _airBorneHeight = 2;    // not read
   float _airBornMaxHeight = 5;  // not read
   float _wallBuffer = 2;
   float _yDiffBoostMult = 1;

@@ -21,7 +21,9 @@ Animator* FindAnimator(const SceneObject& fighter) {
 }
 
 Vector3 ReportMissingAnimator() {
-  GLog::Log("UltimateBattleCam '_animator' is NULL! We may be trying to update after the player has been destroyed.");
+  GLog::Log(
+      "UltimateBattleCam '_animator' is NULL! We may be trying to update after the player has been "
+      "destroyed.");
   return {};
 }
 
@@ -34,7 +36,8 @@ void CamObjPairInfo::AddMonsterTransform(Transform* monster) {
 }
 
 void CamObjPairInfo::RemoveMonsterTransform(Transform* monster) {
-  const auto found = std::find(monstersTransformList_.begin(), monstersTransformList_.end(), monster);
+  const auto found =
+      std::find(monstersTransformList_.begin(), monstersTransformList_.end(), monster);
   if (found != monstersTransformList_.end()) monstersTransformList_.erase(found);
 }
 
@@ -62,7 +65,8 @@ void CamObjPairInfo::UpdateThis(bool shouldResetTwoPos, float restTwoPosX) {
     midPoint_.y = std::max(objOnePos_.y, objTowPos_.y);
   } else {
     midPoint_ = objOnePos_;
-    if (playerAnimator_) midPoint_.y = playerAnimator_->GetTransform().GetPosition().y + OffsetHeight;
+    if (playerAnimator_)
+      midPoint_.y = playerAnimator_->GetTransform().GetPosition().y + OffsetHeight;
     midPoint_.x += offsetFocus_;
   }
   objSpar_ = objOnePos_ - objTowPos_;

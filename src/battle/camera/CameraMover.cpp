@@ -48,7 +48,8 @@ void CameraMover::OnEveryFrame() {
   const Vector3 position = target->GetPosition();
   const float seconds = Time::GetDeltaTime();
   currentX_ = SmoothDamp(currentX_, position.x, xVelocity_, kSmoothSecondsX, kAnySpeed, seconds);
-  currentZ_ = SmoothDamp(currentZ_, position.z - kDistance, zVelocity_, kSmoothSecondsZ, kAnySpeed, seconds);
+  currentZ_ = SmoothDamp(currentZ_, position.z - kDistance, zVelocity_, kSmoothSecondsZ, kAnySpeed,
+                         seconds);
   Place();
 }
 

@@ -36,7 +36,8 @@ void CameraShake::OnLateFrame() {
   if (!(swings_ < static_cast<float>(shake_->numberOfShakes))) return CancelShake();
 
   const float swing = std::floor(swings_);
-  const float size = std::sin((swings_ - swing) * kFullTurn) * std::pow(Clamp01(1 - shake_->decay), swing);
+  const float size =
+      std::sin((swings_ - swing) * kFullTurn) * std::pow(Clamp01(1 - shake_->decay), swing);
   // Every other swing is mirrored, so that the picture does not run along one line.
   const Vector3 mirror{TruncateToInt(swing) % 2 ? -1 : 1, 1, 1};
   StartTask(DisplaceForThisFrame(shake_->shakeAmount * mirror * (shake_->distance * size),

@@ -22,7 +22,8 @@ constexpr float kLeftwardLag = 0.01f;
 
 const CamDataObject& GetDataOrDefaults(bool isPvp) {
   if (const CamDataObject* data = ParamsForDebugComponent::FindCameraData(isPvp)) return *data;
-  GLog::LogError("The battle camera uses its defaults: \"data/camera_data{0}\" is not loaded", isPvp ? "" : "_pve");
+  GLog::LogError("The battle camera uses its defaults: \"data/camera_data{0}\" is not loaded",
+                 isPvp ? "" : "_pve");
   return *Make<CamDataObject>();  // good until the end of the frame
 }
 
@@ -159,7 +160,8 @@ void UltimateBattleCam::OnEveryFrame() {
   if (_paused) return;
   if (!isPVP) SwitchDistanceModifiers();
   if (!deBug) return;
-  if (const CamDataObject* data = ParamsForDebugComponent::FindCameraData(isPVP)) LoadModeTuning(*data);
+  if (const CamDataObject* data = ParamsForDebugComponent::FindCameraData(isPVP))
+    LoadModeTuning(*data);
 }
 
 void UltimateBattleCam::SwitchDistanceModifiers() {
@@ -207,7 +209,8 @@ void UltimateBattleCam::LazyOrbitUpdate(Camera& camera) {
   _ry0 = Lerp(_ry0, _ry1 + modifier.YawMod, UnlessForced(_ryLerpSpeed));
 
   const float yaw = _ry0 * kDegToRad;
-  Vector3 place{_t0.x - std::sin(yaw) * range, _t1.y + modifier.HeightMod, _t0.z - std::cos(yaw) * range};
+  Vector3 place{_t0.x - std::sin(yaw) * range, _t1.y + modifier.HeightMod,
+                _t0.z - std::cos(yaw) * range};
   if (!ignoreBoundary) KeepWithinWalls(place);
 
   Transform& transform = GetTransform();
@@ -219,7 +222,8 @@ void UltimateBattleCam::LazyOrbitUpdate(Camera& camera) {
 
 void UltimateBattleCam::EaseFieldOfView(Camera& camera) const {
   const float target = modifiers.empty() ? _fov : modifiers.back().FieldOfView;
-  camera.SetFieldOfView(Lerp(camera.GetFieldOfView(), target, fieldOfViewMoveSpeed * Time::GetTimeScale()));
+  camera.SetFieldOfView(
+      Lerp(camera.GetFieldOfView(), target, fieldOfViewMoveSpeed * Time::GetTimeScale()));
 }
 
 // The camera data are tuned to this estimate of the horizontal angle, which is a little wide.
@@ -249,7 +253,8 @@ void UltimateBattleCam::KeepWithinWalls(Vector3& place) {
 Vector3 UltimateBattleCam::Chase(Vector3 place) {
   const float timeScale = Time::GetTimeScale();
   const Vector3 position = GetTransform().GetPosition();
-  if (Distance(place, position) > beginChangeSpeedValue || Distance(_t1, _t0) > beginChangeSpeedValue) {
+  if (Distance(place, position) > beginChangeSpeedValue ||
+      Distance(_t1, _t0) > beginChangeSpeedValue) {
     _t0 = Lerp(_t0, _t1, UnlessForced(focusFastMoveSpeed * timeScale));
     return Lerp(position, place, UnlessForced(positionFastMoveSpeed * timeScale));
   }

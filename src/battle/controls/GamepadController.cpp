@@ -40,7 +40,8 @@ void GamepadController::OnEveryFrame() {
 
 // Of overlapping sectors, the first decides.
 JoyStickStatus GamepadController::ReadStick() {
-  if (!yoObj_ && ParamsForDebugComponent::instance) yoObj_ = ParamsForDebugComponent::instance->yoDataObject_joy;
+  if (!yoObj_ && ParamsForDebugComponent::instance)
+    yoObj_ = ParamsForDebugComponent::instance->yoDataObject_joy;
   const float x = Gamepad::GetAxis(GamepadAxis::StickX);
   const float y = Gamepad::GetAxis(GamepadAxis::StickY);
   if (!yoObj_ || (std::abs(x) < kDeadZone && std::abs(y) < kDeadZone)) return CENTER;

@@ -5,7 +5,9 @@
 #include "velto/ui/PointerHandlers.h"
 
 // Tells a handler true at a press and about every tenth of a second while it lasts, then false.
-class HoldTipButton : public velto::ScriptBehaviour, public velto::ui::PressHandler, public velto::ui::HoverHandler {
+class HoldTipButton : public velto::ScriptBehaviour,
+                      public velto::ui::PressHandler,
+                      public velto::ui::HoverHandler {
  public:
   using VoidDelegate = velto::Callback<void(bool)>;
 

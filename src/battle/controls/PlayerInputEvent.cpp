@@ -15,10 +15,15 @@ void PlayerInputEvent::Describe(Class<PlayerInputEvent>& c) {
 }
 
 PlayerInputEvent::PlayerInputEvent(int number, std::string name, float seconds, bool flag)
-    : intParameter(number), stringParameter(std::move(name)), floatParameter(seconds), boolParameter(flag) {}
+    : intParameter(number),
+      stringParameter(std::move(name)),
+      floatParameter(seconds),
+      boolParameter(flag) {}
 
-void PlayerInputEvent::Send(SceneObject* player, int number, std::string name, float seconds, bool flag) {
+void PlayerInputEvent::Send(SceneObject* player, int number, std::string name, float seconds,
+                            bool flag) {
   LuaComponent* script = player ? player->GetComponent<LuaComponent>() : nullptr;
   if (!script) return;
-  script->CallLuaFunction("dealPlayerInputEvent", Make<PlayerInputEvent>(number, std::move(name), seconds, flag));
+  script->CallLuaFunction("dealPlayerInputEvent",
+                          Make<PlayerInputEvent>(number, std::move(name), seconds, flag));
 }

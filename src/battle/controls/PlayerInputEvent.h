@@ -10,7 +10,8 @@ class PlayerInputEvent : public velto::Shared {
   static void Describe(velto::Class<PlayerInputEvent>& c);
 
   // Calls "dealPlayerInputEvent" of the player's module with a new event, if there is such a thing.
-  static void Send(velto::SceneObject* player, int number, std::string name, float seconds, bool flag);
+  static void Send(velto::SceneObject* player, int number, std::string name, float seconds,
+                   bool flag);
 
   PlayerInputEvent(int number, std::string name, float seconds, bool flag);
 

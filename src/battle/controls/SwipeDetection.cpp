@@ -39,7 +39,9 @@ Button* FindButton(std::string_view path) {
 
 void SwipeDetection::Describe(Class<SwipeDetection>& c) { c.Base<ScriptBehaviour>(); }
 
-void SwipeDetection::SetSwipeSpeed(float speed) { speedFactor = 0.5f * std::exp2(2 * (1 - Clamp01(speed))); }
+void SwipeDetection::SetSwipeSpeed(float speed) {
+  speedFactor = 0.5f * std::exp2(2 * (1 - Clamp01(speed)));
+}
 
 void SwipeDetection::OnCreated() {
   const float dpi = Screen::GetDpi();
@@ -54,8 +56,11 @@ void SwipeDetection::OnFirstFrame() {
 }
 
 void SwipeDetection::FindMissingButtons() {
-  if (!theAttackButton) theAttackButton = FindButton<UltimateAttackButton>("UI/Canvas/screen/BattleWindow/AttackButton");
-  if (!theBlockButton) theBlockButton = FindButton<UltimateBlockButton>("UI/Canvas/screen/BattleWindow/BlockButton");
+  if (!theAttackButton)
+    theAttackButton =
+        FindButton<UltimateAttackButton>("UI/Canvas/screen/BattleWindow/AttackButton");
+  if (!theBlockButton)
+    theBlockButton = FindButton<UltimateBlockButton>("UI/Canvas/screen/BattleWindow/BlockButton");
 }
 
 void SwipeDetection::OnPhysicsStep() {

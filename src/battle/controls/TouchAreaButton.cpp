@@ -29,7 +29,8 @@ void TouchAreaButton::OnFirstFrame() {
   plane = TouchPlane::Find();
   const Rect& canvas = RequirePart<RectTransform>(plane.canvas->GetTransform()).GetRect();
   theCollider = &RequirePart<BoxCollider>(*this);
-  theCollider->size = {std::floor(canvas.width * 0.5f - kGapBetweenAreas), std::floor(canvas.height), kAreaDepth};
+  theCollider->size = {std::floor(canvas.width * 0.5f - kGapBetweenAreas),
+                       std::floor(canvas.height), kAreaDepth};
 }
 
 void TouchAreaButton::OnPhysicsStep() {
@@ -74,7 +75,8 @@ void TouchAreaButton::UpdateTouches() {
 void TouchAreaButton::OnClick(Vector2 point) const {
   const auto* canvas = plane.canvas ? plane.canvas->GetComponent<RectTransform>() : nullptr;
   if (!clickSfx || !canvas) return;
-  const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPoint(*canvas, point, plane.camera.Get());
+  const std::optional<Vector2> local =
+      RectTransformUtility::ScreenPointToLocalPoint(*canvas, point, plane.camera.Get());
   if (!local) return;
   clickSfx->GetTransform().SetLocalPosition({*local, 0});
   for (ParticleSystem* particles : clickSfx->GetComponentsInChildren<ParticleSystem>()) {
@@ -97,5 +99,6 @@ bool TouchAreaButton::CheckPriorityColliders(bool notify) const {
 }
 
 void TouchAreaButton::Send(std::string name, bool flag) const {
-  if (!IsDoomed()) PlayerInputEvent::Send(thePlayer.Get(), 0, std::move(name), _pressDuration, flag);
+  if (!IsDoomed())
+    PlayerInputEvent::Send(thePlayer.Get(), 0, std::move(name), _pressDuration, flag);
 }

@@ -15,9 +15,14 @@ using enum JoyStickStatus;
 
 namespace {
 
-constexpr std::pair<JoyStickStatus, std::string_view> kArrows[] = {
-    {LEFT, "BtnLeft"}, {RIGHT, "BtnRight"}, {UP, "BtnUp"}, {DOWN, "BtnDown"},
-    {RIGHT_DOWN, "arrow_leftup4"}, {RIGHT_UP, "arrow_leftup2"}, {LEFT_DOWN, "arrow_leftup3"}, {LEFT_UP, "arrow_leftup1"}};
+constexpr std::pair<JoyStickStatus, std::string_view> kArrows[] = {{LEFT, "BtnLeft"},
+                                                                   {RIGHT, "BtnRight"},
+                                                                   {UP, "BtnUp"},
+                                                                   {DOWN, "BtnDown"},
+                                                                   {RIGHT_DOWN, "arrow_leftup4"},
+                                                                   {RIGHT_UP, "arrow_leftup2"},
+                                                                   {LEFT_DOWN, "arrow_leftup3"},
+                                                                   {LEFT_UP, "arrow_leftup1"}};
 
 constexpr Vector2 kHidePos{-500, 0};
 constexpr Vector2 kShowPos{0, 0};
@@ -65,7 +70,8 @@ void UltimateYoButton::OnEveryFrame() {
     fingerId = kNoFinger;
     return ChangeStatus(CENTER);
   }
-  if (!yoObj && ParamsForDebugComponent::instance) yoObj = ParamsForDebugComponent::instance->yoDataObject;
+  if (!yoObj && ParamsForDebugComponent::instance)
+    yoObj = ParamsForDebugComponent::instance->yoDataObject;
 
   const std::optional<Vector2> finger = TrackFingers();
   if (!HasAllParts()) return;  // an arrow's icon may have a script

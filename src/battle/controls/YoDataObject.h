@@ -5,7 +5,17 @@
 #include "velto/assets/Asset.h"
 
 // A direction, numbered like the keys of a number pad.
-enum class JoyStickStatus { LEFT_DOWN = 1, DOWN, RIGHT_DOWN, LEFT, CENTER, RIGHT, LEFT_UP, UP, RIGHT_UP };
+enum class JoyStickStatus {
+  LEFT_DOWN = 1,
+  DOWN,
+  RIGHT_DOWN,
+  LEFT,
+  CENTER,
+  RIGHT,
+  LEFT_UP,
+  UP,
+  RIGHT_UP
+};
 
 // The angular sectors that turn a stick's position into a direction.
 class YoDataObject : public velto::DataAsset {

@@ -28,8 +28,8 @@ constexpr float kGroundTolerance = 0.01f;
 struct SpecialCamera {
   static constexpr int kPriority = 9;
 
-  void Add() const {}
-  void Remove() const {}
+  void Add() const { BasicTool::AddCameraModifierForCharge(true, number, name, kPriority, 0); }
+  void Remove() const { BasicTool::RemoveCameraModifier(name); }
 
   int number;
   const char* name;

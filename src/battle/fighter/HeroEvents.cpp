@@ -27,6 +27,7 @@ constexpr int kMaterialsOnlyInPVP = 1;
 constexpr int kMaterialsOnlyOutsidePVP = 2;
 
 constexpr int kFirstSeeThroughQueue = 2450;
+constexpr float kNeverFollow = std::numeric_limits<float>::max();
 
 std::vector<Ref<Material>> GetSkinMaterials(const SceneObject& fighter) {
   std::vector<Ref<Material>> materials;
@@ -97,9 +98,16 @@ void HeroComponent::DescribeEvents(Class<HeroComponent>& c) {
       .Message("OnAnimationSoundPve", &Self::OnAnimationSoundPve)
       .Message("OnAnimationVariableModifier", &Self::OnAnimationVariableModifier)
       .Message("OnAnimationBlendShape", &Self::OnAnimationBlendShape)
-      .Message("OnApplyRenderSettings", [](Self& self, AnimationEvent& event) {
-        if (self.isVisible) ForwardToRenderSettings(event);
-      });
+      .Message("OnApplyRenderSettings",
+               [](Self& self, AnimationEvent& event) {
+                 if (self.isVisible) ForwardToRenderSettings(event);
+               })
+      .Message("OnCameraFollowStart",
+               [](Self&, AnimationEvent& event) {
+                 const float least = event.floatParameter > 0 ? event.floatParameter : kNeverFollow;
+                 BasicTool::SetAnimationFollow(least, static_cast<float>(event.intParameter));
+               })
+      .Message("OnCameraFollowEnd", [](Self&) { BasicTool::SetAnimationFollow(kNeverFollow, 0); });
 }
 
 bool HeroComponent::HasObject(const AnimationEvent& event, const char* receiver,

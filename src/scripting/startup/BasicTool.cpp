@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/data/HeroAttackCheckPointObject.h"
-#include "velto/animation/AnimationClip.h"
 #include "platform/OskitAgent.h"
 #include "resources/updater/BootScreen.h"
 #include "resources/updater/GameVersion.h"
@@ -16,6 +15,7 @@
 #include "scripting/core/Stopwatch.h"
 #include "standins/NativeExtension.h"
 #include "velto/animation/Animation.h"
+#include "velto/animation/AnimationClip.h"
 #include "velto/assets/Resources.h"
 #include "velto/audio/AudioListener.h"
 #include "velto/core/Log.h"
@@ -50,10 +50,12 @@ float GetClipAttackRange(const AnimationClip* clip) {
   constexpr float kHundredthsPerUnit = 100;
   if (!clip) return 0;
   for (const Ref<AnimationEvent>& event : clip->GetEvents()) {
-    if (event->functionName != "OnAnimationAttack" || event->stringParameter == "kFinalSpecial1") continue;
+    if (event->functionName != "OnAnimationAttack" || event->stringParameter == "kFinalSpecial1")
+      continue;
     const auto attack = Cast<HeroAttackCheckPointObject>(event->objectParameter);
     if (!attack) return 0;
-    return static_cast<float>(std::int64_t{attack->AttackBoxOffsetX} + attack->AttackBoxWidth) / kHundredthsPerUnit;
+    return static_cast<float>(std::int64_t{attack->AttackBoxOffsetX} + attack->AttackBoxWidth) /
+           kHundredthsPerUnit;
   }
   return 0;
 }

@@ -47,7 +47,8 @@ class BasicTool {
   // True while there is no battle camera.
   static bool GetIsPVP();
   // These three do nothing without one. `thePriority` multiplies the preset's yaw.
-  static void AddCameraModifierForCharge(bool isPvp, int theModNum, std::string_view theName, int thePriority, float loopDuration);
+  static void AddCameraModifierForCharge(bool isPvp, int theModNum, std::string_view theName,
+                                         int thePriority, float loopDuration);
   static void RemoveCameraModifier(std::string_view name);
   static void SetAnimationFollow(float fMinHeight, float fMaxHeight);
 

@@ -45,7 +45,8 @@ void SetIsPVP(bool isPvp, float left, float right) {
   const Camera& lens = camera->GetCamera();
   const float slope = std::tan(lens.GetFieldOfView() * kRoughDegToRad * 0.5f);
   const float halfWidth = std::abs(lens.GetTransform().GetPosition().z * slope * lens.GetAspect());
-  camera->SetIsPVP(false, std::max(leftWall, left + halfWidth), std::min(rightWall, right - halfWidth));
+  camera->SetIsPVP(false, std::max(leftWall, left + halfWidth),
+                   std::min(rightWall, right - halfWidth));
 }
 
 void SetLeadDirection(bool isForward) {
@@ -56,7 +57,8 @@ void PlayCameraShake(bool isPvp, int number) {
   const CamDataObject* data = ParamsForDebugComponent::FindCameraData(isPvp);
   if (!data) return;
   if (number < 1 || number > std::ssize(data->MyShakes)) {
-    return GLog::LogError("PlayCameraShake- shake config error, shake num out of range! num : {0}", number);
+    return GLog::LogError("PlayCameraShake- shake config error, shake num out of range! num : {0}",
+                          number);
   }
   CameraShake* shaker = CameraShake::instance.Get();
   if (shaker && shaker->IsActiveAndEnabled()) shaker->Shake(data->MyShakes[number - 1]);
@@ -75,28 +77,38 @@ void BasicTool::DescribeCamera(Class<BasicTool>& c) {
   using MaybeObject = Handle<SceneObject>;
   c.StaticMethod("AddUltimateBattleCamCS(object)", &AddBattleCamera)
       .Doc("The object must have a Camera.")
-      .StaticMethod("RemoveUltimateBattleCamCS(object)", [](SceneObject& object) { Destroy(FindUndoomed<Cam>(object)); })
-      .StaticMethod("SetLeftRightWall(left, right)", [](float left, float right) { leftWall = left; rightWall = right; })
+      .StaticMethod("RemoveUltimateBattleCamCS(object)",
+                    [](SceneObject& object) { Destroy(FindUndoomed<Cam>(object)); })
+      .StaticMethod("SetLeftRightWall(left, right)",
+                    [](float left, float right) {
+                      leftWall = left;
+                      rightWall = right;
+                    })
       .Doc("The furthest that a later SetIsPVP(false, ...) lets the camera go; both start at 0.")
       .StaticMethod("SetIsPVP(isPvp, leftBoundary, rightBoundary)", &SetIsPVP)
       .Doc("Also loads that mode's tuning.")
       .StaticMethod("GetIsPVP", &GetIsPVP)
-      .StaticMethod("SetCameraPlayer(player)", [](MaybeObject player) { CallCamera<&Cam::SetCameraPlayer>(player.Get()); })
+      .StaticMethod("SetCameraPlayer(player)",
+                    [](MaybeObject player) { CallCamera<&Cam::SetCameraPlayer>(player.Get()); })
       .StaticMethod("GetCameraPlayer", [] { return camera ? camera->GetCameraPlayer() : nullptr; })
-      .StaticMethod("SetCameraEnemy(enemy)", [](MaybeObject enemy) { CallCamera<&Cam::SetCamearEnemy>(enemy.Get()); })
+      .StaticMethod("SetCameraEnemy(enemy)",
+                    [](MaybeObject enemy) { CallCamera<&Cam::SetCamearEnemy>(enemy.Get()); })
       .StaticMethod("SetHaveBossToCam(haveBoss)", &CallCamera<&Cam::SetHaveBoss, bool>)
       .Doc("The enemy is framed only while this is on, in PVP too.")
-      .StaticMethod("SetPveEnemy(boss)", [](MaybeObject boss) { CallCamera<&Cam::SetPveCameraEnemy>(boss.Get()); })
+      .StaticMethod("SetPveEnemy(boss)",
+                    [](MaybeObject boss) { CallCamera<&Cam::SetPveCameraEnemy>(boss.Get()); })
       .Doc("Changes nothing.")
       .StaticMethod("AddMonsterTransform(monster)", &Pair::AddMonsterTransform)
-      .StaticMethod("RemoveMonsterTransform(monster)", [](Handle<Transform> monster) { Pair::RemoveMonsterTransform(monster.Get()); })
+      .StaticMethod("RemoveMonsterTransform(monster)",
+                    [](Handle<Transform> monster) { Pair::RemoveMonsterTransform(monster.Get()); })
       .StaticMethod("ResetMonstersTransformList", &Pair::ResetMonstersTransformList)
       .StaticMethod("SetCameraPaused(paused)", &CallCamera<&Cam::Paused, bool>)
       .StaticMethod("SetCamIgnoreBoundary(ignore)", &CallCamera<&Cam::SetIgnoreBoundary, bool>)
       .StaticMethod("ResetBattleCamForce", &CallCamera<&Cam::ResetCamForce>)
       .Doc("The camera follows without lag for two frames.")
       .StaticMethod("SetAnimationFollow(minHeight, maxHeight)", &SetAnimationFollow)
-      .StaticMethod("SetActiveCameraModifierHeight(height)", &SetOnCamera<&Cam::_offsetHeight, float>)
+      .StaticMethod("SetActiveCameraModifierHeight(height)",
+                    &SetOnCamera<&Cam::_offsetHeight, float>)
       .Doc("Shows from the next SetIsPVP on.")
       .StaticMethod("SetCameraMoveSpeed(speed)", &SetOnCamera<&Cam::_positionMoveSpeed, float>)
       .StaticMethod("SetCameraFocOffset(offset)", &SetOnCamera<&Cam::foucsOffset, Vector3>)
@@ -104,9 +116,12 @@ void BasicTool::DescribeCamera(Class<BasicTool>& c) {
       .StaticMethod("SetCameraFoucsOffset(isForward)", &SetLeadDirection)
       .StaticMethod("GetIsLLock", [] { return camera && camera->isLLock; })
       .StaticMethod("GetIsRLock", [] { return camera && camera->isRLock; })
-      .StaticMethod("GetPveLeftBarride", [] { return camera ? camera->GetCameraLeftBarride() : -kNoBarrier; })
-      .StaticMethod("GetPveRightBarride", [] { return camera ? camera->GetCameraRightBarride() : kNoBarrier; })
-      .StaticMethod("AddCameraModifierForCharge(isPvp, modNum, name, priority, loopDuration)", &AddCameraModifierForCharge)
+      .StaticMethod("GetPveLeftBarride",
+                    [] { return camera ? camera->GetCameraLeftBarride() : -kNoBarrier; })
+      .StaticMethod("GetPveRightBarride",
+                    [] { return camera ? camera->GetCameraRightBarride() : kNoBarrier; })
+      .StaticMethod("AddCameraModifierForCharge(isPvp, modNum, name, priority, loopDuration)",
+                    &AddCameraModifierForCharge)
       .Doc("`priority` multiplies the preset's yaw; the modifier's priority is the preset's.")
       .StaticMethod("RemoveCameraModifier(name)", &RemoveCameraModifier)
       .StaticMethod("ClearAllModifiers", &CallCamera<&Cam::ClearModifiers>)

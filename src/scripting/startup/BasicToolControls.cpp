@@ -36,7 +36,8 @@ void RemoveFirst(Colliders& colliders, Handle<BoxCollider> collider) {
 }
 
 template <class Button, Handle<Button>& stored>
-void AddButton(SceneObject& object, std::optional<Colliders> ignored, Handle<SceneObject> clickSfx) {
+void AddButton(SceneObject& object, std::optional<Colliders> ignored,
+               Handle<SceneObject> clickSfx) {
   Button& button = FindOrAddUndoomed<Button>(object);
   for (const Handle<BoxCollider>& collider : ignored.value_or(Colliders())) {
     Append(button._ignoreColliders, collider);
@@ -50,7 +51,8 @@ void ModifyIgnored(Handle<BoxCollider> collider, bool add) {
   if (!stored) return;
   Colliders& ignored = stored->_ignoreColliders;
   if (!add) return RemoveFirst(ignored, collider);
-  if (std::find(ignored.begin(), ignored.end(), collider) == ignored.end()) Append(ignored, collider);
+  if (std::find(ignored.begin(), ignored.end(), collider) == ignored.end())
+    Append(ignored, collider);
 }
 
 void AddJoystick(SceneObject& object, Callback<void(int)> dealInput) {
@@ -74,7 +76,8 @@ void SetButtonPlayer(Handle<SceneObject> player) {
 void SetButtonEnabled(bool enabled) {
   if (blockButton) blockButton->SetEnabled(enabled);
   if (attackButton) attackButton->SetEnabled(enabled);
-  for (SwipeDetection* detector : Scene::FindAll<SwipeDetection>(true)) detector->SetEnabled(enabled);
+  for (SwipeDetection* detector : Scene::FindAll<SwipeDetection>(true))
+    detector->SetEnabled(enabled);
 }
 
 void SetPressDurations(float attackSeconds, float blockSeconds) {
@@ -102,32 +105,50 @@ void ConnectGamepad(bool connect) {
 }  // namespace
 
 void BasicTool::DescribeControls(Class<BasicTool>& c) {
-  c.StaticMethod("AddUltimateAttackButtonCS(object, ignoreColliders, clickSfx)", &AddButton<UltimateAttackButton, attackButton>)
-      .StaticMethod("AddUltimateBlockButtonCS(object, ignoreColliders, clickSfx)", &AddButton<UltimateBlockButton, blockButton>)
-      .StaticMethod("ModifyUltimateAttackButtonIngoreCollider(collider, add)", &ModifyIgnored<attackButton>)
-      .StaticMethod("ModifyUltimateBlockButtonIngoreCollider(collider, add)", &ModifyIgnored<blockButton>)
+  c.StaticMethod("AddUltimateAttackButtonCS(object, ignoreColliders, clickSfx)",
+                 &AddButton<UltimateAttackButton, attackButton>)
+      .StaticMethod("AddUltimateBlockButtonCS(object, ignoreColliders, clickSfx)",
+                    &AddButton<UltimateBlockButton, blockButton>)
+      .StaticMethod("ModifyUltimateAttackButtonIngoreCollider(collider, add)",
+                    &ModifyIgnored<attackButton>)
+      .StaticMethod("ModifyUltimateBlockButtonIngoreCollider(collider, add)",
+                    &ModifyIgnored<blockButton>)
       .StaticMethod("SetButtonPlayer(player)", &SetButtonPlayer)
       .Doc("Whose dealPlayerInputEvent the two buttons call.")
       .StaticMethod("SetButtonEnabled(enabled)", &SetButtonEnabled)
       .Doc("Switches the two buttons and every swipe detector.")
-      .StaticMethod("SetUltimateButtonPressDuration(attackSeconds, blockSeconds)", &SetPressDurations)
-      .StaticProperty("priorityColliders", [] { return priorityColliders; }, [](Colliders colliders) { priorityColliders = std::move(colliders); })
+      .StaticMethod("SetUltimateButtonPressDuration(attackSeconds, blockSeconds)",
+                    &SetPressDurations)
+      .StaticProperty(
+          "priorityColliders", [] { return priorityColliders; },
+          [](Colliders colliders) { priorityColliders = std::move(colliders); })
       .Doc("What takes a touch before the two buttons. Reading gives a copy.")
-      .StaticMethod("AddPriorityColliders(collider)", [](Handle<BoxCollider> collider) { Append(priorityColliders, collider); })
-      .StaticMethod("RemovePriorityColliders(collider)", [](Handle<BoxCollider> collider) { RemoveFirst(priorityColliders, collider); })
+      .StaticMethod("AddPriorityColliders(collider)",
+                    [](Handle<BoxCollider> collider) { Append(priorityColliders, collider); })
+      .StaticMethod("RemovePriorityColliders(collider)",
+                    [](Handle<BoxCollider> collider) { RemoveFirst(priorityColliders, collider); })
       .StaticMethod("AddSwipeDetectionCS(player)", &AddSwipeDetection)
-      .StaticMethod("RemoveSwipeDetectionCS(player)", [](SceneObject& player) { Destroy(FindUndoomed<SwipeDetection>(player)); })
+      .StaticMethod("RemoveSwipeDetectionCS(player)",
+                    [](SceneObject& player) { Destroy(FindUndoomed<SwipeDetection>(player)); })
       .StaticMethod("AddUltimateYoButtonCS(object, dealInput)", &AddJoystick)
       .Doc("The gamepad gets the handler too, if it is in use by now.")
-      .StaticMethod("GetButtonStatus", [] { return yoButton ? yoButton->GetButtonStatus() : kCenter; })
-      .StaticMethod("GetFingerid", [] { return yoButton ? yoButton->GetFingerId() : UltimateYoButton::kNoFinger; })
-      .StaticMethod("RefreshJoyStickData", [] { if (yoButton) Guarded([] { yoButton->RefreshDate(); }); })
+      .StaticMethod("GetButtonStatus",
+                    [] { return yoButton ? yoButton->GetButtonStatus() : kCenter; })
+      .StaticMethod("GetFingerid",
+                    [] { return yoButton ? yoButton->GetFingerId() : UltimateYoButton::kNoFinger; })
+      .StaticMethod("RefreshJoyStickData",
+                    [] {
+                      if (yoButton) Guarded([] { yoButton->RefreshDate(); });
+                    })
       .StaticMethod("ClearButtons", &ClearButtons)
       .Doc("Forgets the controls, which go on working, and the gamepad's handler.")
       .StaticMethod("UseGamepad(use)", &UseGamepad)
       .StaticMethod("IsUsingGamepad", [] { return static_cast<bool>(gamepad); })
       .StaticMethod("IsGamepadActive", [] { return gamepad && gamepad->IsActive(); })
-      .StaticMethod("OpenGamepadConnectDialog", [] { if (gamepad) gamepad->OpenConnectDialog(); })
+      .StaticMethod("OpenGamepadConnectDialog",
+                    [] {
+                      if (gamepad) gamepad->OpenConnectDialog();
+                    })
       .Doc("There is no dialog: this connects the first pad.")
       .StaticMethod("ConnectGamepad(connect)", &ConnectGamepad);
 }

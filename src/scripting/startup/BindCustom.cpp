@@ -2,8 +2,8 @@
 
 #include "audio/SoundClasses.h"
 #include "battle/animation/BattleAnimationClasses.h"
-#include "battle/collision/CollisionClasses.h"
 #include "battle/camera/CameraClasses.h"
+#include "battle/collision/CollisionClasses.h"
 #include "battle/controls/ControlClasses.h"
 #include "battle/data/BattleDataClasses.h"
 #include "battle/fighter/FighterClasses.h"

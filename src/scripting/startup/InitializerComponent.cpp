@@ -1,9 +1,9 @@
 #include "scripting/startup/InitializerComponent.h"
 
 #include "audio/XAudioManager.h"
+#include "battle/ParamsForDebugComponent.h"
 #include "platform/OskitAgent.h"
 #include "platform/Platform.h"
-#include "battle/ParamsForDebugComponent.h"
 #include "resources/updater/BootScreen.h"
 #include "resources/updater/BootWindows.h"
 #include "resources/updater/PreBreakingWindow.h"
