@@ -23,7 +23,7 @@ class FlexibleHurtBox : public velto::ScriptBehaviour {
   int GetActiveId() const { return _activeId; }
 
   void OnCreated() override { RegisterInBoxes(); }
-  void OnDestroyed() override;
+  void OnDestroyed() override { UnRegisterFromBoxes(); }
 
   velto::Ref<BoxConfigObject> HurtBoxConfig;
 

@@ -9,6 +9,11 @@
 
 #include "velto/core/Math.h"
 
+namespace velto {
+template <class T>
+class Class;
+}
+
 inline constexpr float kHundredthsPerUnit = 100;
 inline constexpr int kThousandthsPerHundredth = 10;
 
@@ -31,6 +36,8 @@ constexpr int Saturate(std::int64_t value) {
 
 // Covers its edges too, so boxes that only touch overlap, with an extent of 0.
 struct RectBox {
+  static void Describe(velto::Class<RectBox>& c);
+
   static constexpr int kNoExtent = -1;
 
   int MinX = 0;

@@ -8,6 +8,7 @@
 #include "battle/data/BattleDataClasses.h"
 #include "battle/fighter/FighterClasses.h"
 #include "battle/presentation/PresentationClasses.h"
+#include "battle/projectile/ProjectileClasses.h"
 #include "battle/stage/StageClasses.h"
 #include "debug/ProfilerSample.h"
 #include "debug/TextProfiler.h"
@@ -44,6 +45,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddTextClasses(list);
     AddInputClasses(list);
     AddCollisionClasses(list);
+    AddProjectileClasses(list);
     AddBattleAnimationClasses(list);
     AddFighterClasses(list);
     AddCameraClasses(list);
