@@ -218,7 +218,8 @@ BoxesManager::BloodyHero* BoxesManager::FindHitRecord(const HeroComponent* attac
 
 // Null stands for every destroyed attacker.
 void BoxesManager::DropHitRecord(const HeroComponent* attacker) {
-  std::erase_if(_bloodyHeroes, [&](const BloodyHero& record) { return record._attackHero == attacker; });
+  std::erase_if(_bloodyHeroes,
+                [&](const BloodyHero& record) { return record._attackHero == attacker; });
 }
 
 void BoxesManager::GatherFighters(Workspace& work) {
@@ -236,7 +237,8 @@ void BoxesManager::GatherHurtBoxes(Workspace& work) {
   work.pass.hurtBoxes.clear();
   for (const auto& entry : work.hurtBoxes) {
     const FlexibleHurtBox& box = *entry.member;
-    work.pass.hurtBoxes.push_back({box.GetActiveId(), box.GetFlexibleHurtBox().value_or(RectBox())});
+    work.pass.hurtBoxes.push_back(
+        {box.GetActiveId(), box.GetFlexibleHurtBox().value_or(RectBox())});
   }
 }
 
@@ -268,7 +270,8 @@ void BoxesManager::RecordHits(const Workspace& work) {
 
 void BoxesManager::ReportMoves(const Workspace& work, void (HeroComponent::*report)(int)) {
   for (const BodyPush::Report& move : work.moves) {
-    if (HeroComponent* hero = _heroes.GetIfPresent(work.heroes[move.body])) (hero->*report)(move.force);
+    if (HeroComponent* hero = _heroes.GetIfPresent(work.heroes[move.body]))
+      (hero->*report)(move.force);
   }
 }
 
@@ -358,9 +361,10 @@ void BoxesManager::ListTouched(Workspace& work, int projectile) const {
         work.touched.push_back(other->GetFlyEffectTrans());
       continue;
     }
-    const Component* target = kind == CollisionPass::Kind::Fighter
-        ? static_cast<Component*>(_heroes.GetIfPresent(work.heroes[index]))
-        : _flexibleHurtBoxes.GetIfPresent(work.hurtBoxes[index]);
+    const Component* target =
+        kind == CollisionPass::Kind::Fighter
+            ? static_cast<Component*>(_heroes.GetIfPresent(work.heroes[index]))
+            : _flexibleHurtBoxes.GetIfPresent(work.hurtBoxes[index]);
     if (target) work.touched.push_back(&target->GetTransform());
   }
 }

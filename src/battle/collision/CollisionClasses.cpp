@@ -9,5 +9,6 @@
 void AddCollisionClasses(velto::ClassList& list) {
   list.Stored<BoxConfigObject, BoxConfig, BodyBoxConfigObject, BodyBoxConfig>()
       .Stored<HugBoxConfigObject, HugBoxConfig, ObstructRect, ObstructRectWrapper>()
-.Script<BoxesManager, FlexibleHurtBox>().Stored<FlexibleHurtBoxWrapper>();
+      .Script<BoxesManager, FlexibleHurtBox>()
+      .Stored<FlexibleHurtBoxWrapper>();
 }

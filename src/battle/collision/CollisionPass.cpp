@@ -125,7 +125,8 @@ void CollisionPass::TestSurroundings(int projectile) {
     if (hit.Touches(hurtBoxes[i].box)) return AddTouch(projectile, {Kind::HurtBox, i});
   }
   for (int i = 0; i < std::ssize(projectiles); ++i) {
-    if (i != projectile && hit.Touches(projectiles[i].hit)) AddTouch(projectile, {Kind::Projectile, i});
+    if (i != projectile && hit.Touches(projectiles[i].hit))
+      AddTouch(projectile, {Kind::Projectile, i});
   }
 }
 

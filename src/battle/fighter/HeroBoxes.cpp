@@ -130,6 +130,7 @@ bool HeroComponent::IsHitEventHits(HeroAttackCheckPointObject* checkData, SceneO
   Require(NestedHit::depth < kMaxNestedHits, "attacks keep starting inside their hit callbacks");
   _attackCheckData = checkData;
   _attackCallback = std::move(callback);
+  BoxesManager::Instance().CheckAttackWhenBoxesCome(*this);
   return false;
 }
 

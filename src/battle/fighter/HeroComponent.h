@@ -149,7 +149,6 @@ class HeroComponent : public HeroComponentBase {
   void OnAnimationSoundPve(velto::AnimationEvent& event);
   void OnAnimationVariableModifier(velto::AnimationEvent& event);
   void OnAnimationBlendShape(velto::AnimationEvent& event);
-  bool HasObject(const velto::AnimationEvent& event, const char* receiver, const char* what) const;
   bool IsOverwrittenForPve(const velto::AnimationEvent& event) const;
   void PlayEventSound(const velto::AnimationEvent& event);
   XAudioComponent* ReuseSound(const velto::SceneObject& source, velto::Vector3 position);

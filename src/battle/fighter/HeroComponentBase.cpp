@@ -325,6 +325,14 @@ void HeroComponentBase::PauseFrameEffects(int state, bool pause) {
   }
 }
 
+bool HeroComponentBase::HasObject(const AnimationEvent& event, const char* receiver,
+                                  const char* what) const {
+  if (event.objectParameter) return true;
+  GLog::Log("<color=red>[{0}] {1} Missing {2} object! ani:[{3}]</color>", receiver, GetName(), what,
+            event.clip ? event.clip->GetName() : std::string());
+  return false;
+}
+
 void HeroComponentBase::ForwardToRenderSettings(AnimationEvent& event) {
   const SceneObject* holder = SceneObject::Find("RenderSettingsInstance");
   auto* settings = holder ? holder->GetComponent<RenderSettingsBase>() : nullptr;

@@ -80,6 +80,8 @@ class HeroComponentBase : public velto::ScriptBehaviour {
   // Takes the scene object's animator and gives it a private copy of its override controller.
   void TakeAnimator();
   void PauseFrameEffects(int state, bool pause);
+  // Logs an event that carries no object.
+  bool HasObject(const velto::AnimationEvent& event, const char* receiver, const char* what) const;
   // Hands a lighting event to the scene's render settings, if there are any.
   static void ForwardToRenderSettings(velto::AnimationEvent& event);
 

@@ -110,14 +110,6 @@ void HeroComponent::DescribeEvents(Class<HeroComponent>& c) {
       .Message("OnCameraFollowEnd", [](Self&) { BasicTool::SetAnimationFollow(kNeverFollow, 0); });
 }
 
-bool HeroComponent::HasObject(const AnimationEvent& event, const char* receiver,
-                              const char* what) const {
-  if (event.objectParameter) return true;
-  GLog::Log("<color=red>[{0}] {1} Missing {2} object! ani:[{3}]</color>", receiver, GetName(), what,
-            event.clip ? event.clip->GetName() : std::string());
-  return false;
-}
-
 bool HeroComponent::IsOverwrittenForPve(const AnimationEvent& event) const {
   const auto* baked = GetComponent<AnimatorSimulationComponent>();
   if (!baked || BasicTool::GetIsPVP()) return false;

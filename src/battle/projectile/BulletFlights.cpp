@@ -110,7 +110,8 @@ void BulletComponent::OnCoin(float dt) {
 
 void BulletComponent::OnChase(float dt) {
   const bool isLift = coinStage_ == CoinStage::Lift;
-  if (!Approach(waitPosition, isLift ? kCoinLiftSpeed : kCoinScatterSpeed, dt, kCoinWaitReach)) return;
+  if (!Approach(waitPosition, isLift ? kCoinLiftSpeed : kCoinScatterSpeed, dt, kCoinWaitReach))
+    return;
   coinStage_ = isLift ? CoinStage::Scatter : CoinStage::Return;
   if (!isLift) return;
   waitPosition = GetTransform().GetPosition();

@@ -8,7 +8,8 @@ class FlyPropComponent : public BulletComponent {
   static void Describe(velto::Class<FlyPropComponent>& c);
 
   // The list may include this prop.
-  void RefreshFlyPropsInScene(const std::optional<std::vector<velto::Handle<FlyPropComponent>>>& flies);
+  void RefreshFlyPropsInScene(
+      const std::optional<std::vector<velto::Handle<FlyPropComponent>>>& flies);
 
   bool HitDetection() override;
   bool CallHitDetection(Touched touched) override;

@@ -4,6 +4,7 @@
 #include "battle/projectile/FlyPropComponent.h"
 
 void AddProjectileClasses(velto::ClassList& list) {
-  list.Script<BulletProperty, AttackSfxProperty, BulletComponent, FlyPropComponent, Bullet, FlyProp>()
+  list.Script<BulletProperty, AttackSfxProperty, BulletComponent, FlyPropComponent, Bullet,
+              FlyProp>()
       .Stored<BulletHitBox, BulletHitBoxWrapper, CombineMissileEffect>();
 }

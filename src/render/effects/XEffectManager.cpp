@@ -40,6 +40,7 @@ void XEffectManager::Describe(Class<XEffectManager>& c) {
       .Method("InitialCacheStrategy", &Self::InitialCacheStrategy)
       .Method("ClearCache", &Self::ClearCache)
       .Method("ClearQueueInCache", &Self::ClearQueueInCache);
+  DescribeBullets(c);
 }
 
 XEffectManager& XEffectManager::Instance() {

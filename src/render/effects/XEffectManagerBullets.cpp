@@ -11,7 +11,8 @@ using namespace velto;
 
 namespace {
 
-constexpr Vector3 kFacingLeft{0, 180, 0};
+// Half a turn about y, written out because sines differ between machines.
+constexpr Quaternion kFacingLeft{0, 0, 1, 0};
 
 // In whole milliseconds, so that both peers get the same.
 float MeasureFlightTime(float distance, float speed) {
@@ -33,7 +34,7 @@ struct XEffectManager::Shot {
     Transform& transform = bullet.GetTransform();
     transform.SetPosition(start);
     transform.SetRotation(Quaternion());
-    if (start.x >= destination.x) transform.SetLocalEulerAngles(kFacingLeft);
+    if (start.x >= destination.x) transform.SetLocalRotation(kFacingLeft);
     if (BasicTool::GetIsPVP() && property->speed > 0) {
       property->time = MeasureFlightTime(Distance(start, destination), property->speed);
     }

@@ -2,6 +2,7 @@
 
 #include "audio/XAudioManager.h"
 #include "battle/ParamsForDebugComponent.h"
+#include "battle/collision/BoxesManager.h"
 #include "platform/OskitAgent.h"
 #include "platform/Platform.h"
 #include "resources/updater/BootScreen.h"
@@ -121,6 +122,7 @@ void InitializerComponent::Cleanup() {
   if (lua::Proxy* proxy = lua::Proxy::Find()) proxy->StopAllTasks();
   DestroyWindows();
   UnbindComponents();  // before the windows go, so their destruction slots do not run
+  BoxesManager::Instance().ClearAll();
   RichTextComponent::cacheImages.clear();
 }
 
