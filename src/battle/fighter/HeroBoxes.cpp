@@ -18,7 +18,6 @@ constexpr float kLeastHalfWidth = 0.5f;
 constexpr float kLeastHeight = 2;
 constexpr float kBoundingMargin = 0.01f;
 constexpr float kColliderHalfWidth = 0.51f;
-constexpr int kMaxNestedHits = 32;
 constexpr int kNoReceiver = -1;
 
 int FacingOf(const Transform& center) { return center.GetWorldScale().x < 0 ? -1 : 1; }
@@ -29,15 +28,6 @@ Vector3 MiddleOf(const RectBox& box) {
   };
   return {middle(box.MinX, box.Width), middle(box.MinY, box.Height), 0};
 }
-
-// Counts the hit callbacks that are running inside one another.
-struct NestedHit {
-  NestedHit() { ++depth; }
-  NestedHit(const NestedHit&) = delete;
-  ~NestedHit() { --depth; }
-
-  static inline int depth = 0;
-};
 
 }  // namespace
 
@@ -127,7 +117,6 @@ const std::vector<RectBox>& HeroComponent::GetReceiveDamageBoxesRect() {
 
 bool HeroComponent::IsHitEventHits(HeroAttackCheckPointObject* checkData, SceneObject* /*target*/,
                                    AttackCallback callback) {
-  Require(NestedHit::depth < kMaxNestedHits, "attacks keep starting inside their hit callbacks");
   _attackCheckData = checkData;
   _attackCallback = std::move(callback);
   BoxesManager::Instance().CheckAttackWhenBoxesCome(*this);
@@ -149,7 +138,6 @@ void HeroComponent::AttackEventCallback(std::vector<int> ids,
   const auto attack = std::exchange(_attackCheckData, nullptr);
   const auto callback = std::exchange(_attackCallback, nullptr);
   if (attack) MarkHit(*attack, points.back());
-  const NestedHit nested;
   callback(std::move(ids), std::move(points));
 }
 

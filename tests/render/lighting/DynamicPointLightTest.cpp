@@ -1,0 +1,34 @@
+#include "render/lighting/DynamicPointLightInstance.h"
+#include "support/LuaTest.h"
+#include "velto/graphics/Shader.h"
+#include "velto/scene/Scene.h"
+
+namespace {
+
+using namespace velto;
+
+using DynamicPointLightTest = LuaTest;
+
+TEST_F(DynamicPointLightTest, FourLightsAreShownUntilTheirCycleIsOver) {
+  AddResources(
+      {{"hit.asset",
+        R"({"class": "HeroAttackCheckPoint", "hitReact": {"dynamicLightInstance": "flash"}})"},
+       {"flash.template", R"({"components": [{"class": "DynamicPointLightWap", "SimMode": true,
+                   "Intensity": [[0, 2]], "IntensityMultiplier": 3, "IntensityFallOffDistance": 5,
+                   "Gradient": [[0, [1, 0, 0]], [1, [0, 0, 1]]]}]})"}});
+  Run(R"(local flash = Velto.Resources.Load('hit').hitReact.dynamicLightInstance.sceneObject
+         for x = 1, 5 do Velto.Object.Instantiate(flash).transform.position = Vector3(x, 7, 0) end)");
+  const auto lights = Scene::FindAll<DynamicPointLightInstance>();
+  for (const float tick : {10.0f, 11.5f}) lights[0]->Sim(tick);
+  for (const float tick : {10.0f, 10.25f}) lights[1]->Sim(tick);
+  Frames(2);
+
+  const auto matrix = [](const char* name) { return Shader::FindGlobal(name)->GetMatrix(); };
+  EXPECT_EQ(Scene::FindAll<DynamicPointLightInstance>().size(), 4u);
+  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightIntensity"), Vector4(6, 6, 6, 1));
+  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightMultiplier"), Vector4(1, 1, 1, 0));
+  EXPECT_EQ(matrix("_ORVPointLightPosition")[0], Vector4(2, 3, 4, 0));
+  EXPECT_EQ(matrix("_ORVPointLightColor")[0], Vector4(0.75f, 0, 0.25f, 1));
+}
+
+}  // namespace
