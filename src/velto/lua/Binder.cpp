@@ -138,7 +138,7 @@ int Construct(const Member& member, lua_State* L) {
   return CallOverload(member, L, nullptr, 2, "New object failed.");
 }
 
-// Lua compares any two objects of a class, and passes a unary operator its operand twice.
+// Lua passes a unary operator its operand twice.
 int CallOperator(const Member& member, lua_State* L) {
   if (member.name == "__unm") lua_settop(L, 1);
   return CallMethod(member, L);
@@ -176,7 +176,7 @@ int Entry(lua_State* L) {
       });
 }
 
-// Leaves an empty box, since a script may call this too.
+// Leaves an empty box, since a weak table may still show it to a script.
 int Collect(lua_State* L) {
   if (Box* box = BoxAt(L, 1)) *box = {.objectClass = box->objectClass};
   return 0;

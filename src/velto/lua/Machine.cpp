@@ -1,5 +1,7 @@
 #include "velto/lua/Machine.h"
 
+#include <pthread.h>
+
 #include <cstdio>
 
 #include "velto/core/Log.h"
@@ -17,6 +19,23 @@ constexpr std::string_view kPrelude =
 
 Machine::ChunkLoader chunkLoader;
 Machine::Printer printer;
+
+// The address below which this thread's stack counts as used up. The rest is for the engine's calls.
+const char* FindStackLimit() {
+  constexpr std::size_t kMostForScripts = 4 << 20;
+  pthread_attr_t attributes;
+  void* bottom = nullptr;
+  std::size_t size = 0;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return nullptr;
+  pthread_attr_getstack(&attributes, &bottom, &size);
+  pthread_attr_destroy(&attributes);
+  return static_cast<const char*>(bottom) + size - std::min(size / 2, kMostForScripts);
+}
+
+bool HasStackRoom() {
+  thread_local const char* const limit = FindStackLimit();
+  return static_cast<const char*>(__builtin_frame_address(0)) > limit;
+}
 
 int Write(lua_State* L) {
   const std::string_view line = TextAt(L, 1);
@@ -92,7 +111,8 @@ Machine::Machine(Extensions extensions) : state_(std::make_shared<State>()) {
   lua_pushboolean(L, extensions == Extensions::All);
   lua_pushlightuserdata(L, state_.get());
   lua_pushcclosure(L, LoadModule, 1);
-  if (lua_pcall(L, 3, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
+  lua_pushlightuserdata(L, reinterpret_cast<void*>(&HasStackRoom));
+  if (lua_pcall(L, 4, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
   for (int kept = State::kKeptCount - 1; kept >= State::kPrelude; --kept)
     state_->Keep(State::Kept(kept));
 }

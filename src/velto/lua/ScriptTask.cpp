@@ -1,8 +1,8 @@
 #include "velto/lua/ScriptTask.h"
 
 #include "velto/core/ClassList.h"
-#include "velto/lua/Function.h"
 #include "velto/lua/Proxy.h"
+#include "velto/lua/State.h"
 
 namespace velto::lua {
 
@@ -43,17 +43,29 @@ Task RunSteps(Function step) {
   }
 }
 
-}  // namespace
+Ref<RunningTask> Start(Component& owner, Function routine, Arguments arguments) {
+  Require(routine, "a task needs a function");
+  return owner.StartTask(RunRoutine(routine, arguments));
+}
 
 class ScriptTask {
  public:
   static void Describe(Class<ScriptTask>& c) {
-    c.StaticMethod("Start(step)", [](Function step) {
-      Require(step, "a task needs a function");
-      return Proxy::GetOrCreate().StartTask(RunSteps(step));
-    });
+    c.StaticMethod("Start(owner, routine, arguments)", &Start)
+        .Doc("The task stops when its owner's scene object is deactivated or destroyed.")
+        .StaticMethod("Start(routine, arguments)", [](Function routine, Arguments arguments) {
+          return Start(Proxy::GetOrCreate(), routine, arguments);
+        });
   }
 };
+
+}  // namespace
+
+Task RunRoutine(Function routine, Arguments arguments) {
+  if (!routine) co_return;
+  Task steps = RunSteps(Function{CallHelper("makeStep", routine, {ArgumentOf(arguments)})[0]});
+  co_await std::move(steps);
+}
 
 void AddScriptTaskClasses(ClassList& list) {
   list.Script<TimedWait<false>, TimedWait<true>, WaitForEndOfFrame, ScriptTask>();

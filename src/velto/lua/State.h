@@ -143,6 +143,9 @@ struct ValueAccess {
   }
 };
 
+// Calls one of the prelude's functions on the value and the arguments.
+Results CallHelper(const char* name, const Value& value, std::initializer_list<Argument> more);
+
 // Raises a Lua error at the script's own line, with the text on top of the stack.
 int RaiseAtCaller(lua_State* L);
 

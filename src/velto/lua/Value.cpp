@@ -39,7 +39,14 @@ std::shared_ptr<State> StateFor(const Value& value) {
   return ValueAccess::GetState(spare.GetGlobals());
 }
 
-// Calls one of the prelude's functions on the value and the arguments.
+Results CallTableHelper(const char* name, const Table& table,
+                        std::initializer_list<Argument> more = {}) {
+  Require(!table.IsNil(), "a table expected, got nil");
+  return CallHelper(name, table, more);
+}
+
+}  // namespace
+
 Results CallHelper(const char* name, const Value& value, std::initializer_list<Argument> more) {
   const std::shared_ptr<State> state = StateFor(value);
   state->CheckAccess();
@@ -51,14 +58,6 @@ Results CallHelper(const char* name, const Value& value, std::initializer_list<A
   state->PushHelper(use.L, name);
   return CallWithArguments(*state, use.L, arguments);
 }
-
-Results CallTableHelper(const char* name, const Table& table,
-                        std::initializer_list<Argument> more = {}) {
-  Require(!table.IsNil(), "a table expected, got nil");
-  return CallHelper(name, table, more);
-}
-
-}  // namespace
 
 Value::Payload::~Payload() {
   if (state) state->Drop(reference);

@@ -1,8 +1,9 @@
 -- Runs first in every machine: trims the standard library, defines the value types, and gives the
 -- binding layer the functions that it builds classes with.
-local write, hasExtensions, loadModule = ...
+local write, hasExtensions, loadModule, stackProbe = ...
 local error, pairs, rawget, rawset, select = error, pairs, rawget, rawset, select
 local setmetatable, tostring, type, concat = setmetatable, tostring, type, table.concat
+local pcall = pcall
 local globals, loadText, sqrt = _G, load, math.sqrt
 
 -- Native code, bytecode and most of the debug library could crash the process.
@@ -15,8 +16,34 @@ package.loaded.debug, package.preload, package.loadlib = debug, {}, nil
 package.loaders = {function(name) return package.preload[name] end, loadModule}
 newproxy, dofile, loadfile, os.exit, jit, package.loaded.jit = nil
 if not hasExtensions then bit, package.loaded.bit = nil end
-function load(chunk, name, _, environment) return loadText(chunk, name, "t", environment or globals) end
+
+-- LuaJIT does not watch the C stack, so whatever calls back into Lua from C asks first. Through the
+-- ffi the question compiles into a trace.
+local hasStackRoom = hiddenFfi.cast("bool (*)(void)", stackProbe)
+local function guarded(call)
+  return function(...)
+    if not hasStackRoom() then error("stack overflow: calls are nested too deep", 2) end
+    return call(...)
+  end
+end
+for library, names in pairs{
+  [globals] = {"require", "module", "collectgarbage"}, [string] = {"gsub", "format"}, [table] = {"sort"},
+  [coroutine] = {"resume"}, [os] = {"time"},
+} do
+  for _, name in ipairs(names) do library[name] = guarded(library[name]) end
+end
+local wrap = coroutine.wrap
+function coroutine.wrap(routine) return guarded(wrap(routine)) end
+load = guarded(function(chunk, name, _, environment) return loadText(chunk, name, "t", environment or globals) end)
 loadstring = load
+
+-- A script's own finalizer would run in the middle of any allocation, so scripts reach no metatable
+-- of a userdata.
+local fileMeta, fileMethods = getmetatable(io.stdout), {}
+for name, method in pairs(fileMeta) do
+  if not name:find("^__") then fileMethods[name] = method end
+end
+fileMeta.__index, fileMeta.__metatable = fileMethods, {__index = fileMethods}
 
 function print(...)
   local parts = {...}
@@ -50,12 +77,15 @@ local function inherit(owner, base, members)
   membersOf[owner] = members
 end
 
-local function accessors(methods, getters, setters)
+-- `findAdded` gives what a script has added to the class.
+local function accessors(methods, getters, setters, findAdded)
   local function index(self, name)
     local method = methods[name]
     if method then return method end
     local getter = getters[name]
     if getter then return (getter(self)) end
+    local added = not setters[name] and findAdded and findAdded(name)
+    if added then return added end
     name = tostring(name)
     error(setters[name] and "property " .. name .. " is write only" or "Can not find " .. name, 2)
   end
@@ -68,15 +98,25 @@ local function accessors(methods, getters, setters)
   return index, newindex
 end
 
+-- What getmetatable gives a script is a view: the true metatable, with the finalizer, stays hidden.
 function prelude.buildMetatable(name, parent, methods, getters, setters, collect)
-  local meta = {__typename = name, __parent = parent, __gc = collect}
+  local view = {__typename = name, __parent = parent and parent.__metatable}
+  local meta = {__gc = collect, __metatable = view}
+  for key, getter in pairs(getters) do view[key] = {getter, setters[key]} end
+  for key, setter in pairs(setters) do view[key] = {getters[key], setter} end
+  for key, method in pairs(methods) do view[key] = method end
   inherit(meta, parent, {methods, getters, setters})
-  for key, method in pairs(methods) do meta[key] = method end
-  meta.__index, meta.__newindex = accessors(methods, getters, setters)
+  for key, method in pairs(methods) do
+    if key:find("^__") then meta[key] = method end
+  end
+  local function findAdded(key) return rawget(view, key) or parent and parent.findAdded(key) end
+  meta.findAdded = findAdded
+  meta.__index, meta.__newindex = accessors(methods, getters, setters, findAdded)
   function meta.__tostring(self)
     local isAlive, text = pcall(methods.ToString, self)
     return isAlive and text or name
   end
+  view.__index, view.__newindex, view.__tostring = meta.__index, meta.__newindex, meta.__tostring
   return meta
 end
 
@@ -173,16 +213,19 @@ function Quaternion.Euler(x, y, z)
   return turn(y, Vector3.up) * turn(x, Vector3.right) * turn(z, Vector3.forward)
 end
 
-function Velto.StartTask(routine, ...)
+local create, resume, status, traceback = coroutine.create, coroutine.resume, coroutine.status, debug.traceback
+function prelude.makeStep(routine, ...)
   local arguments, count = {...}, select("#", ...)
-  local thread = coroutine.create(routine)
-  return Velto.ScriptTask.Start(function()
-    local succeeded, awaited = coroutine.resume(thread, unpack(arguments, 1, count))
+  local thread = create(routine)
+  return function()
+    local succeeded, awaited = resume(thread, unpack(arguments, 1, count))
     count = 0
-    if not succeeded then error(debug.traceback(thread, tostring(awaited)), 0) end
-    return coroutine.status(thread) == "suspended", awaited
-  end)
+    if not succeeded then error(traceback(thread, tostring(awaited)), 0) end
+    return status(thread) == "suspended", awaited
+  end
 end
+
+function Velto.StartTask(...) return Velto.ScriptTask.Start(...) end
 
 for _, name in ipairs{"Vector2", "Vector3", "Vector4", "Quaternion", "Color"} do
   globals[name] = Velto[name]
