@@ -25,6 +25,7 @@
 #include "ui/input/InputClasses.h"
 #include "ui/text/TextClasses.h"
 #include "ui/tween/TweenClasses.h"
+#include "velto/lua/LuaClasses.h"
 
 const velto::ClassList& BindCustom::GetBindList() {
   static const velto::ClassList classes = [] {
@@ -53,6 +54,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddSoundClasses(list);
     list.Script<PhoneUtility, ProfilerSample>().Stored<TextProfiler>();
 
+    velto::lua::AddLanguageClasses(list);
     return list;
   }();
   return classes;

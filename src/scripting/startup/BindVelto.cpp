@@ -6,8 +6,7 @@
 #include "velto/core/CoreClasses.h"
 #include "velto/device/DeviceClasses.h"
 #include "velto/graphics/GraphicsClasses.h"
-#include "velto/lua/ByteArray.h"
-#include "velto/lua/ScriptTask.h"
+#include "velto/lua/LuaClasses.h"
 #include "velto/particles/ParticleClasses.h"
 #include "velto/physics/PhysicsClasses.h"
 #include "velto/scene/SceneClasses.h"
@@ -26,8 +25,7 @@ const velto::ClassList& BindVelto::GetBindList() {
     velto::AddAudioClasses(list);
     velto::AddWebClasses(list);
     velto::AddPhysicsClasses(list);
-    list.Script<velto::lua::ByteArray>();
-    velto::lua::AddScriptTaskClasses(list);
+    velto::lua::AddLuaClasses(list);
     velto::AddAnimationClasses(list);
     velto::AddParticleClasses(list);
     return list;

@@ -166,6 +166,25 @@ int Set(const Member& member, lua_State* L) {
   return 0;
 }
 
+int GetParts(const Member& member, lua_State* L) {
+  Vector3 value;
+  member.property->Get(ReadSelf(L, *member.owner), &value);
+  for (float part : {value.x, value.y, value.z}) lua_pushnumber(L, part);
+  return 3;
+}
+
+// Gives nothing unless it gets three finite numbers, and leaves the error to the general setter.
+int SetParts(const Member& member, lua_State* L) {
+  Vector3 value;
+  for (int i = 0; i < 3; ++i) {
+    if (lua_type(L, i + 2) != LUA_TNUMBER) return 0;
+    value[i] = static_cast<float>(lua_tonumber(L, i + 2));
+  }
+  if (!IsFinite(value)) return 0;
+  member.property->Set(ReadSelf(L, *member.owner), &value);
+  return 1;
+}
+
 template <int (*kBody)(const Member&, lua_State*)>
 int Entry(lua_State* L) {
   const Member& member = MemberOf(L);
@@ -191,6 +210,24 @@ void PushEntry(State& state, lua_State* L, lua_CFunction entry, Member member) {
 void SetEntry(State& state, lua_State* L, int table, lua_CFunction entry, Member member) {
   PushText(L, member.name);
   PushEntry(state, L, entry, std::move(member));
+  lua_rawset(L, table);
+}
+
+// The accessors of a Vector3 property, which the prelude completes.
+void SetVectorGetter(State& state, lua_State* L, int table, const Member& member) {
+  PushText(L, member.name);
+  state.PushHelper(L, "packVector3");
+  PushEntry(state, L, Entry<GetParts>, member);
+  lua_call(L, 1, 1);
+  lua_rawset(L, table);
+}
+
+void SetVectorSetter(State& state, lua_State* L, int table, const Member& member) {
+  PushText(L, member.name);
+  state.PushHelper(L, "unpackVector3");
+  PushEntry(state, L, Entry<SetParts>, member);
+  PushEntry(state, L, Entry<Set>, member);
+  lua_call(L, 2, 1);
   lua_rawset(L, table);
 }
 
@@ -223,10 +260,15 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
   for (const PropertyInfo& property : owner.properties) {
     if (!(property.access & Script) || property.isStatic != statics) continue;
     const Member member{.owner = &owner, .name = property.name, .property = &property};
-    if (property.CanGet() && !(property.access & WriteOnly))
-      SetEntry(state, L, methods + 1, Entry<Get>, member);
-    if (property.CanSet() && !(property.access & ReadOnly))
-      SetEntry(state, L, methods + 2, Entry<Set>, member);
+    const bool isVector = property.type->kind == Kind::Vector3 && !statics;
+    if (property.CanGet() && !(property.access & WriteOnly)) {
+      isVector ? SetVectorGetter(state, L, methods + 1, member)
+               : SetEntry(state, L, methods + 1, Entry<Get>, member);
+    }
+    if (property.CanSet() && !(property.access & ReadOnly)) {
+      isVector ? SetVectorSetter(state, L, methods + 2, member)
+               : SetEntry(state, L, methods + 2, Entry<Set>, member);
+    }
   }
 }
 

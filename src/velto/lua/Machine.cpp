@@ -17,6 +17,14 @@ constexpr std::string_view kPrelude =
 #include "Prelude.lua.inc"
     ;
 
+constexpr std::string_view kValueTypes =
+#include "ValueTypes.lua.inc"
+    ;
+
+constexpr std::string_view kJson =
+#include "Json.lua.inc"
+    ;
+
 Machine::ChunkLoader chunkLoader;
 Machine::Printer printer;
 
@@ -112,7 +120,9 @@ Machine::Machine(Extensions extensions) : state_(std::make_shared<State>()) {
   lua_pushlightuserdata(L, state_.get());
   lua_pushcclosure(L, LoadModule, 1);
   lua_pushlightuserdata(L, reinterpret_cast<void*>(&HasStackRoom));
-  if (lua_pcall(L, 4, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
+  luaL_loadbuffer(L, kValueTypes.data(), kValueTypes.size(), "=velto/values");
+  luaL_loadbuffer(L, kJson.data(), kJson.size(), "=velto/json");
+  if (lua_pcall(L, 6, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
   for (int kept = State::kKeptCount - 1; kept >= State::kPrelude; --kept)
     state_->Keep(State::Kept(kept));
 }

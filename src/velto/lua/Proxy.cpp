@@ -23,7 +23,11 @@ Proxy& Proxy::GetOrCreate() {
 }
 
 void Proxy::OnEveryFrame() {
-  for (State* state : State::GetAll()) state->ReleaseDropped();
+  for (State* state : State::GetAll()) {
+    if (!state->IsOwnThread()) continue;
+    state->ClearLeftovers();
+    state->ReleaseDropped();
+  }
 }
 
 }  // namespace velto::lua

@@ -82,6 +82,13 @@ void State::ReleaseDropped() {
   dropped_.clear();
 }
 
+void State::ClearLeftovers() {
+  if (depth > 0 || lua_gettop(main_) == 0) return;
+  const char* type = luaL_typename(main_, -1);
+  lua_settop(main_, 0);
+  Log::Error("Some function not remove temp value({0}) from lua stack. You should fix it.", type);
+}
+
 int RaiseAtCaller(lua_State* L) {
   lua_Debug frame;
   for (int level = 1; lua_getstack(L, level, &frame); ++level) {

@@ -96,6 +96,8 @@ class State : public std::enable_shared_from_this<State> {
   // Any thread may drop a reference; it is released in the next frame.
   void Drop(int reference);
   void ReleaseDropped();
+  // Between calls the stack is empty. Logs and drops whatever is there.
+  void ClearLeftovers();
 
   Machine* machine = nullptr;
   lua_State* current = nullptr;  // the coroutine that runs, or the main one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "velto/lua/Value.h"
 #include "velto/scene/ComponentLookups.h"
 #include "velto/scene/LayerMask.h"
 #include "velto/scene/Scene.h"
@@ -47,6 +48,12 @@ void SceneObject::Describe(Class<SceneObject>& c) {
               [](SceneObject& self, const ClassInfo& componentClass) -> Component& {
                 return self.AddComponent(componentClass);
               })
+      .Method("SendMessage(method, value)",
+              [](SceneObject& self, std::string method, lua::Value value) {
+                return value.IsNil() ? self.SendMessage(method)
+                                     : self.SendMessage(method, ArgumentOf(value));
+              })
+      .Doc("Calls the method on every component that has it, and says whether one had.")
       .StaticMethod("Find(path)", &SceneObject::Find)
       .Doc("The oldest active object of this name or path.");
   ComponentLookups<SceneObject>::AddTo(c);

@@ -1,10 +1,10 @@
 -- Runs first in every machine: trims the standard library, defines the value types, and gives the
 -- binding layer the functions that it builds classes with.
-local write, hasExtensions, loadModule, stackProbe = ...
+local write, hasExtensions, loadModule, stackProbe, defineValueTypes, defineJson = ...
 local error, pairs, rawget, rawset, select = error, pairs, rawget, rawset, select
 local setmetatable, tostring, type, concat = setmetatable, tostring, type, table.concat
 local pcall = pcall
-local globals, loadText, sqrt = _G, load, math.sqrt
+local globals, loadText = _G, load
 
 -- Native code, bytecode and most of the debug library could crash the process.
 debug = {traceback = debug.traceback, getinfo = debug.getinfo}
@@ -44,6 +44,11 @@ for name, method in pairs(fileMeta) do
   if not name:find("^__") then fileMethods[name] = method end
 end
 fileMeta.__index, fileMeta.__metatable = fileMethods, {__index = fileMethods}
+
+if hasExtensions then
+  json = defineJson()
+  package.loaded.json = json
+end
 
 function print(...)
   local parts = {...}
@@ -128,89 +133,24 @@ function prelude.buildClass(name, base, methods, getters, setters, construct)
   return setmetatable(class, {__index = index, __newindex = newindex, __call = construct})
 end
 
--- The value types are plain tables, so that LuaJIT compiles their arithmetic.
-local function valueType(name, fields, lastDefault)
-  local class, meta, getters = {}, {__typename = name}, {}
-  local a, b, c, d = unpack(fields)
-  local function new(x, y, z, w)
-    local value = {[a] = x or 0, [b] = y or 0}
-    if c then value[c] = z or 0 end
-    if d then value[d] = w or lastDefault end
-    return setmetatable(value, meta)
-  end
-  local function blend(p, s, q, t)
-    return new(p[a] * s + q[a] * t, p[b] * s + q[b] * t, c and p[c] * s + q[c] * t, d and p[d] * s + q[d] * t)
-  end
-  function class.Dot(p, q) return p[a] * q[a] + p[b] * q[b] + (c and p[c] * q[c] or 0) + (d and p[d] * q[d] or 0) end
-  function class.Distance(p, q) return (p - q).magnitude end
-  function class.Lerp(p, q, t)
-    t = math.max(0, math.min(t, 1))
-    return blend(p, 1 - t, q, t)
-  end
-  function getters.sqrMagnitude(p) return class.Dot(p, p) end
-  function getters.magnitude(p) return sqrt(class.Dot(p, p)) end
-  function getters.normalized(p) return p.magnitude > 1e-5 and p / p.magnitude or new() end
-  function meta.__index(p, key) return getters[key] and getters[key](p) or rawget(class, key) end
-  function meta.__add(p, q) return blend(p, 1, q, 1) end
-  function meta.__sub(p, q) return blend(p, 1, q, -1) end
-  function meta.__unm(p) return blend(p, -1, p, 0) end
-  function meta.__div(p, s) return new(p[a] / s, p[b] / s, c and p[c] / s, d and p[d] / s) end
-  function meta.__mul(p, s)
-    if type(p) == "number" then p, s = s, p end
-    return blend(p, s, p, 0)
-  end
-  function meta.__eq(p, q) return class.Distance(p, q) < 1e-5 end
-  function meta.__tostring(p)
-    local parts = {}
-    for i = 1, #fields do parts[i] = ("%.7g"):format(p[fields[i]]) end
-    return "(" .. concat(parts, ", ") .. ")"
-  end
-  local constants = {}
-  prelude.publish(name, setmetatable(class, {
-    __call = function(_, ...) return new(...) end,
-    __index = function(_, key) return constants[key] and new(unpack(constants[key])) end,
-  }))
-  constants.zero, constants.one = {0, 0, 0, 0}, {1, 1, 1, 1}
-  return meta, constants
+local vector2, vector3, vector4, quaternion, color = defineValueTypes()
+for _, valueType in ipairs{vector2, vector3, vector4, quaternion, color} do
+  prelude.publish("Velto." .. valueType.name, valueType.class)
+  globals[valueType.name] = valueType.class
 end
 
-local vector2, named2 = valueType("Velto.Vector2", {"x", "y"})
-local vector3, named3 = valueType("Velto.Vector3", {"x", "y", "z"})
-local vector4 = valueType("Velto.Vector4", {"x", "y", "z", "w"}, 0)
-local quaternion, rotations = valueType("Velto.Quaternion", {"x", "y", "z", "w"}, 1)
-local color, colors = valueType("Velto.Color", {"r", "g", "b", "a"}, 1)
-local Vector3, Quaternion = Velto.Vector3, Velto.Quaternion
-for name, axis in pairs{right = {1, 0}, left = {-1, 0}, up = {0, 1}, down = {0, -1}} do
-  named2[name], named3[name] = axis, axis
+-- Making and reading a vector's table costs far less here, in a trace, than through the C API. So
+-- the accessors of a Vector3 property pass three numbers.
+local newVector3 = vector3.new
+function prelude.packVector3(getter)
+  return function(self) return newVector3(getter(self)) end
 end
-named3.forward, named3.back, rotations.identity = {0, 0, 1}, {0, 0, -1}, {}
-for name, rgba in pairs{
-  white = {1, 1, 1}, black = {}, gray = {0.5, 0.5, 0.5}, clear = {0, 0, 0, 0}, red = {1}, green = {0, 1},
-  blue = {0, 0, 1}, yellow = {1, 1}, cyan = {0, 1, 1}, magenta = {1, 0, 1},
-} do colors[name] = rgba end
-
-function Vector3.Cross(p, q) return Vector3(p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x) end
-function quaternion.__mul(p, q)
-  local u, v, w = Vector3(p.x, p.y, p.z), Vector3(q.x, q.y, q.z), q.w
-  if not w then return v + u:Cross(u:Cross(v) + v * p.w) * 2 end
-  local axis = v * p.w + u * w + u:Cross(v)
-  return Quaternion(axis.x, axis.y, axis.z, p.w * w - u:Dot(v))
-end
-function Quaternion.Lerp(p, q, t)
-  t = math.max(0, math.min(t, 1))
-  local s = p:Dot(q) < 0 and -t or t
-  return (p / (1 / (1 - t)) + q / (1 / s)).normalized
-end
-function Quaternion.Inverse(q) return Quaternion(-q.x, -q.y, -q.z, q.w) end
-function Quaternion.AngleAxis(degrees, axis)
-  local half = math.rad(degrees) / 2
-  axis = axis.normalized * math.sin(half)
-  return Quaternion(axis.x, axis.y, axis.z, math.cos(half))
-end
-function Quaternion.Euler(x, y, z)
-  if type(x) == "table" then x, y, z = x.x, x.y, x.z end
-  local turn = Quaternion.AngleAxis
-  return turn(y, Vector3.up) * turn(x, Vector3.right) * turn(z, Vector3.forward)
+function prelude.unpackVector3(setParts, setter)
+  return function(self, value)
+    if type(value) ~= "table" or not setParts(self, rawget(value, "x"), rawget(value, "y"), rawget(value, "z")) then
+      setter(self, value)
+    end
+  end
 end
 
 local create, resume, status, traceback = coroutine.create, coroutine.resume, coroutine.status, debug.traceback
@@ -227,8 +167,4 @@ end
 
 function Velto.StartTask(...) return Velto.ScriptTask.Start(...) end
 
-for _, name in ipairs{"Vector2", "Vector3", "Vector4", "Quaternion", "Color"} do
-  globals[name] = Velto[name]
-end
-
-return prelude, setmetatable({}, {__mode = "v"}), {}, vector2, vector3, vector4, quaternion, color
+return prelude, setmetatable({}, {__mode = "v"}), {}, vector2.meta, vector3.meta, vector4.meta, quaternion.meta, color.meta
