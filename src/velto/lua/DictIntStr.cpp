@@ -36,7 +36,8 @@ void DictIntStr::Describe(Class<DictIntStr>& c) {
                 Require(self.entries.emplace(key, value).second, "the key is there already");
               })
       .Method("Clear", [](DictIntStr& self) { self.entries.clear(); })
-      .Method("ContainsKey(key)", [](DictIntStr& self, int key) { return self.entries.contains(key); })
+      .Method("ContainsKey(key)",
+              [](DictIntStr& self, int key) { return self.entries.contains(key); })
       .Method("ContainsValue(value)",
               [](DictIntStr& self, std::string value) {
                 return std::any_of(self.entries.begin(), self.entries.end(),

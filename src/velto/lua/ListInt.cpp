@@ -82,10 +82,13 @@ void ListInt::DescribeSearches(Class<ListInt>& c) {
       .Method("IndexOf(item)", &ListInt::IndexOf)
       .Method("LastIndexOf(item)",
               [](ListInt& self, int item) {
-                return self.items.rend() - std::find(self.items.rbegin(), self.items.rend(), item) - 1;
+                return self.items.rend() - std::find(self.items.rbegin(), self.items.rend(), item) -
+                       1;
               })
-      .Method("Exists(test)", [](ListInt& self, Test test) { return FindIndex(self.items, test) >= 0; })
-      .Method("FindIndex(test)", [](ListInt& self, Test test) { return FindIndex(self.items, test); })
+      .Method("Exists(test)",
+              [](ListInt& self, Test test) { return FindIndex(self.items, test) >= 0; })
+      .Method("FindIndex(test)",
+              [](ListInt& self, Test test) { return FindIndex(self.items, test); })
       .Method("FindAll(test)",
               [](ListInt& self, Test test) { return MakeList(Select(self.items, test, true)); })
       .Method("RemoveAll(test)",

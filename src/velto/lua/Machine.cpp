@@ -28,7 +28,8 @@ constexpr std::string_view kJson =
 Machine::ChunkLoader chunkLoader;
 Machine::Printer printer;
 
-// The address below which this thread's stack counts as used up. The rest is for the engine's calls.
+// The address below which this thread's stack counts as used up. The rest is for the engine's
+// calls.
 const char* FindStackLimit() {
   constexpr std::size_t kMostForScripts = 4 << 20;
   pthread_attr_t attributes;

@@ -67,7 +67,8 @@ std::string String::ToString() const { return FromUtf16(units_); }
 
 std::u16string_view String::Slice(int start, std::optional<int> length) const {
   const std::int64_t rest = std::ssize(units_) - start;
-  Require(start >= 0 && length.value_or(0) >= 0 && length.value_or(0) <= rest, "index out of range");
+  Require(start >= 0 && length.value_or(0) >= 0 && length.value_or(0) <= rest,
+          "index out of range");
   return std::u16string_view(units_).substr(start, length.value_or(rest));
 }
 
@@ -78,7 +79,8 @@ void String::Describe(Class<String>& c) {
       .Constructor<Text>("text")
       .Property("Length", [](String& self) { return self.units_.size(); })
       .Method("ToString", &String::ToString)
-      .Method("getItem(index)", [](String& self, int index) { return int{self.Slice(index, 1)[0]}; })
+      .Method("getItem(index)",
+              [](String& self, int index) { return int{self.Slice(index, 1)[0]}; })
       .Method("Substring(start, length)",
               [](String& self, int start, std::optional<int> length) {
                 return FromUtf16(self.Slice(start, length));
@@ -127,14 +129,18 @@ void String::DescribeSearches(Class<String>& c) {
              const std::size_t skipped = self.Slice(0, start.value_or(0)).size();
              return IndexOrMinusOne(self.units_.find(ToUtf16(text), skipped));
            })
-      .Method("LastIndexOf(text)",
-              [](String& self, Text text) { return IndexOrMinusOne(self.units_.rfind(ToUtf16(text))); })
+      .Method(
+          "LastIndexOf(text)",
+          [](String& self, Text text) { return IndexOrMinusOne(self.units_.rfind(ToUtf16(text))); })
       .Method("Contains(text)",
               [](String& self, Text text) { return self.ToString().find(text) != Text::npos; })
-      .Method("StartsWith(text)", [](String& self, Text text) { return self.ToString().starts_with(text); })
-      .Method("EndsWith(text)", [](String& self, Text text) { return self.ToString().ends_with(text); })
+      .Method("StartsWith(text)",
+              [](String& self, Text text) { return self.ToString().starts_with(text); })
+      .Method("EndsWith(text)",
+              [](String& self, Text text) { return self.ToString().ends_with(text); })
       .Method("Equals(text)", [](String& self, Text text) { return self.ToString() == text; })
-      .Method("CompareTo(text)", [](String& self, Text text) { return Compare(self.ToString(), text, false); });
+      .Method("CompareTo(text)",
+              [](String& self, Text text) { return Compare(self.ToString(), text, false); });
 }
 
 void String::DescribeStatics(Class<String>& c) {

@@ -94,14 +94,17 @@ struct Samples {
 
 class EveryMemberTest : public LuaTest, public testing::WithParamInterface<int> {
  protected:
+  // Junk makes particles by the thousand that fill the screen, and they are drawn in software.
+  void Configure(EngineOptions& options) override { options.width = options.height = 16; }
+
   void Walk(const ClassInfo& info) {
     RestartMachine();
     SceneObject& doomed = SceneObject::Create("doomed");
     SetGlobal("doomed", &doomed);
     GetMachine().Register<Samples>();
     Run("Velto.Object.DestroyImmediate(doomed)");
-    walker_ = lua::Function{Run(std::string("return (function(...) ") + kWalker +
-                                " end)(Samples.Make, doomed)")[0]};
+    walker_ = lua::Function{
+        Run(std::string("return (function(...) ") + kWalker + " end)(Samples.Make, doomed)")[0]};
     for (const MethodInfo& method : info.constructors) Try(info, "new", method);
     for (const PropertyInfo& property : info.properties) Try(info, property);
     for (const MethodInfo& method : info.methods) Try(info, "call", method);

@@ -15,6 +15,7 @@ package.loaded.ffi = nil
 package.loaded.debug, package.preload, package.loadlib = debug, {}, nil
 package.loaders = {function(name) return package.preload[name] end, loadModule}
 newproxy, dofile, loadfile, os.exit, jit, package.loaded.jit = nil
+os.execute, os.setlocale, io.popen, package.loaded["jit.opt"] = nil
 if not hasExtensions then bit, package.loaded.bit = nil end
 
 -- LuaJIT does not watch the C stack, so whatever calls back into Lua from C asks first. Through the
@@ -32,8 +33,16 @@ for library, names in pairs{
 } do
   for _, name in ipairs(names) do library[name] = guarded(library[name]) end
 end
-local wrap = coroutine.wrap
-function coroutine.wrap(routine) return guarded(wrap(routine)) end
+-- The library's own wrap lengthens an error's text at each level, which takes minutes after an overflow.
+local create, resume = coroutine.create, coroutine.resume
+local function resultsOrError(succeeded, ...)
+  if not succeeded then error((...), 0) end
+  return ...
+end
+function coroutine.wrap(routine)
+  local thread = create(routine)
+  return function(...) return resultsOrError(resume(thread, ...)) end
+end
 load = guarded(function(chunk, name, _, environment) return loadText(chunk, name, "t", environment or globals) end)
 loadstring = load
 
@@ -153,7 +162,7 @@ function prelude.unpackVector3(setParts, setter)
   end
 end
 
-local create, resume, status, traceback = coroutine.create, coroutine.resume, coroutine.status, debug.traceback
+local status, traceback = coroutine.status, debug.traceback
 function prelude.makeStep(routine, ...)
   local arguments, count = {...}, select("#", ...)
   local thread = create(routine)

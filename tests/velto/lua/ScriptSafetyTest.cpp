@@ -1,0 +1,38 @@
+#include "support/LuaTest.h"
+
+namespace {
+
+using ScriptSafetyTest = LuaTest;
+
+TEST_F(ScriptSafetyTest, EndlessRecursionThroughNativeCodeIsALuaError) {
+  Run(R"(
+    local function wrapping() coroutine.wrap(wrapping)() end
+    local function replacing() ("a"):gsub("a", replacing) end
+    local function sorting() table.sort({1, 2}, sorting) end
+    for _, endless in ipairs{wrapping, replacing, sorting} do expectError("stack overflow", endless) end)");
+}
+
+TEST_F(ScriptSafetyTest, FinalizersAndNativeCodeAreOutOfReach) {
+  Run(R"(
+    for _, userdata in ipairs{ListInt(), io.stdout} do
+      assert(getmetatable(userdata).__gc == nil)
+      assert(not pcall(setmetatable, userdata, {}))
+    end
+    assert(not (os.exit or package.loadlib or debug.setmetatable or newproxy))
+    assert(not pcall(require, "ffi")))");
+}
+
+TEST_F(ScriptSafetyTest, MisuseIsAnErrorThatSaysWhatWasWrong) {
+  Run(R"(
+    local list = ListInt{4, 5}
+    expectError("expect self, but get null", list.Add, nil, 1)
+    expectError("ListInt.getItem: index out of range", list.getItem, list, 2)
+    expectError("No matched override function to call", list.AddRange, list, true)
+    expectError("New object failed.", ListInt, 1, 2)
+    expectError("Can't new this object", Velto.Transform)
+    expectError("property Count is read only", function() list.Count = 1 end)
+    expectError("Can not find size", function() return list.size end)
+    expectError("can not find size", function() list.size = 1 end))");
+}
+
+}  // namespace
