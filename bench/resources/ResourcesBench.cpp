@@ -105,7 +105,7 @@ struct Device {
 };
 
 // Idle bundles, each kept open by the next.
-void UpdateWith(benchmark::State& state, int bundles) {
+void UpdateWith(benchmark::State& state, int bundles, void (*update)() = &XRes::Update) {
   Device device;
   XFat::XFatInfo info;
   for (int i = 0; i < bundles; ++i) {
@@ -125,12 +125,15 @@ void UpdateWith(benchmark::State& state, int bundles) {
 
   {
     const bench::AllocationCounter allocations(state, 0);
-    for (auto _ : state) XRes::Update();
+    for (auto _ : state) update();
   }
   state.SetItemsProcessed(state.iterations() * bundles);
   Require(AssetBundleManager::Instance().GetAssetBundleInfo("0")->isDone(),
           "the chain was released");
 }
+
+// What the update does in a frame in which a load has ended.
+void RunReleasePass() { AssetBundleManager::Instance().ReleaseBundle(XFat::CacheType::None); }
 
 // A content server with so many packs of this size.
 struct Patch {
@@ -250,6 +253,10 @@ const bench::Figure kSave("resources/save a manifest of 100,000", SaveManifest);
 const bench::Comparison kUpdate(
     "resources/update, per bundle of 1,000 and 10", [](auto& state) { UpdateWith(state, 1000); },
     [](auto& state) { UpdateWith(state, 10); }, 1);
+const bench::Figure kSmallPass("resources/release pass, per bundle of 10",
+                               [](auto& state) { UpdateWith(state, 10, &RunReleasePass); });
+const bench::Figure kLargePass("resources/release pass, per bundle of 1,000",
+                               [](auto& state) { UpdateWith(state, 1000, &RunReleasePass); });
 const bench::Comparison kLargePatch(
     "resources/patch one pack of 256 MB", [](auto& state) { RunPatch(state, GetLargePatch()); },
     FetchAndChecksum, 1.3);

@@ -27,6 +27,7 @@ namespace {
 using Tree = std::map<std::string, Bytes>;
 
 constexpr std::string_view kScriptExtension = ".lua";
+constexpr const char* kPackNoteFile = "pack.txt";
 
 Bytes Read(const std::string& file) {
   std::optional<Bytes> content = ReadFile(file);
@@ -70,6 +71,15 @@ std::vector<std::string_view> ScriptFoldersOf(RuntimePlatform platform) {
 bool IsCompanion(const std::string& path, const AssetLayout::Files& files) {
   if (ExtensionOf(path) == ".settings") return true;
   return ExtensionOf(path) == ".bin" && files.contains(Format("{0}.gltf", WithoutExtension(path)));
+}
+
+// A patch replaces a pack's entry only when the pack's checksum changes. So the pack holds a note,
+// which nothing reads, of all else that its entry says.
+Bytes NoteOn(const XFat::Pack& pack) {
+  std::string note = Format("cache {0}\ncategory {1}\n", NameOf(pack.cacheType),
+                            static_cast<int>(pack.packageType));
+  for (const std::string& dependency : pack.dependencies) note += Format("needs {0}\n", dependency);
+  return ToBytes(note);
 }
 
 std::string InDataFolder(std::string_view name) { return JoinPath(Package::kDataFolder, name); }
@@ -172,7 +182,7 @@ class Packer {
     const bool isShipped = pack->packageType == XFat::PackageType::None;
     pack->location = isShipped ? XFat::Location::Streaming : XFat::Location::Data;
 
-    Tree files;
+    Tree files = {{kPackNoteFile, NoteOn(*pack)}};
     for (const auto& [path, source] : layout.files) {
       files[Format("{0}{1}", AssetBundle::kRoot, path)] = Read(source.file);
       if (!IsCompanion(path, layout.files)) ListAsset(*pack, path);

@@ -129,17 +129,10 @@ AssetBundleManager::Record AssetBundleManager::FindOrReport(std::string_view bun
   return record;
 }
 
-Task AssetBundleManager::LoadAssetBundleAsync(Record bundleInfo, bool loadDependence) {
-  while (bundleInfo->isLoading) co_await NextFrame();
-  if (bundleInfo->isDone()) {
-    // It may have been opened for a dependent, and so without its own dependencies.
-    if (loadDependence) co_await LoadDependenciesAsync(bundleInfo);
-    co_return;
-  }
-
+// An opening waits for nothing but its file, so packs that need each other cannot block each other.
+Task AssetBundleManager::Open(Record bundleInfo) {
   GLog::Log("AssetBundleManager.LoadAssetBundleAsync {0}", bundleInfo->url());
   const Opening opening(*bundleInfo);
-  if (loadDependence) co_await LoadDependenciesAsync(bundleInfo);
   const Ref<BundleRequest> request = AssetBundle::LoadFromFileAsync(bundleInfo->url());
   co_await request;
 
@@ -154,17 +147,26 @@ Task AssetBundleManager::LoadAssetBundleAsync(Record bundleInfo, bool loadDepend
   }
 }
 
-Task AssetBundleManager::LoadDependenciesAsync(Record dependent) {
-  std::vector<Record> awaited;
-  for (Info* dependency : dependent->dependencies) {
-    if (!IsHeldBy(*dependency, *dependent)) dependency->depended.push_back(dependent.get());
-    if (dependency->isDone()) continue;
-    awaited.push_back(GetAssetBundleInfo(dependency->pack->name));
-    if (!dependency->isLoading) Coroutines::Run(LoadAssetBundleAsync(awaited.back(), false));
-  }
+Task AssetBundleManager::LoadAssetBundleAsync(Record bundleInfo) {
+  while (bundleInfo->isLoading) co_await NextFrame();
+  // Also when it is open: that may have been for a dependent, and so without its own dependencies.
+  const std::vector<Record> awaited = StartLoadingDependencies(*bundleInfo);
+  if (!bundleInfo->isDone()) co_await Open(bundleInfo);
   for (const Record& dependency : awaited) {
     while (dependency->isLoading) co_await NextFrame();
   }
+}
+
+std::vector<AssetBundleManager::Record> AssetBundleManager::StartLoadingDependencies(
+    Info& dependent) {
+  std::vector<Record> awaited;
+  for (Info* dependency : dependent.dependencies) {
+    if (!IsHeldBy(*dependency, dependent)) dependency->depended.push_back(&dependent);
+    if (dependency->isDone()) continue;
+    awaited.push_back(GetAssetBundleInfo(dependency->pack->name));
+    if (!dependency->isLoading) Coroutines::Run(Open(awaited.back()));
+  }
+  return awaited;
 }
 
 Task AssetBundleManager::DoLoadAssetAsync(XFat::AssetInfo info, const ClassInfo* type,
@@ -175,7 +177,7 @@ Task AssetBundleManager::DoLoadAssetAsync(XFat::AssetInfo info, const ClassInfo*
     co_return;
   }
   const InUse use(*record);
-  co_await LoadAssetBundleAsync(record, true);
+  co_await LoadAssetBundleAsync(record);
   if (!record->isDone()) co_return;
 
   const bool raw = type == &ClassOf<BufferAsset>();
@@ -192,7 +194,7 @@ Task AssetBundleManager::DoLoadSceneAsync(std::shared_ptr<const XFat::Scene> inf
   const Record record = FindOrReport(info->bundle, info->name);
   if (!record) co_return;
   const InUse use(*record);
-  co_await LoadAssetBundleAsync(record, true);
+  co_await LoadAssetBundleAsync(record);
   if (!record->isDone()) co_return;
 
   const Ref<AsyncOperation> load = SceneManager::LoadSceneAsync(info->name);

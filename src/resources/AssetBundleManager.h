@@ -54,8 +54,11 @@ class AssetBundleManager {
   void ReleaseSceneCachedBundleOnSceneSwitch() { ReleaseBundle(XFat::CacheType::InScene); }
 
  private:
-  velto::Task LoadAssetBundleAsync(Record bundleInfo, bool loadDependence);
-  velto::Task LoadDependenciesAsync(Record dependent);
+  velto::Task Open(Record bundleInfo);
+  // With its dependencies, one level deep.
+  velto::Task LoadAssetBundleAsync(Record bundleInfo);
+  // Holds them all, and gives those that are not open yet.
+  std::vector<Record> StartLoadingDependencies(AssetBundleInfo& dependent);
   Record FindOrReport(std::string_view bundleName, std::string_view wantedFor) const;
   void KeepWhatIsDependedOn();
 

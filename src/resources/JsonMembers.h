@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "velto/core/Error.h"
@@ -11,6 +12,24 @@
 namespace json_members {
 
 using Json = nlohmann::json;
+
+// Each open bracket costs the parser some 70 bytes, so a deep document is refused before it starts.
+inline Json ParseShallow(std::string_view text) {
+  constexpr int kDeepest = 64;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+    } else if (text[i] == '[' || text[i] == '{') {
+      velto::Require(++depth <= kDeepest, "The document is nested too deeply");
+    } else if (text[i] == ']' || text[i] == '}') {
+      --depth;
+    }
+  }
+  return Json::parse(text);
+}
 
 inline Json* MemberOf(Json& object, const char* name) {
   velto::Require(object.is_object(), "What should have \"{0}\" is not an object", name);

@@ -147,7 +147,7 @@ class Writer {
 
 std::optional<XFat::XFatInfo> XFat::XFatInfo::Parse(std::string_view text, std::string* reason) {
   try {
-    Json document = Json::parse(text);
+    Json document = ParseShallow(text);
     Require(document.contains("packs") || document.contains("files") || document.contains("scenes"),
             "The document has no packs, files or scenes");
     XFatInfo info;

@@ -58,9 +58,9 @@ TEST(GamePackerTest, SharesTheGameOutBetweenThePackageAndItsPacks) {
                             "resources/art/woodland.png", "resources/First.scene"}));
   const ZipReader packs = package.OpenInner(*package.Find("assets/bundlezip"));
   EXPECT_THAT(NamesIn(packs), ElementsAre("art", "props", "stage"));
-  EXPECT_THAT(
-      NamesIn(packs.OpenInner(*packs.Find("art"))),
-      ElementsAre("assets/resources/art/wood.png", "assets/resources/art/wood.png.settings"));
+  EXPECT_THAT(NamesIn(packs.OpenInner(*packs.Find("art"))),
+              ElementsAre("assets/resources/art/wood.png", "assets/resources/art/wood.png.settings",
+                          "pack.txt"));
 }
 
 TEST(GamePackerTest, TheSameGameGivesTheSameBytes) {

@@ -232,6 +232,19 @@ TEST_F(UpdaterTest, APatchGoesThroughItsStagesAndIsNotFetchedAgain) {
   ExpectPatchedAndWhole();
 }
 
+TEST_F(UpdaterTest, APatchBringsWhatGameJsonSaysOfAPackWhoseAssetsAreUnchanged) {
+  game_.Write({{"game.json", R"({
+      "packs": [{"name": "a", "assets": ["a"], "dependencies": ["c"]}, {"name": "b", "assets": ["b"]},
+                {"name": "c", "assets": ["c"]}, {"name": "opt", "assets": ["opt"]}],
+      "cache": {"allTime": ["b"]}})"}});
+  server_.AnswerTree(game_.Pack(1228).serverTree);
+  server_.Announce(131, 1228);
+  Launch();
+  EXPECT_THAT(XFat::Instance().GetPack("a")->dependencies, ElementsAre("c"));
+  EXPECT_EQ(XFat::Instance().GetPack("b")->cacheType, XFat::CacheType::AllTime);
+  EXPECT_THAT(ListFiles(InData("bundle")), ElementsAre("a", "b", "opt"));
+}
+
 TEST_F(UpdaterTest, PatchesThatAreDamagedOrOfAnotherBuildAreDiscarded) {
   PublishPatch();
   Launch();

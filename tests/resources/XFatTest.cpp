@@ -53,14 +53,15 @@ TEST(XFatTest, RefusesWhatIsNoManifestAndNamesThatMustNotBeWritten) {
       R"({"files": [{"name": "f", "size": -1}]})",
       R"({"files": [{"name": "f", "size": 1e999}]})",
       R"({"files": [{"name": "f", "location": "Data"}]})",
-      R"({"files": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+      R"({"files": [], "\"": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
   for (const char* name : {"", "/etc/x", "a/../../x", R"(a\\..\\x)", "fat", "./fat", "fat/x",
                            "preferences", R"(fat\u0000x)"}) {
     texts.push_back(Format(R"({{"files": [{{"name": "{0}"}}]}})", name));
   }
   for (const std::string& text : texts)
     EXPECT_FALSE(XFat::XFatInfo::Parse(text)) << text.substr(0, 60);
-  EXPECT_TRUE(XFat::XFatInfo::Parse(R"({"scenes": null})"));
+  EXPECT_TRUE(
+      XFat::XFatInfo::Parse(R"({"scenes": null, "note": ")" + std::string(100, '[') + "\"}"));
 }
 
 TEST(XFatTest, SavesMembersInOrderAndAReplacedEntryKeepsItsPlace) {

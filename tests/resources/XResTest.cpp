@@ -187,6 +187,18 @@ TEST_F(XResTest, AFailedDependentLetsGoAndCirclesOfDependenciesEnd) {
                           "[XRes] Can't find x in Location(Bundle)", HasSubstr("no pack")));
 }
 
+TEST_F(XResTest, AMissingPackInACircleOfDependenciesHoldsNobodyUp) {
+  StoreManifest(R"({"packs": [
+      {"name": "once", "location": 2, "files": ["once/a.txt"], "dependencies": ["lost"]},
+      {"name": "lost", "location": 1, "files": ["x.txt"], "dependencies": ["stage"]},
+      {"name": "stage", "location": 2, "files": ["stage/note.txt"], "dependencies": ["lost"]}]})");
+  Run("XRes.LoadMultiAsync({'once/a', 'x', 'stage/note'}, function(all) many = all end)");
+  Frames(30);
+  Run("expectEqual({many[1].text, many[2], many[3].text}, {'A', nil, 'on stage'})");
+  EXPECT_THAT(OpenBundles(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::Contains("[XRes] Can't find x in Location(Bundle)"));
+}
+
 TEST_F(XResTest, ASceneLoadSaysWhetherItHappened) {
   EXPECT_TRUE(LoadScene("Void"));
   EXPECT_TRUE(LoadScene("harbour"));

@@ -48,7 +48,7 @@ VersionInfo VersionOf(int code) {
 std::optional<VersionInfo> ParseVersionReply(const std::string& reply) {
   VersionInfo version;
   try {
-    Json record = Json::parse(reply);
+    Json record = ParseShallow(reply);
     ReadNumber(record, "MainVersion", version.MainVersion);
     ReadNumber(record, "SubVersion", version.SubVersion);
     if (Json* checksums = MemberOf(record, "FatChecksumGroup")) {
