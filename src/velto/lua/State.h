@@ -61,7 +61,8 @@ class State : public std::enable_shared_from_this<State> {
     ~Use() {
       lua_settop(L, top_);
       running = outer_;
-      if (--state_.depth == 0 && state_.disposed) state_.Close();
+      if (--state_.depth <= 1) state_.overflowed = false;
+      if (state_.depth == 0 && state_.disposed) state_.Close();
     }
 
    private:
@@ -102,6 +103,9 @@ class State : public std::enable_shared_from_this<State> {
   Machine* machine = nullptr;
   lua_State* current = nullptr;  // the coroutine that runs, or the main one
   int depth = 0;
+  // Set from an overflow of callbacks until the outermost script goes on. All calls fail meanwhile,
+  // or a callback that sets itself off twice would run 2^depth times.
+  bool overflowed = false;
   std::atomic<bool> disposed = false;
   std::vector<std::function<void()>> disposalListeners;
   std::deque<Member> members;
@@ -162,7 +166,8 @@ int Enter(State& state, lua_State* L, Body body, Describe describe) {
     ~Restore() { state.current = outer; }
   } restore{state, std::exchange(state.current, L)};
   try {
-    Require(state.depth <= kMaxNesting, "stack overflow: callbacks are nested too deep");
+    if (state.depth > kMaxNesting) state.overflowed = true;
+    Require(!state.overflowed, "stack overflow: callbacks are nested too deep");
     Require(!state.disposed, "the Lua machine has been destroyed");
     return body();
   } catch (const std::exception& exception) {

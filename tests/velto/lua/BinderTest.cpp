@@ -1,0 +1,105 @@
+#include <thread>
+
+#include "support/LuaTest.h"
+
+using namespace velto;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr;
+
+namespace {
+
+struct Gadget : Shared {
+  static void Describe(Class<Gadget>& c) {
+    c.Name("Kit.Gadget")
+        .Constructor<>()
+        .Field("secret", &Gadget::secret, Script | WriteOnly)
+        .Field("action", &Gadget::action, Script)
+        .Method("Fire", [](Gadget& self) { self.action(); })
+        .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
+        .Method("Kind", [](Gadget&, std::string) { return std::string("text"); })
+        .Method("Kind", [](Gadget&, float) { return std::string("number"); })
+        .Method("Kind", [](Gadget&, Vector2) { return std::string("flat"); })
+        .Method("Kind", [](Gadget&, Vector3) { return std::string("solid"); });
+  }
+  int secret = 0;
+  Callback<void()> action;
+};
+
+struct Gizmo : Gadget {
+  static void Describe(Class<Gizmo>& c) { c.Base<Gadget>().Name("Kit.Gizmo").Constructor<>(); }
+};
+
+class BinderTest : public LuaTest {
+ protected:
+  void SetUp() override {
+    LuaTest::SetUp();
+    GetMachine().Register<Gadget, Gizmo>();
+  }
+};
+
+TEST_F(BinderTest, InstancesReachTheirBasesOverloadsAndCallbacks) {
+  Run(R"(
+    local gizmo, action = Kit.Gizmo(), function() end
+    expectEqual({Kit.Gizmo.__fullname, getmetatable(gizmo).__typename}, {"Kit.Gizmo", "Kit.Gizmo"})
+    assert(getmetatable(gizmo).__parent == getmetatable(Kit.Gadget()))
+    expectEqual({gizmo:Kind(1), gizmo:Kind("1"), gizmo:Kind(Vector3.one), gizmo:Kind(Vector2.one)},
+                {"number", "text", "solid", "flat"})
+    expectError("property secret is write only", function() return gizmo.secret end)
+    gizmo.action = action
+    assert(gizmo:Holds(action) and not gizmo:Holds(print)))");
+}
+
+TEST_F(BinderTest, AnObjectIsOneValueAndItsErrorsNameTheCallingLine) {
+  Run(R"(object = Velto.SceneObject("one")
+         transform = object.transform
+         assert(rawequal(transform.sceneObject, object))
+         Velto.Object.DestroyImmediate(object))");
+  EXPECT_THAT(ErrorOf("\n\nlocal position = transform.position"),
+              AllOf(HasSubstr("test:3: Velto.Transform.position"), HasSubstr("destroyed")));
+}
+
+TEST_F(BinderTest, AFailingCallbackLogsOneTracebackAndItsCallerGoesOn) {
+  Run("local gadget = Kit.Gadget() gadget.action = function() error('broken') end gadget:Fire()");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("test:1: broken"), HasSubstr("traceback"))));
+}
+
+TEST_F(BinderTest, ACallbackThatSetsItselfOffTwiceEnds) {
+  Run(R"(local gadget = Kit.Gadget()
+         gadget.action = function() gadget:Fire() gadget:Fire() end
+         gadget:Fire()
+         gadget.action = nil)");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("stack overflow")));
+}
+
+TEST_F(BinderTest, OtherThreadsAreRefused) {
+  const lua::Function function{Run("return function() called = true end")[0]};
+  std::thread([&] {
+    EXPECT_FALSE(function.Call().succeeded);
+    EXPECT_THROW(GetMachine().GetGlobals(), Error);
+  }).join();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Can't call lua function in bg thread", "Can't access lua in bg thread"));
+  Run("assert(not called)");
+}
+
+// The address sanitizer finds what leaks.
+TEST_F(BinderTest, AThousandRestartsLeaveLiveCallbacksStale) {
+  const Ref<Gadget> survivor = Make<Gadget>();
+  for (int i = 0; i < 1000; ++i) {
+    lua::Machine machine;
+    machine.Register<Gadget>();
+    machine.GetGlobals().Set("survivor", survivor);
+    ASSERT_TRUE(machine
+                    .RunText(R"(local own = Kit.Gadget()
+                                   own.action = function() survivor:Fire() end
+                                   survivor.action = function() own.secret = 1 end
+                                   own:Fire())",
+                             "restart")
+                    .succeeded);
+    if (i % 100 == 0) Frames();
+  }
+  survivor->action();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has been destroyed")));
+}
+
+}  // namespace
