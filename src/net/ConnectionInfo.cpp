@@ -9,6 +9,8 @@ namespace {
 
 std::atomic<int> issuedIds = 0;
 
+std::size_t MemoryOf(const Packet& packet) { return sizeof packet + packet.GetBytes().size(); }
+
 }  // namespace
 
 ConnectionInfo::ConnectionInfo(Socket::Protocol protocol, const Endpoint& endpoint)

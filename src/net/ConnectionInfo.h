@@ -54,8 +54,4 @@ class ConnectionInfo {
 // The most memory that waiting packets may take, in either direction of a connection.
 inline constexpr std::size_t kLargestBacklog = 64 * 1024 * 1024;
 
-inline std::size_t MemoryOf(const Packet& packet) {
-  return sizeof packet + packet.GetBytes().size();
-}
-
 }  // namespace XNet

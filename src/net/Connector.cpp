@@ -103,14 +103,9 @@ bool Connector::CheckSendable(const Packet& packet) const {
 
 // The queue.
 
-void Connector::Append(Packet packet) {
-  producedBytes_ += MemoryOf(packet);
-  producePacketQueue_.push_back(std::move(packet));
-}
-
-void Connector::AddPacket(Packet packet) {
+void Connector::AddPacket(const Packet& packet) {
   const std::lock_guard lock(mutex_);
-  Append(std::move(packet));
+  producePacketQueue_.Push(packet);
 }
 
 void Connector::NetEvent(NetEventPacketType type) {
@@ -120,41 +115,34 @@ void Connector::NetEvent(NetEventPacketType type) {
 
 // False when the connection is no longer current.
 bool Connector::WaitForRoom(std::unique_lock<std::mutex>& lock, const Record& record) {
-  changed_.wait(lock, [&] { return conInfo_ != record || producedBytes_ < kLargestBacklog; });
+  changed_.wait(lock, [&] {
+    return conInfo_ != record || producePacketQueue_.GetMemory() < kLargestBacklog;
+  });
   return conInfo_ == record;
 }
 
-void Connector::Deliver(const Record& record, std::vector<Packet>& packets) {
-  if (packets.empty()) return;
+void Connector::Deliver(const Record& record, PacketQueue& packets) {
+  if (packets.IsEmpty()) return;
   std::unique_lock lock(mutex_);
-  if (WaitForRoom(lock, record)) {
-    for (Packet& packet : packets) Append(std::move(packet));
-  }
-  packets.clear();
+  if (WaitForRoom(lock, record)) producePacketQueue_.TakeAllFrom(packets);
+  packets.Clear();
 }
 
 void Connector::SwithQueue() {
-  consumePacketQueue_.erase(consumePacketQueue_.begin(), consumePacketQueue_.begin() + fetched_);
-  fetched_ = 0;
   const std::lock_guard lock(mutex_);
-  producePacketQueue_.swap(consumePacketQueue_);
-  if (std::exchange(producedBytes_, 0) >= kLargestBacklog) changed_.notify_all();
-}
-
-Packet Connector::FetchPacket() {
-  Require(!IsEmptyQueue(), "the packet queue is empty");
-  return std::move(consumePacketQueue_[fetched_++]);
+  std::swap(producePacketQueue_, consumePacketQueue_);
+  if (consumePacketQueue_.GetMemory() >= kLargestBacklog) changed_.notify_all();
 }
 
 void Connector::ClearQueue() {
-  fetched_ = consumePacketQueue_.size();
+  consumePacketQueue_.Clear();
   SwithQueue();
-  consumePacketQueue_.clear();
+  consumePacketQueue_.Clear();
 }
 
 std::size_t Connector::CountQueued() const {
   const std::lock_guard lock(mutex_);
-  return producePacketQueue_.size() + consumePacketQueue_.size() - fetched_;
+  return producePacketQueue_.Count() + consumePacketQueue_.Count();
 }
 
 // Connecting.
@@ -224,7 +212,7 @@ bool Connector::MakeCurrent(Attempt attempt, const Record& record, bool announce
     const std::lock_guard lock(mutex_);
     if (attempt != attempt_ || !inUse_) return false;
     conInfo_ = record;
-    if (announce) Append(MakeEvent(CONNECT));
+    if (announce) producePacketQueue_.Push(MakeEvent(CONNECT));
   }
   if (announce) LogEvent(CONNECT);
   return true;
@@ -235,7 +223,7 @@ void Connector::AnnounceConnected(const Record& record, const std::function<void
     std::unique_lock lock(mutex_);
     if (!WaitForRoom(lock, record)) return;
     establish();
-    Append(MakeEvent(CONNECT));
+    producePacketQueue_.Push(MakeEvent(CONNECT));
     changed_.notify_all();
   }
   LogEvent(CONNECT);
@@ -257,7 +245,7 @@ void Connector::FailAttempt(Attempt attempt) {
     const std::lock_guard lock(mutex_);
     if (attempt != attempt_) return;
     CancelAttempt();
-    Append(MakeEvent(CONNECT_ERROR));
+    producePacketQueue_.Push(MakeEvent(CONNECT_ERROR));
   }
   LogEvent(CONNECT_ERROR);
 }
@@ -282,7 +270,7 @@ void Connector::SendWorker(const Record& record) {
 
 void Connector::ReceiveWorker(const Record& record) {
   GLog::Log("{0}**Receive thread start.** {1}", logPrefix_, record->Id());
-  std::vector<Packet> packets;
+  PacketQueue packets;
   try {
     Receive(record, packets);
   } catch (const std::exception& error) {
@@ -302,7 +290,7 @@ void Connector::OnDisconnect(const Record& record) {
   if (wasCurrent) {
     conInfo_.reset();
     inUse_ = false;
-    Append(MakeEvent(DISCONNECT));
+    producePacketQueue_.Push(MakeEvent(DISCONNECT));
   }
   lock.unlock();
   record->Close();
@@ -325,7 +313,7 @@ void Connector::EndConnection(bool announce) {
     CancelAttempt();
     record.swap(conInfo_);
     if (!record) return;
-    if (announce) Append(MakeEvent(DISCONNECT));
+    if (announce) producePacketQueue_.Push(MakeEvent(DISCONNECT));
   }
   record->Close();
   if (announce) LogEvent(DISCONNECT);

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "net/ConnectionInfo.h"
 #include "net/NetEventPacketType.h"
+#include "net/PacketQueue.h"
 #include "net/WorkerGroup.h"
 
 namespace XNet {
@@ -62,12 +62,13 @@ class Connector {
 
   // These two are for any thread.
   void NetEvent(NetEventPacketType type);
-  void AddPacket(Packet packet);
+  void AddPacket(const Packet& packet);
 
   // Turns what has been queued so far over to IsEmptyQueue and FetchPacket.
   void SwithQueue();
-  bool IsEmptyQueue() const { return fetched_ == consumePacketQueue_.size(); }
-  Packet FetchPacket();
+  bool IsEmptyQueue() const { return consumePacketQueue_.IsEmpty(); }
+  // The packet takes over the memory of `spare`.
+  Packet FetchPacket(velto::Bytes spare = {}) { return consumePacketQueue_.Pop(std::move(spare)); }
   void ClearQueue();
   // On both sides of the queue.
   std::size_t CountQueued() const;
@@ -110,9 +111,9 @@ class Connector {
 
   // For any thread.
   Record GetCurrent() const;
-  // Queues the packets, unless the connection is no longer current, and empties the list. While the
-  // main thread is too far behind this waits, which in the end holds the peer back.
-  void Deliver(const Record& record, std::vector<Packet>& packets);
+  // Queues the packets, unless the connection is no longer current, and empties their queue. While
+  // the main thread is too far behind this waits, which in the end holds the peer back.
+  void Deliver(const Record& record, PacketQueue& packets);
   // Runs `establish` under the lock and queues CONNECT, unless the connection is no longer current.
   void AnnounceConnected(const Record& record, const std::function<void()>& establish);
   // Closes a lost connection; the first to notice queues DISCONNECT.
@@ -120,7 +121,7 @@ class Connector {
   void DropOverwhelmedPeer(const Record& record);
 
   // Takes from the socket until the connection ends. What is left in `packets` gets delivered.
-  virtual void Receive(const Record& record, std::vector<Packet>& packets) = 0;
+  virtual void Receive(const Record& record, PacketQueue& packets) = 0;
   // Gives each frame to the socket until the connection ends.
   virtual void Transmit(ConnectionInfo& connection) = 0;
   virtual void LogConnectFailed() const {}
@@ -131,9 +132,8 @@ class Connector {
   bool DialEach(Attempt attempt, const EndPointInfo& info, const Dialer& dial);
   void SendWorker(const Record& record);
   void ReceiveWorker(const Record& record);
-  // All under the lock.
+  // Both under the lock.
   bool WaitForRoom(std::unique_lock<std::mutex>& lock, const Record& record);
-  void Append(Packet packet);
   void CancelAttempt();
 
   const ConnectorType conType_;
@@ -145,11 +145,9 @@ class Connector {
   Attempt attempt_{};
   bool inUse_ = false;  // from Connect until the attempt fails or its connection ends
   Record conInfo_;
-  std::vector<Packet> producePacketQueue_;
-  std::size_t producedBytes_ = 0;
+  PacketQueue producePacketQueue_;
 
-  std::vector<Packet> consumePacketQueue_;
-  std::size_t fetched_ = 0;
+  PacketQueue consumePacketQueue_;  // the main thread's alone
 
   WorkerGroup workers_;
 };

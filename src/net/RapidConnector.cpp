@@ -140,7 +140,7 @@ void RapidConnector::AcceptServer(const Record& record, const Endpoint& server) 
   StartWorker(record, [this, record] { UpdateWorker(record); });
 }
 
-void RapidConnector::Receive(const Record& record, std::vector<Packet>& packets) {
+void RapidConnector::Receive(const Record& record, PacketQueue& packets) {
   Connection& connection = Connection::Of(*record);
   Bytes buffer(StateObject::kFirstBufferSize);
   while (connection.Valid()) {
@@ -156,10 +156,10 @@ void RapidConnector::Receive(const Record& record, std::vector<Packet>& packets)
     // Messages behind an acknowledgement wait for the next datagram.
     std::optional<Packet> message;
     while ((message = connection.TakeMessage()) && message->Type() != KCP_MSG_FIRST_PACKET_ACK) {
-      packets.push_back(std::move(*message));
+      packets.Push(*message);
     }
     const bool isAcknowledged = message && !connection.Connected();
-    if (isAcknowledged) packets.push_back(std::move(*message));
+    if (isAcknowledged) packets.Push(*message);
     Deliver(record, packets);
     if (isAcknowledged) AcceptServer(record, sender);
   }

@@ -44,7 +44,7 @@ class RapidConnector final : public Connector {
   void AcceptServer(const Record& record, const Endpoint& server);
   void UpdateWorker(const Record& record);
 
-  void Receive(const Record& record, std::vector<Packet>& packets) override;
+  void Receive(const Record& record, PacketQueue& packets) override;
   void Transmit(ConnectionInfo& connection) override;
   void LogDisconnected() const override;
 

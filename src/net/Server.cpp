@@ -135,7 +135,7 @@ void Server::processReceivedPacket() {
   if (connector_->IsEmptyQueue()) return;
   const double now = Now();
   while (!connector_->IsEmptyQueue()) {
-    Packet packet = connector_->FetchPacket();
+    Packet packet = connector_->FetchPacket(std::move(wrapperPacket_->Data().GetBytes()));
     const bool isStale = stalePackets_ > 0;
     if (isStale) --stalePackets_;
     // The script still hears of a connection that it has given up, but stays offline.

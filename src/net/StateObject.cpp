@@ -19,13 +19,12 @@ std::size_t StateObject::MeasureNextFrame() const {
   return Packet::kFieldSize + size;
 }
 
-std::optional<Packet> StateObject::TakeFrame() {
+bool StateObject::TakeFrame(Packet& frame) {
   const std::size_t length = MeasureNextFrame();
-  if (readOffset_ + length > writeOffset_) return std::nullopt;
-  Packet packet;
-  packet.Set(ByteView(buffer_).subspan(readOffset_, length).subspan(Packet::kFieldSize));
+  if (readOffset_ + length > writeOffset_) return false;
+  frame.Set(ByteView(buffer_).subspan(readOffset_, length).subspan(Packet::kFieldSize));
   readOffset_ += length;
-  return packet;
+  return true;
 }
 
 std::span<std::uint8_t> StateObject::MakeRoom() {

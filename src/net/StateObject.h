@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "net/Packet.h"
@@ -13,11 +12,12 @@ class StateObject {
   static constexpr std::size_t kFirstBufferSize = 32768;
   static constexpr int kLargestFrame = 16 * 1024 * 1024;
 
-  // Where the next bytes go; never empty. Call it only once TakeFrame has given nothing.
+  // Where the next bytes go; never empty. Call it only once TakeFrame has said no.
   std::span<std::uint8_t> MakeRoom();
   void NoteReceived(std::size_t count) { writeOffset_ += count; }
-  // The next whole frame. Raises an Error for a size that no frame can have.
-  std::optional<Packet> TakeFrame();
+  // Fills `frame` with the next whole one, if there is one. Raises an Error for a size that no
+  // frame can have.
+  bool TakeFrame(Packet& frame);
 
   std::size_t BufferSize() const { return buffer_.size(); }
 

@@ -122,8 +122,9 @@ void SyncConnector::AcceptSeed(const Record& record, Packet& frame) {
   });
 }
 
-void SyncConnector::Receive(const Record& record, std::vector<Packet>& packets) {
+void SyncConnector::Receive(const Record& record, PacketQueue& packets) {
   StateObject state;
+  Packet frame;
   while (record->Valid()) {
     const std::span<std::uint8_t> room = state.MakeRoom();
     const std::size_t count = record->ClientSocket().Receive(room);
@@ -135,13 +136,13 @@ void SyncConnector::Receive(const Record& record, std::vector<Packet>& packets) 
     if (encoder && isEncode_) encoder->Encode(room.first(count));
     state.NoteReceived(count);
 
-    while (std::optional<Packet> frame = state.TakeFrame()) {
-      if (frame->Type() != kSeedFrameType) {
-        packets.push_back(std::move(*frame));
+    while (state.TakeFrame(frame)) {
+      if (frame.Type() != kSeedFrameType) {
+        packets.Push(frame);
         continue;
       }
       Deliver(record, packets);
-      AcceptSeed(record, *frame);
+      AcceptSeed(record, frame);
     }
     Deliver(record, packets);
   }

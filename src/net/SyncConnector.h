@@ -34,7 +34,7 @@ class SyncConnector final : public Connector {
   void AwaitSeed(Attempt attempt, const Record& record);
   void AcceptSeed(const Record& record, Packet& frame);
 
-  void Receive(const Record& record, std::vector<Packet>& packets) override;
+  void Receive(const Record& record, PacketQueue& packets) override;
   void Transmit(ConnectionInfo& connection) override;
   void LogConnectFailed() const override;
   void LogDisconnected() const override;

@@ -155,6 +155,14 @@ TEST_F(KcpTest, AnEmptyDatagramOrAHeaderlessMessageEndsTheConnection) {
   }
 }
 
+TEST_F(KcpTest, AServerThatHasGoneIsNoticedAtTheNextSend) {
+  Connect();
+  server_.Close();
+  Run("if server.Connected then server:Send(LuaPacket(100)) end");
+  ExpectSeen("{52, 1, 2}");
+  TakeErrors();  // either thread may be the first to hear of the closed port
+}
+
 TEST_F(KcpTest, JunkAndLyingSizesDoNoHarm) {
   Connect();
   Random random(2);

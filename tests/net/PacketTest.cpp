@@ -83,10 +83,10 @@ TEST(PacketTest, RandomStreamsAreCutAndReadWithinBounds) {
                       random.Next() % std::min<size_t>(room.size(), 9000) + 1);
         rest.remove_prefix(count);
         state.NoteReceived(count);
-        while (std::optional<Packet> frame = state.TakeFrame()) {
-          ASSERT_TRUE(AsText(frame->GetBytes()) == bodies.at(taken++));
-          frame->ReadString(), frame->ReadFloat(), frame->ReadBlock(), frame->ReadBigString();
-          ASSERT_LE(frame->Offset(), frame->Size());
+        for (Packet frame; state.TakeFrame(frame);) {
+          ASSERT_TRUE(AsText(frame.GetBytes()) == bodies.at(taken++));
+          frame.ReadString(), frame.ReadFloat(), frame.ReadBlock(), frame.ReadBigString();
+          ASSERT_LE(frame.Offset(), frame.Size());
         }
       }
     };

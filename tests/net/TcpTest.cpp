@@ -278,6 +278,20 @@ TEST_F(TcpTest, AFloodWaitsInTheNetworkWhileNobodyPumps) {
   }));
 }
 
+TEST_F(TcpTest, APeerThatNeverReadsIsDroppedBeforeMemoryRunsOut) {
+  const Peer peer = Connect();
+  Run(R"(
+    server.autoReconnect = false
+    local bulk = LuaPacket(100, 0)
+    bulk:WriteBlock(('x'):rep(8000))
+    for _ = 1, 20000 do
+      if server.Connected then server:Send(bulk) end
+    end
+    assert(not server.Connected))");
+  ExpectSeen("{1, 2}");
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));  // too far behind or, if slow, a send timed out
+}
+
 TEST_F(TcpTest, HandlersMayFailOrLeaveAndActiveServersNeedNoOwner) {
   Run(R"(
     do
