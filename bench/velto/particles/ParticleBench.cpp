@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Bench.h"
 #include "velto/particles/ParticleSystem.h"
 #include "velto/scene/FrameLoop.h"
@@ -9,6 +11,11 @@ namespace {
 constexpr int kParticles = 10'000;
 constexpr float kLifetime = 5;
 constexpr float kStep = 1.0f / 60;
+
+// The compiler does not find the floor's vector instructions by itself, which would flatter us.
+using Lanes = float __attribute__((vector_size(sizeof(Vector4))));
+
+Lanes ToLanes(const Vector4& v) { return Lanes{v.x, v.y, v.z, v.w}; }
 
 // In its steady state, where as many are born as die.
 ParticleSystem& MakeFountain() {
@@ -37,11 +44,14 @@ void StepArray(benchmark::State& state) {
   Vector4 gravity(0, -9.81f, 0, 0);
   benchmark::DoNotOptimize(gravity);
   for (auto _ : state) {
+    const auto gain = ToLanes(gravity * kStep);
     for (ParticleSystem::Particle& particle : particles) {
-      particle.velocity += gravity * kStep;
       const float travel = (1 - particle.GetLife()) * kStep;
-      particle.position += particle.velocity * Vector4(travel, travel, travel, kStep);
-      if (particle.GetLife() >= 1) particle.position.w = 0;
+      const Lanes velocity = ToLanes(particle.velocity) + gain;
+      const Lanes position = ToLanes(particle.position) + velocity * Lanes{travel, travel, travel, kStep};
+      std::memcpy(&particle.velocity.x, &velocity, sizeof velocity);
+      std::memcpy(&particle.position.x, &position, sizeof position);
+      if (position[3] >= 1) particle.position.w = 0;
     }
     benchmark::ClobberMemory();
   }

@@ -58,6 +58,11 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::map<int, Collider*> found;
 };
 
+bool HearsOverlaps(const SceneObject& object) {
+  return object.HasHook(Hook::OverlapBegin) || object.HasHook(Hook::OverlapKeep) ||
+         object.HasHook(Hook::OverlapLeave);
+}
+
 Vector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints freezeX) {
   const auto isFree = [&](int axis) {
     return !(static_cast<int>(constraints) & (static_cast<int>(freezeX) << axis));
@@ -344,9 +349,9 @@ PhysicsWorld::Contacts PhysicsWorld::GatherContacts() {
 
 PhysicsWorld::Contacts PhysicsWorld::FindOverlaps() {
   const auto listens = [](const auto& entry) {
-    const SceneObject& object = entry.second->collider.GetSceneObject();
-    return object.HasHook(Hook::OverlapBegin) || object.HasHook(Hook::OverlapKeep) ||
-           object.HasHook(Hook::OverlapLeave);
+    const Collider& collider = entry.second->collider;
+    const Rigidbody* body = collider.GetRigidbody();
+    return HearsOverlaps(collider.GetSceneObject()) || (body && HearsOverlaps(body->GetSceneObject()));
   };
   const auto isTrigger = [](const auto& entry) { return entry.second->collider.isTrigger; };
   if (std::none_of(colliders_.begin(), colliders_.end(), isTrigger)) return {};

@@ -99,6 +99,16 @@ TEST_F(PhysicsTest, ABodyFallsThroughATriggerAndRestsOnTheFloor) {
   Run("expectNear(body.transform.position, V3(8, 50, 0), 0.1)");
 }
 
+TEST_F(PhysicsTest, ABodyHearsOfTheOverlapsOfCollidersBelowIt) {
+  Run(R"(
+    place("zone", Velto.BoxCollider, 0, 3, 0).isTrigger = true
+    place("wheel", Velto.SphereCollider, 0, 6, 0).transform.parent =
+        place("cart", Velto.Rigidbody, 0, 6, 0).transform)");
+  Listen("cart");
+  Frames(60);
+  EXPECT_THAT(heard, ElementsAre("begin zone", "keep zone", "leave zone"));
+}
+
 TEST_F(PhysicsTest, AbsurdNumbersTakeABodyOutOfPlay) {
   Run(R"(
     place("floor", Velto.BoxCollider, 0, 0, 0).size = V3(1e38, 0, -1)
