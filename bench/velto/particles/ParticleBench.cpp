@@ -48,7 +48,8 @@ void StepArray(benchmark::State& state) {
     for (ParticleSystem::Particle& particle : particles) {
       const float travel = (1 - particle.GetLife()) * kStep;
       const Lanes velocity = ToLanes(particle.velocity) + gain;
-      const Lanes position = ToLanes(particle.position) + velocity * Lanes{travel, travel, travel, kStep};
+      const Lanes position =
+          ToLanes(particle.position) + velocity * Lanes{travel, travel, travel, kStep};
       std::memcpy(&particle.velocity.x, &velocity, sizeof velocity);
       std::memcpy(&particle.position.x, &position, sizeof position);
       if (position[3] >= 1) particle.position.w = 0;

@@ -351,7 +351,8 @@ PhysicsWorld::Contacts PhysicsWorld::FindOverlaps() {
   const auto listens = [](const auto& entry) {
     const Collider& collider = entry.second->collider;
     const Rigidbody* body = collider.GetRigidbody();
-    return HearsOverlaps(collider.GetSceneObject()) || (body && HearsOverlaps(body->GetSceneObject()));
+    return HearsOverlaps(collider.GetSceneObject()) ||
+           (body && HearsOverlaps(body->GetSceneObject()));
   };
   const auto isTrigger = [](const auto& entry) { return entry.second->collider.isTrigger; };
   if (std::none_of(colliders_.begin(), colliders_.end(), isTrigger)) return {};
