@@ -24,9 +24,7 @@ std::atomic<std::uint64_t> allocations = 0;
 
 struct Entry {
   std::string name;
-  Function ours;
-  Function floor;  // empty for a figure
-  double target;   // a ratio or, for a figure, seconds; 0 for none
+  std::function<bool()> run;  // prints the row, and says whether it met its targets
 };
 
 std::vector<Entry>& Entries() {
@@ -81,8 +79,14 @@ void PrintRow(std::string_view name, std::string_view ours, std::string_view flo
   std::fflush(stdout);
 }
 
-// Prints the entry's row, and says whether it met its targets.
-bool Run(const Entry& entry) {
+struct Timing {
+  std::string name;
+  Function ours;
+  Function floor;  // empty for a figure
+  double target;   // a ratio or, for a figure, seconds; 0 for none
+};
+
+bool Run(const Timing& entry) {
   Measurement ours;
   Measurement floor;
   for (int round = 0; round < kRounds; ++round) {
@@ -115,11 +119,23 @@ bool Run(const Entry& entry) {
 }  // namespace
 
 Comparison::Comparison(std::string name, Function ours, Function floor, double target) {
-  Entries().push_back({std::move(name), std::move(ours), std::move(floor), target});
+  Entries().push_back({name, [=] { return Run({name, ours, floor, target}); }});
 }
 
 Figure::Figure(std::string name, Function ours, double limitSeconds) {
-  Entries().push_back({std::move(name), std::move(ours), nullptr, limitSeconds});
+  Entries().push_back({name, [=] { return Run({name, ours, nullptr, limitSeconds}); }});
+}
+
+Reading::Reading(std::string name, std::function<double()> measure, std::string unit, double limit) {
+  const auto run = [=] {
+    const auto withUnit = [&](double value) { return fmt::format("{:.2f} {}", value, unit); };
+    const double value = measure();
+    const bool isMet = limit == 0 || value <= limit;
+    const char* verdict = limit == 0 ? "" : isMet ? "  ok" : "  MISSED";
+    PrintRow(name, withUnit(value), "", "", limit == 0 ? "" : withUnit(limit), verdict);
+    return isMet;
+  };
+  Entries().push_back({name, run});
 }
 
 std::uint64_t CountAllocations() { return allocations; }
@@ -157,7 +173,7 @@ int main(int argc, char** argv) try {
   benchmark::Initialize(&noArguments, argv);
   bool areAllMet = true;
   for (const bench::Entry& entry : bench::Entries()) {
-    if (std::regex_search(entry.name, pattern)) areAllMet &= bench::Run(entry);
+    if (std::regex_search(entry.name, pattern)) areAllMet &= entry.run();
   }
   return areAllMet ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {

@@ -1,0 +1,98 @@
+#include "Sampler.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <map>
+#include <optional>
+#include <regex>
+#include <vector>
+
+namespace {
+
+constexpr long kPeriodNanoseconds = 470'000;
+constexpr int kMostSamples = 200'000;
+constexpr int kHandlerFrames = 2;  // the handler and the kernel's return from it
+
+struct Sample {
+  std::array<void*, 14> frames;
+  int depth;
+  bool isDrawing;
+};
+
+std::vector<Sample> samples;
+std::atomic<int> sampleCount;
+std::atomic<bool> isDrawing;
+
+void TakeSample(int) {
+  if (sampleCount == kMostSamples) return;
+  Sample& sample = samples[sampleCount++];
+  sample.depth = backtrace(sample.frames.data(), sample.frames.size());
+  sample.isDrawing = isDrawing;
+}
+
+// Nothing for code that works on behalf of its caller: general libraries and local functions.
+std::optional<Sampler::Layer> FindLayer(const Dl_info& place) {
+  static const std::regex kDriver("_dri|gallium|libE?GL|libgl|LLVM");
+  static const std::regex kEngine("^_Z(Z|N|K)*5velto");
+  static const std::regex kGeneral("^_Z(Z|N|K)*(S|3fmt|3glm|9__gnu)|^_Z(nw|dl)");
+  const std::string_view file = place.dli_fname;
+  if (file.find("luajit") != file.npos) return Sampler::kScripts;
+  if (std::regex_search(place.dli_fname, kDriver)) return Sampler::kDriver;
+  if (file.find(".so") != file.npos || !place.dli_sname) return {};
+  if (std::regex_search(place.dli_sname, kGeneral)) return {};
+  return std::regex_search(place.dli_sname, kEngine) ? Sampler::kEngine : Sampler::kFramework;
+}
+
+Sampler::Layer Attribute(const Sample& sample) {
+  static std::map<void*, std::optional<Sampler::Layer>> known;
+  for (int i = kHandlerFrames; i < sample.depth; ++i) {
+    void* address = sample.frames[i];
+    if (!known.contains(address)) {
+      Dl_info place;
+      if (!dladdr(address, &place)) return sample.isDrawing ? Sampler::kDriver : Sampler::kScripts;
+      known[address] = FindLayer(place);
+    }
+    if (known[address]) return *known[address];
+  }
+  return Sampler::kEngine;
+}
+
+}  // namespace
+
+Sampler::Sampler() {
+  samples.resize(kMostSamples);
+  TakeSample(0);  // the first backtrace loads a library, which a signal handler must not do
+  sampleCount = 0;
+
+  struct sigaction action = {};
+  action.sa_handler = TakeSample;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGPROF, &action, nullptr);
+  sigevent event = {};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = SIGPROF;
+  event._sigev_un._tid = gettid();
+  timer_create(CLOCK_MONOTONIC, &event, &timer_);
+  const itimerspec period = {{0, kPeriodNanoseconds}, {0, kPeriodNanoseconds}};
+  timer_settime(timer_, 0, &period, nullptr);
+}
+
+Sampler::~Sampler() {
+  timer_delete(timer_);
+  samples = std::vector<Sample>();
+}
+
+void Sampler::SetDrawing(bool value) { isDrawing = value; }
+
+std::array<double, Sampler::kLayerCount> Sampler::TakeShares() {
+  const itimerspec never = {};
+  timer_settime(timer_, 0, &never, nullptr);
+  std::array<double, kLayerCount> shares = {};
+  for (int i = 0; i < sampleCount; ++i) shares[Attribute(samples[i])] += 1.0 / sampleCount;
+  return shares;
+}
