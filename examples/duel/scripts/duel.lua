@@ -10,7 +10,7 @@ local READY_STEPS = 30
 local CHECKSUM_PERIOD = 300
 local DAMAGE = { Punch = 6, Fireball = 8, Throw = 12, Blocked = 1 }
 local SLIDE = { Flinch = 0.11, Fall = 0.3, Block = 0.08 }
-local LIGHT_SHAKE, HEAVY_SHAKE = 1, 2 -- in data/camera_data
+local LIGHT_SHAKE, HEAVY_SHAKE = 1, 3 -- in the built-in data/camera_data
 
 local duel = {}
 

@@ -70,15 +70,16 @@ local function OnEveryFrame()
   hud.Update()
 end
 
-local function SetUp(stage, ember, frost)
+local function SetUp(stage, ember, frost, ui)
   local camera = Velto.Object.Instantiate(stage).transform:Find("Camera").sceneObject
   fighters = { Fighter.New(ember, 1, FIREBALLS[1]), Fighter.New(frost, 2, FIREBALLS[2]) }
   BasicTool.AddUltimateBattleCamCS(camera)
   BasicTool.SetIsPVP(true, -Fighter.WALL - 3.5, Fighter.WALL + 3.5)
   BasicTool.SetCameraPlayer(fighters[1].object)
   BasicTool.SetCameraEnemy(fighters[2].object)
+  BasicTool.SetHaveBossToCam(true) -- or the camera would follow the player alone
 
-  local screen = Velto.Object.Instantiate(XRes.Load("ui/screen"), Velto.SceneObject.Find("UI/Canvas").transform, false)
+  local screen = Velto.Object.Instantiate(ui, Velto.SceneObject.Find("UI/Canvas").transform)
   screen.name = "screen"
   controls.Attach(screen.transform:Find("BattleWindow"))
   hud.Attach(screen.transform:Find("BattleWindow"), ShowTitle)
@@ -96,11 +97,11 @@ end
 
 local function Start()
   local effects = XEffectManager.Instance
-  local templates = Await(XRes.LoadMultiAsync, { "stage/terrace", "fighters/ember", "fighters/frost" })
+  local templates = Await(XRes.LoadMultiAsync, { "stage/terrace", "fighters/ember", "fighters/frost", "ui/screen" })
   Await(effects.PreloadEffectPrefabs, effects, SPARKS)
   Await(effects.PreloadBulletPrefabs, effects, FIREBALLS) -- a load in mid-fight would end at different steps
   sound.Register()
-  SetUp(templates[1], templates[2], templates[3])
+  SetUp(templates[1], templates[2], templates[3], templates[4])
   coroutine.yield() -- fighters are ready after their first frame
 
   Velto.Object.Destroy(Velto.SceneObject.Find("UI/Canvas/BootScreen"))
