@@ -126,7 +126,8 @@ Figure::Figure(std::string name, Function ours, double limitSeconds) {
   Entries().push_back({name, [=] { return Run({name, ours, nullptr, limitSeconds}); }});
 }
 
-Reading::Reading(std::string name, std::function<double()> measure, std::string unit, double limit) {
+Reading::Reading(std::string name, std::function<double()> measure, std::string unit,
+                 double limit) {
   const auto run = [=] {
     const auto withUnit = [&](double value) { return fmt::format("{:.2f} {}", value, unit); };
     const double value = measure();

@@ -32,7 +32,8 @@ struct Figure {
   Figure(std::string name, Function ours, double limitSeconds = 0);
 };
 
-// Something that is measured once and in its own way, with the most that it may be, if it has a limit.
+// Something that is measured once and in its own way, with the most that it may be, if it has a
+// limit.
 struct Reading {
   Reading(std::string name, std::function<double()> measure, std::string unit, double limit = 0);
 };

@@ -162,7 +162,8 @@ double CountPhysicsStepsToScript() {
 using enum Sampler::Layer;
 const bench::Reading kReadings[] = {
     {"duel/a frame at 1280x720", [] { return GetFrames().mean; }, "ms", 1000.0 / 30},
-    {"duel/the slowest frame but for one in 100", [] { return GetFrames().slow; }, "ms", 1000.0 / 30},
+    {"duel/the slowest frame but for one in 100", [] { return GetFrames().slow; }, "ms",
+     1000.0 / 30},
     {"duel/of a frame: scripts", TimeIn<kScripts>, "ms"},
     {"duel/of a frame: framework", TimeIn<kFramework>, "ms"},
     {"duel/of a frame: engine", TimeIn<kEngine>, "ms"},
