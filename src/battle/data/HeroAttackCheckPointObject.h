@@ -7,6 +7,7 @@
 #include "battle/data/HitReactInfo.h"
 #include "velto/animation/HumanoidBone.h"
 #include "velto/assets/Asset.h"
+#include "velto/core/Handle.h"
 
 namespace velto {
 class AnimationClip;
@@ -56,7 +57,7 @@ class HeroAttackCheckPointObject : public velto::DataAsset {
   velto::Ref<AttackSfxProperty> attackSfxPropPVE;
   bool simulation = false;
   float delay = 0;
-  velto::Ref<velto::AnimationClip> aniClip;  // the clip that raised the event
+  velto::Handle<velto::AnimationClip> aniClip;  // raised the event; it owns this asset
   std::optional<std::string> stringParam;
   float tackleTime = 0;
   bool MissHitDisAttackWindow = false;

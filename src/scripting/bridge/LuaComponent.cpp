@@ -246,7 +246,7 @@ HeroAttackCheckPointObject* LuaComponent::ConvertObjectParameterToHeroAttackChec
   const float fraction = event.floatParameter - static_cast<float>(attack->dmgCurrent);
   attack->dmgRate = attack->dmgTotal > 1 ? RoundToInt(fraction * kPercent) : 0;
   attack->simulation = false;
-  attack->aniClip = event.clip;
+  attack->aniClip = event.clip.Get();
   attack->stringParam = event.stringParameter;
   return attack;
 }

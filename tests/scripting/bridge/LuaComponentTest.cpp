@@ -1,10 +1,12 @@
 #include "battle/animation/MoveCurveObject.h"
 #include "battle/collision/BodyBoxConfigObject.h"
 #include "battle/collision/HugBoxConfigObject.h"
+#include "battle/data/HeroAttackCheckPointObject.h"
 #include "scripting/bridge/LuaComponent.h"
 #include "scripting/core/PendingTask.h"
 #include "support/LuaTest.h"
 #include "support/PlayerRun.h"
+#include "velto/animation/AnimationClip.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace testing;
@@ -119,6 +121,20 @@ TEST_F(LuaComponentTest, TheQueueKeepsItsOrderAndLeavesOutWhatIsNotForIt) {
   EXPECT_THAT(TakePrints(),
               ElementsAre("at once", "OnAnimationAttackWarningEnd", "OnAnimationAttackPve",
                           "OnAnimationJumpEnd", "OnPlayCameraShake", "OnAnimationUseItem"));
+}
+
+// The clip owns the attack, so the two would never be freed if the attack owned the clip as well.
+TEST_F(LuaComponentTest, AnAttackNamesItsClipWithoutKeepingIt) {
+  const velto::Ref<AnimationEvent> event = Make<AnimationEvent>();
+  event->objectParameter = Make<HeroAttackCheckPointObject>();
+  event->clip = Make<AnimationClip>();
+  SetGlobal("event", event);
+  Run(R"(attack = LuaComponent.ConvertObjectParameterToHeroAttackCheckPoint(event)
+         assert(attack.aniClip and attack.aniClip == event.clip))");
+  event->clip = nullptr;
+  Run("collectgarbage()");
+  Frames();
+  Run("assert(attack.aniClip == nil)");
 }
 
 TEST_F(LuaComponentTest, ABadPairAddsNothingButANilModuleStillDoes) {
