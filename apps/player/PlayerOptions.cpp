@@ -73,7 +73,7 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
       ->option_text("N")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
   app.add_flag("--fixed-step", engine.fixedStep,
-               "Every frame is one frame period of game time, and frames are not paced");
+               "Every frame is one frame period of game time, and only the start-up is paced");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { SetScreenSize(engine, text); },
          "The device's screen; 1280x720 by default")

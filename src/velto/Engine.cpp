@@ -28,9 +28,11 @@ void Engine::Run(const Callback<bool()>& isOver) {
 
     // Frames are due on a grid, so that oversleeping does not add up; a late frame moves the grid.
     const Duration period(Application::GetFramePeriod());
-    due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-    const bool isPaced = !isFixed || Application::GetFramesSinceScriptsStarted() < 0;
-    if (isPaced) std::this_thread::sleep_until(due);
+    const bool isPaced =
+        !isFixed || realTimeScopes_ > 0 || Application::GetFramesSinceScriptsStarted() < 0;
+    if (isPaced) due += std::chrono::duration_cast<Clock::duration>(period);
+    due = std::max(due, Clock::now());
+    std::this_thread::sleep_until(due);
     const Clock::time_point now = Clock::now();
     elapsed = Duration(now - std::exchange(frameStart, now)).count();
     // Or a wait that began after a movie would be over at once.

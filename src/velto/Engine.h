@@ -9,6 +9,15 @@ namespace velto {
 // The whole engine: every module on one frame loop, kept to the target frame rate.
 class Engine {
  public:
+  // While one lives, frames are paced even with a fixed step. It is for a wait on the outside world
+  // whose time-out counts frame time, which would otherwise run out in a blink.
+  class RealTimeScope {
+   public:
+    RealTimeScope() { ++realTimeScopes_; }
+    RealTimeScope(const RealTimeScope&) = delete;
+    ~RealTimeScope() { --realTimeScopes_; }
+  };
+
   explicit Engine(EngineOptions options);
 
   // One frame of exactly one frame period, at once.
@@ -18,6 +27,8 @@ class Engine {
   void Run(const Callback<bool()>& isOver = {});
 
  private:
+  static inline int realTimeScopes_ = 0;
+
   FrameLoop loop_;
 };
 

@@ -14,6 +14,7 @@
 #include "scripting/core/GamePrefs.h"
 #include "scripting/core/Region.h"
 #include "scripting/startup/BasicTool.h"
+#include "velto/Engine.h"
 #include "velto/core/Files.h"
 #include "velto/core/Math.h"
 #include "velto/scene/Time.h"
@@ -157,6 +158,7 @@ Task Updater::CheckUpdate(std::string url, ProgressCallback progressCallback) {
       WebRequest::Start({.url = url, .httpsOnly = true, .maxBytes = kLongestVersionReply});
   GLog::Info("Updater.CheckUpdate: {0} current:{1}", url, GameConfig::version.GetVersion());
 
+  const Engine::RealTimeScope whileWaiting;
   // Unscaled, since the scripts of the run before may have stopped the game's time.
   for (float waited = 0; !request->IsDone();) {
     waited += Time::GetUnscaledDeltaTime();

@@ -1,3 +1,9 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "scripting/core/GamePrefs.h"
 #include "support/LuaTest.h"
 #include "velto/core/Files.h"
@@ -45,6 +51,37 @@ TEST_F(GamePrefsTest, ADamagedFileChangesNothing) {
   GamePrefs::Load();
   EXPECT_EQ(GamePrefs::GetInt("a", 0), 1);
   EXPECT_EQ(GamePrefs::GetString("kept", "no"), "no");
+}
+
+// Saves in a child process that is killed once it has written so many bytes. Says whether it was.
+bool SaveAndDieAfter(rlim_t bytes) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{bytes, bytes};
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    setrlimit(RLIMIT_FSIZE, &limit);
+    GamePrefs::Save();
+    _exit(0);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+TEST_F(GamePrefsTest, AKillAtAnyByteOfASaveLeavesTheOldFile) {
+  GamePrefs::SetString("hero", "old");
+  GamePrefs::Save();
+  const std::string old = ReadTextFile(GetPath()).value();
+
+  GamePrefs::SetString("hero", "new");
+  for (std::size_t written = 0; written < old.size(); ++written) {
+    ASSERT_TRUE(SaveAndDieAfter(written));
+    ASSERT_EQ(ReadTextFile(GetPath()), old) << "killed after " << written;
+  }
+
+  EXPECT_FALSE(SaveAndDieAfter(old.size()));
+  GamePrefs::Reset();
+  GamePrefs::Load();
+  EXPECT_EQ(GamePrefs::GetString("hero", ""), "new");
 }
 
 TEST_F(GamePrefsTest, AFailedSaveReachesTheScript) {

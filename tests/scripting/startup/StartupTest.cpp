@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "support/PlayerRun.h"
 #include "velto/core/Files.h"
 
@@ -47,6 +49,26 @@ TEST(StartupTest, DamagedPreferencesDoNotStopTheStartAndASyntaxErrorNamesItsModu
   const ProcessResult result = game.Play({"--frames=0"});
   EXPECT_THAT(result.output, AllOf(StartsWith("false"), HasSubstr("ui.login:2:")));
   EXPECT_EQ(result.status, 0);
+}
+
+TEST(StartupTest, AGameKilledWhileItSavesStartsWithWholePreferences) {
+  PlayerRun game({{"scripts/main.lua", R"(function main()
+    local saves = GamePrefs.GetInt("saves", 0)
+    if saves > 0 then return GamePrefs.GetString("text", "") == (saves .. ","):rep(100000) end
+    for saves = 1, math.huge do
+      GamePrefs.SetInt("saves", saves)
+      GamePrefs.SetString("text", (saves .. ","):rep(100000))
+      GamePrefs.Save()
+      print("saved " .. saves)
+    end
+  end)"}});
+  const std::unique_ptr<Process> saving = game.Start();
+  ASSERT_TRUE(saving->WaitForOutput("saved 3"));
+  saving->Signal(SIGKILL);
+  saving->Wait();
+
+  EXPECT_EQ(game.Play({"--frames=0"}).status, 0);
+  EXPECT_THAT(ListFiles(game.GetDataFolder()), Not(Contains(EndsWith(".tmp"))));
 }
 
 TEST(StartupTest, TheBackKeyReachesOnlyThisRunsHandlerAndQuitsThoughTheSaveFails) {
@@ -156,6 +178,40 @@ TEST(StartupTest, EveryRestartGetsAFreshMachineAndNothingOldFires) {
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(result.log, Not(ContainsRegex("\\[(error|exception)\\]")));
   EXPECT_THAT(ReadTextFile(game.GetDataFolder() + "/journal"), Optional(HasSubstr("run 20")));
+}
+
+// With nothing to draw, unpaced frames would use up the version request's time at once.
+TEST(StartupTest, ARestartWaitsForTheServersAndEmptiesTheCollisionRegistry) {
+  PlayerRun game(
+      {{"assets/fighter.template", R"({
+    "components": [{"class": "AliveData"}, {"class": "Alive"}],
+    "children": [{"name": "model", "children": [{"name": "Head_Empty"}]}]})"},
+       {"assets/body.asset", R"({"class": "BodyBoxConfig",
+    "ReceiveDamageBoxes": [{"BoxWidth": 50, "BoxHeight": 50}]})"},
+       {"assets/punch.asset",
+        R"({"class": "HeroAttackCheckPoint", "AttackBoxWidth": 150, "AttackBoxHeight": 120})"},
+       {"scripts/main.lua", R"(
+    local load, find = Velto.Resources.Load, Velto.SceneObject.Find
+    local function fighter(cid)
+      local hero = Velto.Object.Instantiate(load "fighter", find("Darozoro").transform):GetComponent(Alive)
+      hero.cid, hero.BodyBox = cid, load "body"
+      hero:generateBoneNogPoint()
+      BoxesManager.Instance:Register(hero)
+      return hero
+    end
+
+    function main()
+      local run = GamePrefs.GetInt("run", 0) + 1
+      GamePrefs.SetInt("run", run)
+      fighter(run)
+      fighter(run * 10):IsHitEventHits(load "punch", nil, function(ids) print(table.concat(ids, ",")) end)
+      find("UI").transform:Find("Canvas").sceneObject:SetActive(false)
+      if run == 1 then XRes.LoadScene("First") else Velto.Application.Quit() end
+      return true
+    end)"}});
+  const ProcessResult result = game.Play();
+  EXPECT_EQ(result.output, "1\n2\n");
+  EXPECT_EQ(result.status, 0) << result.log;
 }
 
 TEST(StartupTest, TheBootScreenSpeaksTheStoredLanguageAndScriptsMoveItsBar) {
