@@ -1,6 +1,6 @@
 #include "velto/lua/Binder.h"
 
-#include <map>
+#include <cmath>
 
 #include "velto/lua/Stack.h"
 
@@ -166,6 +166,27 @@ int Set(const Member& member, lua_State* L) {
   return 0;
 }
 
+// The commonest shapes of member need no frame of variables.
+int CallAction(const Member& member, lua_State* L) {
+  member.overloads.front()->function.Call(ReadSelf(L, *member.owner), nullptr, nullptr);
+  return 0;
+}
+
+int GetFloat(const Member& member, lua_State* L) {
+  float value = 0;
+  member.property->Get(ReadSelf(L, *member.owner), &value);
+  lua_pushnumber(L, value);
+  return 1;
+}
+
+int SetFloat(const Member& member, lua_State* L) {
+  float value = lua_type(L, 2) == LUA_TNUMBER ? static_cast<float>(lua_tonumber(L, 2)) : NAN;
+  if (std::isnan(value)) return Set(member, L);
+  void* argument = &value;
+  member.property->setter.Call(ReadSelf(L, *member.owner), &argument, nullptr);
+  return 0;
+}
+
 int GetParts(const Member& member, lua_State* L) {
   Vector3 value;
   member.property->Get(ReadSelf(L, *member.owner), &value);
@@ -244,6 +265,25 @@ std::vector<const MethodInfo*> FindOverloads(const ClassInfo& owner, const Metho
   return overloads;
 }
 
+lua_CFunction ChooseCaller(const MethodInfo& method, std::size_t overloadCount) {
+  if (method.name.starts_with("__")) return Entry<CallOperator>;
+  const Signature& signature = *method.function.signature;
+  const bool isAction =
+      overloadCount == 1 && !method.isStatic && !signature.result && signature.parameters.empty();
+  return isAction ? Entry<CallAction> : Entry<CallMethod>;
+}
+
+lua_CFunction ChooseGetter(const PropertyInfo& property) {
+  return property.type->kind == Kind::Float && !property.isStatic ? Entry<GetFloat> : Entry<Get>;
+}
+
+lua_CFunction ChooseSetter(const PropertyInfo& property) {
+  const Signature* signature = property.setter.signature;
+  const bool takesFloat = signature && !property.isStatic && !signature->result &&
+                          signature->parameters[0].type->kind == Kind::Float;
+  return takesFloat ? Entry<SetFloat> : Entry<Set>;
+}
+
 // Pushes the tables of the class's own methods, getters and setters. Operators count as methods of
 // the instances.
 void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool statics) {
@@ -254,7 +294,8 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
     if (!method.isScript || statics != (method.isStatic && !isOperator)) continue;
     std::vector<const MethodInfo*> overloads = FindOverloads(owner, method);
     if (overloads.front() != &method) continue;
-    SetEntry(state, L, methods, isOperator ? Entry<CallOperator> : Entry<CallMethod>,
+    const lua_CFunction caller = ChooseCaller(method, overloads.size());
+    SetEntry(state, L, methods, caller,
              {.owner = &owner, .name = method.name, .overloads = std::move(overloads)});
   }
   for (const PropertyInfo& property : owner.properties) {
@@ -263,11 +304,11 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
     const bool isVector = property.type->kind == Kind::Vector3 && !statics;
     if (property.CanGet() && !(property.access & WriteOnly)) {
       isVector ? SetVectorGetter(state, L, methods + 1, member)
-               : SetEntry(state, L, methods + 1, Entry<Get>, member);
+               : SetEntry(state, L, methods + 1, ChooseGetter(property), member);
     }
     if (property.CanSet() && !(property.access & ReadOnly)) {
       isVector ? SetVectorSetter(state, L, methods + 2, member)
-               : SetEntry(state, L, methods + 2, Entry<Set>, member);
+               : SetEntry(state, L, methods + 2, ChooseSetter(property), member);
     }
   }
 }

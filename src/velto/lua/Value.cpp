@@ -197,7 +197,9 @@ std::vector<std::pair<Value, Value>> Table::GetPairs() const {
 
 Results Function::CallWith(std::span<const Argument> arguments) const {
   Require(IsFunction(), "Call invalid function.");
-  const std::shared_ptr<State> state = StateFor(*this);
+  // A state that is in use keeps itself alive.
+  State* state = ValueAccess::GetPayload(*this)->state.get();
+  if (!state) state = StateFor(*this).get();
   if (!CanCall(*state)) return {};
   const State::Use use(*state);
   MakeRoom(use.L);

@@ -82,6 +82,18 @@ TEST_F(BinderTest, OtherThreadsAreRefused) {
   Run("assert(not called)");
 }
 
+TEST_F(BinderTest, AScriptMayDestroyItsOwnMachine) {
+  auto machine = std::make_unique<lua::Machine>();
+  lua::Function function{machine->RunText("return function(it) it:Fire() end", "last")[0]};
+  const Ref<Gadget> gadget = Make<Gadget>();
+  gadget->action = [&] {
+    function = {};
+    machine.reset();
+  };
+  EXPECT_TRUE(function.Call(gadget).succeeded);
+  EXPECT_FALSE(machine);
+}
+
 // The address sanitizer finds what leaks.
 TEST_F(BinderTest, AThousandRestartsLeaveLiveCallbacksStale) {
   const Ref<Gadget> survivor = Make<Gadget>();

@@ -59,6 +59,8 @@ constexpr const char* kWalker = R"(
     for i, typeName in ipairs(types) do arguments[i] = sample(typeName) end
     try(call, result, self, unpack(arguments, 1, #types))
     for j = 1, junkCount do
+      -- Each value that a property accepts stays on an object of its own, for the frames to meet.
+      if form == "set" and not isStatic then self = sample(className) end
       if form == "call" and not isStatic then try(call, result, junk[j], unpack(arguments, 1, #types)) end
       for i = 1, #types do
         local plausible = arguments[i]
