@@ -71,6 +71,10 @@ constexpr const char* kWalker = R"(
     end
   end)";
 
+std::vector<Handle<SceneObject>> madeObjects;
+
+SceneObject& MakeObject() { return *madeObjects.emplace_back(&SceneObject::Create("junk")); }
+
 // Makes a fresh instance of a class, or of one derived from it; nil when only a call can give one.
 lua::Value MakeSample(std::string_view name) {
   const ClassInfo* wanted = FindClass(name);
@@ -79,15 +83,15 @@ lua::Value MakeSample(std::string_view name) {
     const Variable value(*wanted->structType);
     return lua::Value::FromArgument({wanted->structType, value.Get()});
   }
-  if (ClassOf<SceneObject>().IsA(*wanted)) return lua::Value::From(&SceneObject::Create("junk"));
+  if (ClassOf<SceneObject>().IsA(*wanted)) return lua::Value::From(&MakeObject());
   for (const ClassList::Entry& entry : GetAllClasses().GetEntries()) {
     const ClassInfo* found = entry.objectClass;
     if (!found || !found->IsA(*wanted) || !found->CanCreate()) continue;
     if (!found->IsA(ClassOf<Component>())) return lua::Value::From(found->Create());
-    return lua::Value::From(&SceneObject::Create("junk").AddComponent(*found));
+    return lua::Value::From(&MakeObject().AddComponent(*found));
   }
   if (wanted != &ClassOf<Transform>()) return {};
-  return lua::Value::From(&SceneObject::Create("junk").GetTransform());
+  return lua::Value::From(&MakeObject().GetTransform());
 }
 
 struct Samples {
@@ -111,6 +115,10 @@ class EveryMemberTest : public LuaTest, public testing::WithParamInterface<int> 
     for (const PropertyInfo& property : info.properties) Try(info, property);
     for (const MethodInfo& method : info.methods) Try(info, "call", method);
     Frames(2);
+    for (const Handle<SceneObject>& object : std::exchange(madeObjects, {})) {
+      Destroy(object.Get());
+    }
+    Frames();
   }
 
  private:
