@@ -1,4 +1,5 @@
 // The example game, booted as the player boots it and left to play itself.
+#include <GLES3/gl3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +67,7 @@ class Duel {
   void Step() {
     Sampler::SetDrawing(false);
     engine_->Step();
+    glFinish();  // or the driver's threads would draw during the next frame
   }
 
   void StepUntil(const std::string& condition) {
@@ -90,8 +92,7 @@ struct Frames {
   std::array<double, Sampler::kLayerCount> shares;
 };
 
-Frames TimeFrames() {
-  Duel duel;
+Frames TimeFrames(Duel& duel) {
   Frames frames = {};
   std::vector<double> times;
   for (int i = 0; i < kTimedFrames; ++i) {
@@ -112,18 +113,7 @@ Frames TimeFrames() {
   return frames;
 }
 
-const Frames& GetFrames() {
-  static const Frames frames = TimeFrames();
-  return frames;
-}
-
-template <Sampler::Layer... layers>
-double TimeIn() {
-  return GetFrames().mean * (GetFrames().shares[layers] + ...);
-}
-
-double MeasureGrowthOverRematches() {
-  Duel duel;
+double MeasureGrowthOverRematches(Duel& duel) {
   Screen::SetResolution(160, 90);
   Time::SetTimeScale(4);
   const auto residentAfter = [&](int fights) {
@@ -139,24 +129,49 @@ double MeasureGrowthOverRematches() {
   return residentAfter(kRematches) - before;
 }
 
-// The worst of several presses, which meet the physics steps in every phase.
-double CountPhysicsStepsToScript() {
-  Duel duel;
+// The worst of several taps on the attack button, which meet the physics steps in every phase.
+double CountPhysicsStepsToScript(Duel& duel) {
   Duel::Run(R"(
-    BasicTool.AddUltimateYoButtonCS(Velto.SceneObject.Find("UI/Canvas/screen/BattleWindow/Joystick"),
-      function(code) heardAt = heardAt or code == 6 and Velto.Time.time end)
+    local listener, module = Velto.SceneObject("Listener"), {}
+    function module:dealPlayerInputEvent(event)
+      heardAt = heardAt or event.stringParameter == "releaseOne" and Velto.Time.time
+    end
+    LuaComponent.Bind(listener, module, {})
+    BasicTool.SetButtonPlayer(listener)
     return 0)");
   float worst = 0;
-  for (int press = 0; press < 6; ++press) {
+  for (int tap = 0; tap < 6; ++tap) {
     Duel::Run("heardAt = nil return 0");
-    const float pressedAt = duel.GetPhysicsTime();
-    Input::Inject("touch down 0 210 125");
-    duel.StepUntil("heardAt");
-    worst = std::max(worst, Duel::Run("return heardAt") - pressedAt);
+    Input::Inject("touch down 0 1180 92");
+    duel.Step();
+    const float tappedAt = duel.GetPhysicsTime();
     Input::Inject("touch up 0");
-    for (int i = 0; i < 3; ++i) duel.Step();
+    duel.StepUntil("heardAt");
+    worst = std::max(worst, Duel::Run("return heardAt") - tappedAt);
   }
   return std::round(worst / Time::GetPhysicsStep());
+}
+
+struct Figures {
+  Frames frames;
+  double stepsToScript, growthMegabytes;
+};
+
+// One run gives them all: the framework's singletons last as long as the process.
+const Figures& GetFigures() {
+  static const Figures figures = [] {
+    Duel duel;
+    return Figures{TimeFrames(duel), CountPhysicsStepsToScript(duel),
+                   MeasureGrowthOverRematches(duel)};
+  }();
+  return figures;
+}
+
+const Frames& GetFrames() { return GetFigures().frames; }
+
+template <Sampler::Layer... layers>
+double TimeIn() {
+  return GetFrames().mean * (GetFrames().shares[layers] + ...);
 }
 
 using enum Sampler::Layer;
@@ -170,8 +185,10 @@ const bench::Reading kReadings[] = {
     {"duel/of a frame: these three", TimeIn<kScripts, kFramework, kEngine>, "ms", 2},
     {"duel/of a frame: GL driver", TimeIn<kDriver>, "ms"},
     {"duel/peak memory", [] { return GetFrames().peakMegabytes; }, "MB", 400},
-    {"duel/growth of memory over 20 rematches", MeasureGrowthOverRematches, "MB", 2},
-    {"duel/physics steps from a touch to the script", CountPhysicsStepsToScript, "", 1},
+    {"duel/growth of memory over 20 rematches", [] { return GetFigures().growthMegabytes; }, "MB",
+     2},
+    {"duel/physics steps from a tap to the script", [] { return GetFigures().stepsToScript; }, "",
+     1},
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "Sampler.h"
 
 #include <dlfcn.h>
-#include <execinfo.h>
+#include <link.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <regex>
@@ -28,10 +30,23 @@ std::vector<Sample> samples;
 std::atomic<int> sampleCount;
 std::atomic<bool> isDrawing;
 
+// Stops at generated code and at the Lua machine: their frames cannot be unwound from just
+// anywhere.
+_Unwind_Reason_Code AddFrame(_Unwind_Context* context, void* target) {
+  Sample& sample = *static_cast<Sample*>(target);
+  void* address = reinterpret_cast<void*>(_Unwind_GetIP(context));
+  sample.frames[sample.depth++] = address;
+  dl_find_object file;
+  const bool isLast = sample.depth == std::ssize(sample.frames) ||
+                      _dl_find_object(address, &file) != 0 ||
+                      std::strstr(file.dlfo_link_map->l_name, "luajit");
+  return isLast ? _URC_END_OF_STACK : _URC_NO_REASON;
+}
+
 void TakeSample(int) {
   if (sampleCount == kMostSamples) return;
   Sample& sample = samples[sampleCount++];
-  sample.depth = backtrace(sample.frames.data(), sample.frames.size());
+  _Unwind_Backtrace(AddFrame, &sample);
   sample.isDrawing = isDrawing;
 }
 
@@ -66,7 +81,6 @@ Sampler::Layer Attribute(const Sample& sample) {
 
 Sampler::Sampler() {
   samples.resize(kMostSamples);
-  TakeSample(0);  // the first backtrace loads a library, which a signal handler must not do
   sampleCount = 0;
 
   struct sigaction action = {};
