@@ -18,10 +18,6 @@ constexpr std::size_t kDeepestNesting = 16;
 using HeroEntry = Roster<HeroComponent>::Entry;
 using HeroList = std::vector<Handle<HeroComponent>>;
 
-bool Contains(const HeroList& list, const Handle<HeroComponent>& hero) {
-  return std::find(list.begin(), list.end(), hero) != list.end();
-}
-
 }  // namespace
 
 // What one call works on. It is kept for the next, so that a pass allocates only to report.
@@ -36,7 +32,6 @@ struct BoxesManager::Workspace {
   std::vector<BodyPush::Report> moves;
 
   CollisionPass pass;
-  HeroList warnedBefore;
   HeroList unwarned;
   HeroList attackers;
   std::vector<Transform*> touched;
@@ -157,7 +152,9 @@ void BoxesManager::Update() {
   work.bodies.clear();
   for (const HeroEntry& hero : work.heroes) work.bodies.push_back(hero.member->GetBody());
   work.walls.clear();
-  for (const Ref<ExtraRectBox>& wall : _extraBoxes) work.walls.push_back(*wall);
+  for (const Ref<ExtraRectBox>& wall : _extraBoxes) {
+    if (!wall->owner || !wall->owner->IsDoomed()) work.walls.push_back(*wall);
+  }
   work.moves.clear();
   work.push.Solve(work.bodies, work.walls, work.moves);
   ReportMoves(work, &HeroComponent::ForceBodyMoveCallback);
@@ -280,24 +277,21 @@ void BoxesManager::ReportWarnings(Workspace& work) {
   std::sort(warned.begin(), warned.end(), [&](int a, int b) {
     return std::pair(work.pass.fighters[a].id, a) < std::pair(work.pass.fighters[b].id, b);
   });
-  HeroList& now = _lastReceiveWarningHeroes;
-  work.warnedBefore = now;
-  now.clear();
-  for (int hero : warned) now.push_back(work.heroes[hero].member);
-  work.unwarned = work.warnedBefore;
-  std::erase_if(work.unwarned, [&](const auto& hero) { return Contains(now, hero); });
+  // The list changes with each report, so that true and false alternate even in nested passes.
+  HeroList& alarmed = _lastReceiveWarningHeroes;
+  work.unwarned = alarmed;
+  for (int index : warned) std::erase(work.unwarned, work.heroes[index].member);
 
   for (int index : warned) {
-    const HeroEntry& entry = work.heroes[index];
-    if (Contains(work.warnedBefore, entry.member)) continue;
-    if (HeroComponent* hero = _heroes.GetIfPresent(entry)) {
-      hero->AttackWarningEventCallback(true);
-    } else {
-      std::erase(now, entry.member);  // it never heard of the warning, so it needs no all-clear
-    }
+    HeroComponent* hero = _heroes.GetIfPresent(work.heroes[index]);
+    if (!hero) continue;
+    const bool knows = std::erase(alarmed, hero) > 0;
+    alarmed.emplace_back(hero);
+    if (!knows) hero->AttackWarningEventCallback(true);
   }
   for (const Handle<HeroComponent>& hero : work.unwarned) {
-    if (hero && !hero->IsDoomed()) hero->AttackWarningEventCallback(false);
+    const bool knows = std::erase(alarmed, hero) > 0;
+    if (knows && hero && !hero->IsDoomed()) hero->AttackWarningEventCallback(false);
   }
 }
 

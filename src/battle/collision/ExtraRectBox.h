@@ -2,6 +2,7 @@
 
 #include "battle/collision/RectBox.h"
 #include "velto/core/Class.h"
+#include "velto/scene/Component.h"
 
 enum class eBoxExtraProperty { Wall };
 
@@ -11,4 +12,6 @@ class ExtraRectBox : public velto::Shared, public RectBox {
   static void Describe(velto::Class<ExtraRectBox>& c) { c.Doc("A wall's box."); }
 
   eBoxExtraProperty Property = eBoxExtraProperty::Wall;
+  // The box stops counting when this is doomed, not at the end of a frame of any length.
+  velto::Handle<velto::Component> owner;
 };

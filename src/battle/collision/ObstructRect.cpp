@@ -16,6 +16,7 @@ const RectBox& ObstructRect::GetBox() {
   const Vector3 position = GetTransform().GetPosition();
   const int width = RoundToInt(Width * kHundredthsPerUnit * float{2 * kThousandthsPerHundredth});
   _extraBox = Make<ExtraRectBox>();
+  _extraBox->owner = this;
   _extraBox->Copy(
       {ToThousandths(position.x - Width), ToThousandths(position.y), width, ToThousandths(Height)});
   return *_extraBox;

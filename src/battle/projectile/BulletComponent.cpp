@@ -242,7 +242,13 @@ bool BulletComponent::OnHit(Transform* target) {
   return true;
 }
 
+// A flight effect that is no child would else move once a frame, and its boxes with it.
+void BulletComponent::PlaceBoxes() const {
+  if (flyEffect_) flyEffect_->FollowOwner();
+}
+
 bool BulletComponent::IsIntersect(Transform& target) const {
+  PlaceBoxes();
   if (auto* hero = collider_ ? target.GetComponent<HeroComponent>() : nullptr) {
     const RectBox own = GetBoundingRect(*collider_);
     return std::ranges::any_of(hero->GetReceiveDamageBoxesRect(),
@@ -255,12 +261,14 @@ bool BulletComponent::IsIntersect(Transform& target) const {
 }
 
 RectBox BulletComponent::GetBulletHitBox() const {
+  PlaceBoxes();
   if (hitBox_) return hitBox_->GetFixedHitBox(_flip).value_or(RectBox());
   ReportMissingHitBox();
   return {};
 }
 
 std::optional<RectBox> BulletComponent::GetBulletWarningBox() const {
+  PlaceBoxes();
   if (hitBox_) return hitBox_->GetFixedWarningBox(_flip);
   ReportMissingHitBox();
   return std::nullopt;

@@ -83,6 +83,7 @@ class BulletComponent : public velto::ScriptBehaviour {
   void StartEffects();
   void ShowFlyEffect(bool show);
   void ShowFireEffect(bool show);
+  void PlaceBoxes() const;
   void LeaveCollisionPass();
   void EndFlight();
 

@@ -144,13 +144,15 @@ bool XEffectComponent::HasLiveParticles() const {
 }
 
 void XEffectComponent::OnLateFrame() {
-  if (!owner) return;
-  if (onlyFollowPosition) {
-    Vector3 position = owner->GetTransform().GetPosition();
-    if (ignoreFollowHeight) position.y = followStayHeight;
-    GetTransform().SetPosition(position);
-  }
-  if (!owner->IsActiveInHierarchy()) Destroy();
+  FollowOwner();
+  if (owner && !owner->IsActiveInHierarchy()) Destroy();
+}
+
+void XEffectComponent::FollowOwner() {
+  if (!owner || !onlyFollowPosition) return;
+  Vector3 position = owner->GetTransform().GetPosition();
+  if (ignoreFollowHeight) position.y = followStayHeight;
+  GetTransform().SetPosition(position);
 }
 
 void XEffectComponent::OnDestroyed() {

@@ -52,6 +52,8 @@ class XEffectComponent : public velto::ScriptBehaviour {
   void ApplyPosOffset(velto::Vector3 offset);
   void ApplyAdjustor(EffectAdjustor adjustor);
   void Mirror(bool mirrored);
+  // Catches up with an owner whose position alone it follows, as it does late in every frame.
+  void FollowOwner();
 
   // For the pool: undoes what ApplyScale and Pause did in the last play.
   void RestoreAuthoredValues();

@@ -32,6 +32,8 @@ std::vector<int> IdsOf(const std::map<int, Handle<BulletComponent>>& bullets) {
 struct XEffectManager::Shot {
   void Fire(BulletComponent& bullet) const {
     Transform& transform = bullet.GetTransform();
+    // First, or the pose would be rounded by way of the pool's container.
+    transform.SetParent(nullptr);
     transform.SetPosition(start);
     transform.SetRotation(Quaternion());
     if (start.x >= destination.x) transform.SetLocalRotation(kFacingLeft);

@@ -53,7 +53,7 @@ TEST_F(BoxesManagerTest, ARowIsPushedUntilItsFrontIsInAWall) {
          end)");
   Frames(2);
   Expect("push()", {"1 at 0.020 force -1", "4 at 3.020 force -1"});
-  Expect("Object.DestroyImmediate(wall); push()", {"1 at 0.050 force -1", "4 at 3.050 force -1"});
+  Expect("Object.Destroy(wall); push()", {"1 at 0.050 force -1", "4 at 3.050 force -1"});
 }
 
 TEST_F(BoxesManagerTest, AnAttackHitsOnceAndTheLastAttackerHearsFirst) {
@@ -133,6 +133,13 @@ TEST_F(BoxesManagerTest, WhatAHandlerDoesToAnotherAttackerLeavesTheNextPassRight
   Expect("trade(function() boxes:UpdateByAnimator() end)", {"2 hits 1", "1 hits 2"});
   Expect("trade(function() error('oops') end)", {"2 hits 1", "1 hits 2"});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
+}
+
+TEST_F(BoxesManagerTest, AlarmsAndAllClearsAlternateWhenAHandlerRunsAPassOfItsOwn) {
+  Expect(R"(a, b, c = fighter(-1), fighter(0), fighter(1)
+            a.ReceiveAttackWarning = function() jump(c, 9); boxes:UpdateByAnimator() end
+            b:AnimationAttackWarning(carrying 'reach'); step(3))",
+         {"3 warned true", "3 warned false"});
 }
 
 TEST_F(BoxesManagerTest, WhatAHandlerAddsWaitsForTheNextPass) {

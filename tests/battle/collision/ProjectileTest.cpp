@@ -122,6 +122,30 @@ TEST_F(ProjectileTest, PropsHitEachOtherAndAProjectileHitsAHurtBox) {
          expectAt(XEffectManager.GetEffect(prop.gid + 1), 3, 4))");
 }
 
+TEST_F(ProjectileTest, NeitherFramesNorThePoolDecideWhereABoxIs) {
+  AddResources(
+      {{"fx/loose.template", R"({"components": [{"class": "XEffect", "onlyFollowPosition": true},
+                   {"class": "BoxCollider", "size": [0.2, 0.2, 0.2]},
+                   {"class": "BulletHitBoxWrapper", "HitBoxConfig": "small"}]})"},
+       {"fx/wisp.template",
+        R"({"components": [{"class": "Bullet", "flyEffectTemplate": "fx/loose"}]})"}});
+  Run("XEffectManager.Instance:PreloadBulletPrefabs({'fx/wisp'}, function() ready = true end)");
+  FramesUntil("ready");
+  Run("hero = fighter(2)");
+  Expect("shoot('wisp', {0, 1}, {8, 1}, {time = 1}, {hero.transform}); step(4)", {"struck hero1"});
+  Expect("shoot('wisp', {0, 1}, {8, 1}, {time = 1, bulletType = 1}, {hero.transform}); step(4)",
+         {"struck hero1"});
+
+  Run(R"(local pool = XEffectManager.Instance.objectContainer
+         pool.position, pool.eulerAngles = Vector3(5000, 0, 0), Vector3(0, 0, 90)
+         local first = shoot('ball', {0.123, 1}, {-4, 1}, {})
+         XEffectManager.DestroyBullet(first.gid)
+         local again = shoot('ball', {0.123, 1}, {-4, 1}, {})
+         assert(again == first)
+         expectNear(again.transform.position, Vector3(0.123, 1, 0), 1e-7)
+         expectNear(again.transform.right, Vector3(-1, 0, 0)))");
+}
+
 TEST_F(ProjectileTest, HandlersMayEndOtherFlightsOrFireAgainInMidPass) {
   Run(R"(hero = quiet(fighter(0))
          function volley(meddle)
