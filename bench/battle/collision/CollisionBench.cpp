@@ -1,4 +1,4 @@
-// A pass in which everything has every box, and nothing touches.
+// Passes in which everything has every box: with nothing touching, and with a row being pushed.
 #include "Bench.h"
 #include "battle/characters/AliveDataComponent.h"
 #include "battle/collision/BoxesManager.h"
@@ -25,7 +25,7 @@ Ref<HugBoxConfigObject> MakeBox() {
   return box;
 }
 
-void AddFighter(int index) {
+HeroComponent& AddFighter(int index) {
   SceneObject& object = SceneObject::Create("fighter");
   auto& anchors = object.AddComponent<AliveData>().nogPoint;
   anchors = Make<HeroComponentBase::BoneNogPoint>();
@@ -39,8 +39,14 @@ void AddFighter(int index) {
   event->objectParameter = MakeBox();
   hero.AnimationAttackWarning(*event);
   hero.AnimationHug(*event);
-  hero.IsHitEventHits(Make<HeroAttackCheckPointObject>().Get(), nullptr, nullptr);
+  const auto attack = Make<HeroAttackCheckPointObject>();
+  attack->AttackBoxWidth = attack->AttackBoxHeight = 50;
+  hero.IsHitEventHits(attack.Get(), nullptr, nullptr);
   BoxesManager::Instance().Register(&hero);
+  Require(hero.GetAttackBoxRect() && hero.GetAttackWarningBoxRect() && hero.GetHugBoxRect() &&
+              hero.GetReceiveDamageBoxesRect().size() == kHurtBoxes,
+          "a fighter lacks a box");
+  return hero;
 }
 
 void AddProjectiles() {
@@ -72,34 +78,73 @@ void Pass(benchmark::State& state) {
   boxes.ClearAll();
 }
 
+// The chain solver's worst case: all touch, and the first pushes the rest through all 30 passes.
+template <int kFighters>
+void PushRow(benchmark::State& state) {
+  Engine engine({});
+  std::vector<HeroComponent*> row;
+  for (int i = 0; i < kFighters; ++i) row.push_back(&AddFighter(i));
+  for (HeroComponent* hero : row) hero->AttackEnd();
+  AddProjectiles();
+  for (auto _ : state) {
+    for (int i = 0; i < kFighters; ++i)
+      row[i]->SetNextMovePos({static_cast<float>(i), 0, 0}, false, true);
+    row[0]->SetNextMovePos({0.3f, 0, 0}, false, false);
+    BoxesManager::Instance().Update();
+  }
+  BoxesManager::Instance().ClearAll();
+}
+
+struct PlainBox {
+  int left, bottom, right, top;
+
+  bool Touches(const PlainBox& other) const {
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+  }
+};
+
 // Tests projectiles against each other once, as the pass does, and not once for each fighter.
 void PlainLoop(benchmark::State& state) {
-  constexpr int kFighters = 8;
-  std::vector<RectBox> fighters, projectiles;
-  for (int i = 0; i < kFighters; ++i) fighters.push_back({i * kSpacing * 100, 0, 100, 50});
-  for (int i = 0; i < kProjectiles; ++i)
-    projectiles.push_back({i * kSpacing * 100, kAltitude * 100, 100, 50});
-  const auto test = [](const RectBox& a, const RectBox& b, int times) {
-    for (int i = 0; i < times; ++i) {
-      benchmark::ClobberMemory();
-      if (a.Touches(b)) std::abort();
-    }
+  struct Fighter {
+    PlainBox body, attack, warning, grab, hurt[kHurtBoxes];
+  } fighters[8];
+  struct Projectile {
+    PlainBox hit, warning;
+  } projectiles[kProjectiles];
+  const auto place = [](std::ptrdiff_t index, int y) {
+    const int x = static_cast<int>(index) * kSpacing * 100;
+    return PlainBox{x - 50, y, x + 50, y + 50};
   };
-  benchmark::DoNotOptimize(fighters.data());
-  benchmark::DoNotOptimize(projectiles.data());
+  for (Fighter& fighter : fighters) {
+    const PlainBox box = place(&fighter - fighters, 0);
+    fighter = {box, box, box, box, {box, box, box}};
+  }
+  for (Projectile& one : projectiles)
+    one.hit = one.warning = place(&one - projectiles, kAltitude * 100);
+
   for (auto _ : state) {
-    for (const RectBox& fighter : fighters) {
-      for (const RectBox& other : fighters) {
-        // Warning, attack and grab on each hurt box; grab on grab; each pair of bodies once.
-        if (&other != &fighter) test(fighter, other, 3 * kHurtBoxes + 1 + (&fighter < &other));
+    benchmark::DoNotOptimize(fighters);
+    benchmark::DoNotOptimize(projectiles);
+    int touches = 0;
+    for (const Fighter& target : fighters) {
+      for (const Fighter& other : fighters) {
+        if (&other == &target) continue;
+        touches +=
+            (&other < &target && other.body.Touches(target.body)) + other.grab.Touches(target.grab);
+        for (const PlainBox& hurt : target.hurt)
+          touches +=
+              other.warning.Touches(hurt) + other.attack.Touches(hurt) + other.grab.Touches(hurt);
       }
-      for (const RectBox& projectile : projectiles) test(projectile, fighter, 2 * kHurtBoxes);
-    }
-    for (const RectBox& projectile : projectiles) {
-      for (const RectBox& other : projectiles) {
-        if (&other != &projectile) test(projectile, other, 1);
+      for (const Projectile& one : projectiles) {
+        for (const PlainBox& hurt : target.hurt)
+          touches += one.hit.Touches(hurt) + one.warning.Touches(hurt);
       }
     }
+    for (const Projectile& one : projectiles) {
+      for (const Projectile& other : projectiles)
+        touches += &other != &one && one.hit.Touches(other.hit);
+    }
+    benchmark::DoNotOptimize(touches);
   }
 }
 
@@ -108,5 +153,7 @@ const bench::Comparison kEight("collision/a pass of 8 fighters and 64 projectile
 const bench::Figure kSixteen("collision/a pass of 16 fighters and 64 projectiles", Pass<16>);
 const bench::Figure kThirtyTwo("collision/a pass of 32 fighters and 64 projectiles", Pass<32>);
 const bench::Figure kSixtyFour("collision/a pass of 64 fighters and 64 projectiles", Pass<64>);
+const bench::Figure kRowOfEight("collision/the same with 8 pushed in a row", PushRow<8>);
+const bench::Figure kRowOfSixtyFour("collision/the same with 64 pushed in a row", PushRow<64>);
 
 }  // namespace

@@ -135,6 +135,24 @@ TEST_F(BoxesManagerTest, WhatAHandlerDoesToAnotherAttackerLeavesTheNextPassRight
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
 }
 
+TEST_F(BoxesManagerTest, AFighterDestroyedByAnyHandlerGetsNoFurtherReport) {
+  Run(R"(function meet(handler)
+           a, b = fighter(0), fighter(1)
+           for _, hero in ipairs{a, b} do
+             hero:AnimationAttackWarning(carrying 'reach'); hero:AnimationHug(carrying 'Normal')
+             hero.ReceiveAttackWarning, hero.HugOther = nil, nil
+           end
+           b[handler] = function() print('too late') end
+           a[handler] = function()
+             print(handler)
+             Object.DestroyImmediate(b.sceneObject); Object.DestroyImmediate(a.sceneObject)
+           end
+           boxes:Update(); boxes:Update()
+         end)");
+  for (const std::string handler : {"BodyMeeting", "ReceiveAttackWarning", "HugOther"})
+    Expect("meet '" + handler + "'", {handler});
+}
+
 TEST_F(BoxesManagerTest, AlarmsAndAllClearsAlternateWhenAHandlerRunsAPassOfItsOwn) {
   Expect(R"(a, b, c = fighter(-1), fighter(0), fighter(1)
             a.ReceiveAttackWarning = function() jump(c, 9); boxes:UpdateByAnimator() end
