@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <deque>
 
 #include "battle/collision/BodyPush.h"
@@ -86,6 +87,16 @@ TEST_F(BodyPushTest, TheDirectionsInAGroupDecideWhoPushes) {
   EXPECT_THAT(Solve(), ElementsAre(-7, 993, 2005));
   Add(0, 0), Add(993, 993), Add(9000, 9400);  // An overlap of 7 splits into 3 each.
   EXPECT_THAT(Solve(), ElementsAre(-3, 996, 9300));
+}
+
+TEST_F(BodyPushTest, OneThatTwoTouchAtDifferentHeightsIsPushedByBoth) {
+  Add(0, 5);
+  for (const auto& [from, to, bottom] : {std::array{0, 7, 300}, std::array{1000, 1000, 150}}) {
+    BodyState& state = Add(from, to);
+    state.layout->offsetY = bottom;
+    tracks.back().AdjustMoveBox(state);
+  }
+  EXPECT_THAT(Solve(), ElementsAre(5, 7, 1012));
 }
 
 TEST_F(BodyPushTest, OfTwoInOneWallTheFirstIsNudgedTowardsTheMiddle) {
