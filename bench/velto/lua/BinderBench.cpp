@@ -88,13 +88,16 @@ void BareProtectedCall(benchmark::State& state) {
 }
 
 constexpr const char* kTransform = "Velto.SceneObject('moved').transform";
+// LuaJIT makes the vector's table only when the script keeps it.
+constexpr const char* kAddPosition = "local p = subject.position place.x = p.x + p.y + p.z";
 
 const bench::Comparison kComparisons[] = {
     {"lua/call a method", Looping("Counter()", "subject:Step()"), BareFunction, 3},
     {"lua/call an inherited method", Looping("Heir()", "subject:Step()"), BareFunction, 3},
     {"lua/read a number", Looping("Counter()", "local count = subject.count"), BareFunction, 3},
     {"lua/write a number", Looping("Counter()", "subject.count = i"), BareFunction, 3},
-    {"lua/read a position", Looping(kTransform, "place = subject.position"), BareFunction, 5},
+    {"lua/read a position", Looping(kTransform, kAddPosition), BareFunction, 5},
+    {"lua/read and keep a position", Looping(kTransform, "place = subject.position"), BareFunction, 5},
     {"lua/write a position", Looping(kTransform, "subject.position = place"), BareFunction, 5},
     {"lua/call a kept function", KeptFunction, BareProtectedCall, 2},
 };

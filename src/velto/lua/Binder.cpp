@@ -45,7 +45,7 @@ class Frame {
        box ? box->objectClass->name : luaL_typename(L, 1));
 }
 
-void* ReadSelf(lua_State* L, const ClassInfo& owner) {
+inline void* ReadSelf(lua_State* L, const ClassInfo& owner) {
   const Box* box = BoxAt(L, 1);
   void* self = box && box->objectClass->IsA(owner) ? box->GetSelf() : nullptr;
   if (!self) FailSelf(L, owner);
@@ -88,24 +88,28 @@ int CallAndPush(State& state, lua_State* L, const FunctionInfo& function, void* 
   return lua_gettop(L) - top;
 }
 
-bool TakesCount(const Signature& signature, int count) {
+// Strictly only optional parameters may be left out; otherwise any at the end that take nil.
+bool TakesCount(const Signature& signature, int count, bool strictly) {
   int most = 0;
   int least = 0;
   for (const Parameter& parameter : signature.parameters) {
     if (parameter.isOut) continue;
     if (parameter.type->scriptType == ScriptType::Rest) return count >= least;
     ++most;
-    if (!TakesNil(parameter)) least = most;
+    if (strictly ? parameter.type->kind != Kind::Optional : !TakesNil(parameter)) least = most;
   }
   return count >= least && count <= most;
 }
 
-// The first overload that fits exactly is called, or else the first that fits loosely.
+// The count of arguments decides first. Among equals the first overload that fits exactly is called,
+// or else the first that fits loosely.
 int CallOverload(const Member& member, lua_State* L, void* self, int first, const char* noMatch) {
   const int count = lua_gettop(L) - first + 1;
-  for (Fit fit : {Fit::Exact, Fit::Loose}) {
+  constexpr std::pair<bool, Fit> kRounds[] = {
+      {true, Fit::Exact}, {true, Fit::Loose}, {false, Fit::Exact}, {false, Fit::Loose}};
+  for (const auto& [strictly, fit] : kRounds) {
     for (const MethodInfo* method : member.overloads) {
-      if (!TakesCount(*method->function.signature, count)) continue;
+      if (!TakesCount(*method->function.signature, count, strictly)) continue;
       Frame frame;
       int index = first;
       if (ReadArguments(*member.state, L, index, *method->function.signature, frame, fit)) continue;
@@ -166,10 +170,23 @@ int Set(const Member& member, lua_State* L) {
   return 0;
 }
 
-// The commonest shapes of member need no frame of variables.
-int CallAction(const Member& member, lua_State* L) {
-  member.overloads.front()->function.Call(ReadSelf(L, *member.owner), nullptr, nullptr);
-  return 0;
+// The commonest shapes of member need no frame of variables. This is for a method that takes and
+// gives nothing but numbers; errors are left to the general way.
+template <int kCount>
+int CallWithNumbers(const Member& member, lua_State* L) {
+  const FunctionInfo& function = member.overloads.front()->function;
+  const Signature& signature = *function.signature;
+  void* self = ReadSelf(L, *member.owner);
+  alignas(double) std::byte numbers[kCount + 1][sizeof(double)];
+  void* values[kCount + 1];
+  for (int i = 0; i < kCount; ++i) {
+    values[i] = numbers[i];
+    if (!ReadNumber(L, i + 2, *signature.parameters[i].type, values[i])) return CallMethod(member, L);
+  }
+  if (!signature.result) return function.Call(self, values, nullptr), 0;
+  function.Call(self, values, numbers[kCount]);
+  PushNumber(L, *signature.result, numbers[kCount]);
+  return 1;
 }
 
 int GetFloat(const Member& member, lua_State* L) {
@@ -265,12 +282,21 @@ std::vector<const MethodInfo*> FindOverloads(const ClassInfo& owner, const Metho
   return overloads;
 }
 
+bool HasOnlyNumbers(const Signature& signature) {
+  for (const Parameter& parameter : signature.parameters) {
+    if (parameter.isOut || !IsNumber(parameter.type->kind)) return false;
+  }
+  return !signature.result || IsNumber(signature.result->kind);
+}
+
 lua_CFunction ChooseCaller(const MethodInfo& method, std::size_t overloadCount) {
   if (method.name.starts_with("__")) return Entry<CallOperator>;
   const Signature& signature = *method.function.signature;
-  const bool isAction =
-      overloadCount == 1 && !method.isStatic && !signature.result && signature.parameters.empty();
-  return isAction ? Entry<CallAction> : Entry<CallMethod>;
+  constexpr lua_CFunction kByCount[] = {Entry<CallWithNumbers<0>>, Entry<CallWithNumbers<1>>,
+                                        Entry<CallWithNumbers<2>>, Entry<CallWithNumbers<3>>};
+  const std::size_t count = signature.parameters.size();
+  const bool isSimple = overloadCount == 1 && !method.isStatic && count < std::size(kByCount);
+  return isSimple && HasOnlyNumbers(signature) ? kByCount[count] : Entry<CallMethod>;
 }
 
 lua_CFunction ChooseGetter(const PropertyInfo& property) {
@@ -361,24 +387,12 @@ void PushClassTable(State& state, lua_State* L, const ClassInfo& objectClass) {
   lua_pop(L, 1);
 }
 
-void PublishClass(State& state, lua_State* L, const ClassInfo& objectClass) {
-  state.PushKept(L, State::kErrorHandler);
-  state.PushHelper(L, "publish");
-  PushText(L, objectClass.name);
-  PushClassTable(state, L, objectClass);
-  state.Call(L, 2, 0);
-}
-
-void PublishEnum(State& state, lua_State* L, const EnumInfo& enumeration) {
-  state.PushKept(L, State::kErrorHandler);
-  state.PushHelper(L, "publish");
-  PushText(L, enumeration.GetName());
+void PushEnumTable(lua_State* L, const EnumInfo& enumeration) {
   lua_newtable(L);
   for (const EnumInfo::Value& value : enumeration.GetValues()) {
     lua_pushnumber(L, static_cast<double>(value.number));
     lua_setfield(L, -2, value.name.c_str());
   }
-  state.Call(L, 2, 0);
 }
 
 }  // namespace velto::lua

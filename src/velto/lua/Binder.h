@@ -9,8 +9,6 @@ namespace velto::lua {
 void PushMetatable(State& state, lua_State* L, const ClassInfo& objectClass);
 void PushClassTable(State& state, lua_State* L, const ClassInfo& objectClass);
 
-// These put it under its dotted name.
-void PublishClass(State& state, lua_State* L, const ClassInfo& objectClass);
-void PublishEnum(State& state, lua_State* L, const EnumInfo& enumeration);
+void PushEnumTable(lua_State* L, const EnumInfo& enumeration);
 
 }  // namespace velto::lua

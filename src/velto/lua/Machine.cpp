@@ -79,9 +79,15 @@ int LoadModule(lua_State* L) {
 
 void Publish(State& state, const ClassList::Entry& entry) {
   const State::Use use(state);
-  MakeRoom(use.L);
-  entry.objectClass ? PublishClass(state, use.L, *entry.objectClass)
-                    : PublishEnum(state, use.L, *entry.enumeration);
+  state.PushHelper(use.L, "publish");
+  if (entry.objectClass) {
+    PushText(use.L, entry.objectClass->name);
+    PushClassTable(state, use.L, *entry.objectClass);
+  } else {
+    PushText(use.L, entry.enumeration->GetName());
+    PushEnumTable(use.L, *entry.enumeration);
+  }
+  use.Call(0);
 }
 
 Task RegisterOverFrames(std::shared_ptr<State> state, ClassList classes,
@@ -177,9 +183,7 @@ Results Machine::RunText(std::string_view source, std::string_view chunkName) co
   const std::shared_ptr<State> state = state_;
   state->CheckAccess();
   const State::Use use(*state);
-  MakeRoom(use.L);
-  state->PushKept(use.L, State::kErrorHandler);
-  if (Compile(use.L, source, chunkName)) return CallWithArguments(*state, use.L, {});
+  if (Compile(use.L, source, chunkName)) return use.CallWith({});
   Log::Write(LogLevel::Error, TextAt(use.L, -1));
   return {};
 }

@@ -11,10 +11,6 @@
 namespace velto::lua {
 namespace {
 
-// What one push or read may need beyond its own value.
-constexpr int kStackRoom = 8;
-constexpr double kLargestInteger = 9e18;
-
 // A struct that a script holds. Being shared, it outlives any call that works on it.
 struct StructCopy : Shared {
   explicit StructCopy(const TypeInfo& type) : value(type) {}
@@ -35,15 +31,12 @@ class ScriptCallable final : public Callable {
     if (!CanCall(state)) return;
     const State::Use use(state);
     lua_State* L = use.L;
-    MakeRoom(L);
-    state.PushKept(L, State::kErrorHandler);
     lua_rawgeti(L, LUA_REGISTRYINDEX, payload_.reference);
-    const int bottom = lua_gettop(L);
     for (const Parameter& parameter : signature.parameters)
       Push(state, L, *parameter.type, *arguments++);
-    if (!state.Call(L, lua_gettop(L) - bottom, result ? 1 : 0) || !result || state.disposed) return;
+    if (!use.Call(result ? 1 : 0) || !result || state.disposed) return;
     const Variable read(*signature.result);
-    if (Read(state, L, bottom, *signature.result, read.Get(), Fit::Exact)) {
+    if (Read(state, L, use.first, *signature.result, read.Get(), Fit::Exact)) {
       signature.result->assign(result, read.Get());
     }
   }
@@ -123,6 +116,7 @@ void PushStruct(State& state, lua_State* L, const TypeInfo& type, const void* va
 }
 
 void PushContainer(State& state, lua_State* L, const TypeInfo& type, const void* value) {
+  MakeRoom(L);
   lua_createtable(L, type.key ? 0 : static_cast<int>(type.count(value)), 0);
   int position = 0;
   type.ForEach(value, [&](const void* key, void* item) {
@@ -138,16 +132,6 @@ void PushScript(State& state, lua_State* L, const TypeInfo& type, const void* va
     MakeRoom(L);
     ValueAccess::Push(state, L, each);
   }
-}
-
-bool ReadNumber(lua_State* L, int index, const TypeInfo& type, void* value) {
-  if (lua_type(L, index) != LUA_TNUMBER) return false;
-  const double number = lua_tonumber(L, index);
-  if (std::isnan(number)) return false;
-  if (type.kind == Kind::Float) return As<float>(value) = static_cast<float>(number), true;
-  if (type.kind == Kind::Double) return As<double>(value) = number, true;
-  return std::abs(number) < kLargestInteger &&
-         type.WriteInteger(value, static_cast<std::int64_t>(number));
 }
 
 // A number is turned into a text where it lies, so that a view of it stays good.
@@ -265,14 +249,10 @@ bool ReadScript(State& state, lua_State* L, int index, ScriptType type, void* va
 
 }  // namespace
 
-void MakeRoom(lua_State* L) { Require(lua_checkstack(L, kStackRoom), "stack overflow"); }
-
-bool CanCall(const State& state) {
-  if (state.IsOwnThread() && !state.disposed) return true;
+void LogRefusedCall(const State& state) {
   Log::Write(LogLevel::Error, state.IsOwnThread()
                                   ? "Can't call a function of a Lua machine that has been destroyed"
                                   : "Can't call lua function in bg thread");
-  return false;
 }
 
 void PushObject(State& state, lua_State* L, Shared* object) {
@@ -294,17 +274,14 @@ void PushObject(State& state, lua_State* L, Shared* object) {
 }
 
 void Push(State& state, lua_State* L, const TypeInfo& type, const void* value) {
-  if (type.kind > Kind::StringView) MakeRoom(L);
   switch (type.kind) {
     case Kind::Bool:
       return lua_pushboolean(L, As<bool>(value));
     case Kind::Integer:
     case Kind::Enum:
-      return lua_pushnumber(L, static_cast<double>(type.ReadInteger(value)));
     case Kind::Float:
-      return lua_pushnumber(L, As<float>(value));
     case Kind::Double:
-      return lua_pushnumber(L, As<double>(value));
+      return PushNumber(L, type, value);
     case Kind::String:
       return PushText(L, As<std::string>(value));
     case Kind::StringView:

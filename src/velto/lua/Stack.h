@@ -2,6 +2,8 @@
 // code: tables are read without their metamethods.
 #pragma once
 
+#include <cmath>
+
 #include "velto/lua/State.h"
 
 namespace velto::lua {
@@ -36,11 +38,36 @@ inline void PushText(lua_State* L, std::string_view text) {
   lua_pushlstring(L, text.empty() ? "" : text.data(), text.size());
 }
 
-// Raises an Error unless the stack has room for a few more values.
-void MakeRoom(lua_State* L);
+void LogRefusedCall(const State& state);
 
 // Logs why not.
-bool CanCall(const State& state);
+inline bool CanCall(const State& state) {
+  if (state.IsOwnThread() && !state.disposed) return true;
+  LogRefusedCall(state);
+  return false;
+}
+
+inline bool IsNumber(Kind kind) {
+  return kind == Kind::Integer || kind == Kind::Enum || kind == Kind::Float || kind == Kind::Double;
+}
+
+inline void PushNumber(lua_State* L, const TypeInfo& type, const void* value) {
+  if (type.kind == Kind::Float) return lua_pushnumber(L, *static_cast<const float*>(value));
+  if (type.kind == Kind::Double) return lua_pushnumber(L, *static_cast<const double*>(value));
+  lua_pushnumber(L, static_cast<double>(type.ReadInteger(value)));
+}
+
+// Refuses NaN, and what an integer type cannot hold.
+inline bool ReadNumber(lua_State* L, int index, const TypeInfo& type, void* value) {
+  constexpr double kLargestInteger = 9e18;
+  if (lua_type(L, index) != LUA_TNUMBER) return false;
+  const double number = lua_tonumber(L, index);
+  if (std::isnan(number)) return false;
+  if (type.kind == Kind::Float) return *static_cast<float*>(value) = static_cast<float>(number), true;
+  if (type.kind == Kind::Double) return *static_cast<double*>(value) = number, true;
+  return std::abs(number) < kLargestInteger &&
+         type.WriteInteger(value, static_cast<std::int64_t>(number));
+}
 
 // Pushes one value, or all that Arguments stand for.
 void Push(State& state, lua_State* L, const TypeInfo& type, const void* value);

@@ -6,6 +6,9 @@
 namespace velto::lua {
 namespace {
 
+constexpr int kStackRoom = 32;
+constexpr int kHandlerIndex = 1;
+
 int AddTraceback(lua_State* L) {
   if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
     lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
@@ -25,6 +28,7 @@ State::State() : main_(luaL_newstate()) {
   Require(main_, "there is no memory for a Lua machine");
   current = main_;
   lua_pushcfunction(main_, AddTraceback);
+  lua_pushvalue(main_, kHandlerIndex);
   Keep(kErrorHandler);
   GetAll().push_back(this);
 }
@@ -65,12 +69,6 @@ void State::PushHelper(lua_State* L, const char* name) const {
   lua_remove(L, -2);
 }
 
-bool State::Call(lua_State* L, int arguments, int results) {
-  if (lua_pcall(L, arguments, results, -arguments - 2) == 0) return true;
-  Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
-  return false;
-}
-
 void State::Drop(int reference) {
   const std::lock_guard lock(droppedMutex_);
   if (!disposed) dropped_.push_back(reference);
@@ -83,9 +81,9 @@ void State::ReleaseDropped() {
 }
 
 void State::ClearLeftovers() {
-  if (depth > 0 || lua_gettop(main_) == 0) return;
+  if (depth > 0 || lua_gettop(main_) == kHandlerIndex) return;
   const char* type = luaL_typename(main_, -1);
-  lua_settop(main_, 0);
+  lua_settop(main_, kHandlerIndex);
   Log::Error("Some function not remove temp value({0}) from lua stack. You should fix it.", type);
 }
 
@@ -102,14 +100,30 @@ int RaiseAtCaller(lua_State* L) {
   return lua_error(L);
 }
 
-Results CallWithArguments(State& state, lua_State* L, std::span<const Argument> arguments) {
-  const int function = lua_gettop(L);
-  for (Argument argument : arguments) Push(state, L, *argument.type, argument.value);
+void MakeRoom(lua_State* L) { Require(lua_checkstack(L, kStackRoom), "stack overflow"); }
+
+bool State::Use::Call(int results) const {
+  const int arguments = lua_gettop(L) - first;
+  const bool isNested = state_.depth > 1;
+  if (isNested) {
+    state_.PushKept(L, kErrorHandler);
+    lua_insert(L, first);
+  }
+  if (lua_pcall(L, arguments, results, isNested ? first : kHandlerIndex) != 0) {
+    Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
+    return false;
+  }
+  if (isNested) lua_remove(L, first);
+  return true;
+}
+
+Results State::Use::CallWith(std::span<const Argument> arguments) const {
+  for (Argument argument : arguments) Push(state_, L, *argument.type, argument.value);
   Results results;
-  results.succeeded = state.Call(L, lua_gettop(L) - function, LUA_MULTRET);
-  if (!results.succeeded || state.disposed) return results;
-  for (int i = function, top = lua_gettop(L); i <= top; ++i) {
-    results.values.push_back(ValueAccess::FromStack(state, L, i));
+  results.succeeded = Call(LUA_MULTRET);
+  if (!results.succeeded || state_.disposed) return results;
+  for (int i = first, top = lua_gettop(L); i <= top; ++i) {
+    results.values.push_back(ValueAccess::FromStack(state_, L, i));
   }
   return results;
 }

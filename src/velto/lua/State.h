@@ -29,13 +29,16 @@ struct Member {
   const PropertyInfo* property = nullptr;
 };
 
+// Raises an Error unless the stack has room for a function and its arguments.
+void MakeRoom(lua_State* L);
+
 // The inside of a Machine. Whatever refers into the machine shares it, and so can always find out
 // that the machine is gone.
 class State : public std::enable_shared_from_this<State> {
  public:
   // Tables and functions that the layer keeps in the registry.
   enum Kept {
-    kErrorHandler,
+    kErrorHandler,  // also lies at the bottom of the main stack, for the outermost calls
     kPrelude,
     kObjects,  // the userdata of each live object, by its handle's slot; weak
     kClasses,  // from class table to ClassInfo
@@ -50,30 +53,31 @@ class State : public std::enable_shared_from_this<State> {
   // Marks a stretch in which the engine side uses the machine. Closing waits for the last to end.
   class Use {
    public:
-    explicit Use(State& state)
-        : state_(state),
-          L(state.current),
-          top_(lua_gettop(L)),
-          outer_(std::exchange(running, &state)) {
+    explicit Use(State& state) : L(state.current), first(lua_gettop(L) + 1), state_(state) {
+      if (state.depth > 0) MakeRoom(L);
       ++state.depth;
+      running = &state;
     }
     Use(const Use&) = delete;
     ~Use() {
-      lua_settop(L, top_);
+      lua_settop(L, first - 1);
       running = outer_;
       if (--state_.depth <= 1) state_.overflowed = false;
       if (state_.depth == 0 && state_.disposed) state_.Close();
     }
 
+    // Calls the first value pushed, with the others as its arguments, and leaves the results in
+    // their place. Logs what fails.
+    bool Call(int results) const;
+    // Pushes the arguments first, and takes all results.
+    Results CallWith(std::span<const Argument> arguments) const;
+
+    lua_State* const L;
+    const int first;  // the index of the first value pushed
+
    private:
     State& state_;
-
-   public:
-    lua_State* const L;
-
-   private:
-    int top_;
-    State* outer_;
+    State* outer_ = running;
   };
 
   static inline State* running = nullptr;
@@ -91,13 +95,10 @@ class State : public std::enable_shared_from_this<State> {
   void Keep(Kept kept) { kept_[kept] = luaL_ref(current, LUA_REGISTRYINDEX); }
   void PushHelper(lua_State* L, const char* name) const;
 
-  // Calls the function under its arguments, with the error handler under that. Logs what fails.
-  bool Call(lua_State* L, int arguments, int results);
-
   // Any thread may drop a reference; it is released in the next frame.
   void Drop(int reference);
   void ReleaseDropped();
-  // Between calls the stack is empty. Logs and drops whatever is there.
+  // Between calls the stack holds only the error handler. Logs and drops whatever else is there.
   void ClearLeftovers();
 
   Machine* machine = nullptr;
@@ -177,8 +178,5 @@ int Enter(State& state, lua_State* L, Body body, Describe describe) {
   }
   return RaiseAtCaller(L);
 }
-
-// Calls the function on top of the stack, which has the error handler under it.
-Results CallWithArguments(State& state, lua_State* L, std::span<const Argument> arguments);
 
 }  // namespace velto::lua

@@ -53,10 +53,8 @@ Results CallHelper(const char* name, const Value& value, std::initializer_list<A
   std::vector<Argument> arguments{ArgumentOf(value)};
   arguments.insert(arguments.end(), more);
   const State::Use use(*state);
-  MakeRoom(use.L);
-  state->PushKept(use.L, State::kErrorHandler);
   state->PushHelper(use.L, name);
-  return CallWithArguments(*state, use.L, arguments);
+  return use.CallWith(arguments);
 }
 
 Value::Payload::~Payload() {
@@ -106,9 +104,8 @@ Value Value::FromArgument(Argument argument) {
   if (type.kind <= Kind::StringView || type.kind == Kind::Enum || type.kind == Kind::Optional) {
     const std::shared_ptr<State> state = StateFor({});
     const State::Use use(*state);
-    MakeRoom(use.L);
     Push(*state, use.L, type, argument.value);
-    return ValueAccess::FromStack(*state, use.L, lua_gettop(use.L));
+    return ValueAccess::FromStack(*state, use.L, use.first);
   }
   Value value;
   const auto payload = std::make_shared<Payload>();
@@ -142,9 +139,8 @@ bool Value::ConvertTo(const void* from, const TypeInfo& to, void* result) {
   const std::shared_ptr<State> state = StateFor(value);
   state->CheckAccess();
   const State::Use use(*state);
-  MakeRoom(use.L);
   ValueAccess::Push(*state, use.L, value);
-  return Read(*state, use.L, lua_gettop(use.L), to, result, Fit::Loose);
+  return Read(*state, use.L, use.first, to, result, Fit::Loose);
 }
 
 bool Value::IsNull() const {
@@ -202,26 +198,22 @@ Results Function::CallWith(std::span<const Argument> arguments) const {
   if (!state) state = StateFor(*this).get();
   if (!CanCall(*state)) return {};
   const State::Use use(*state);
-  MakeRoom(use.L);
-  state->PushKept(use.L, State::kErrorHandler);
   ValueAccess::Push(*state, use.L, *this);
-  return CallWithArguments(*state, use.L, arguments);
+  return use.CallWith(arguments);
 }
 
 void Function::CallOn(const Value& self) const {
   const Payload* function = ValueAccess::GetPayload(*this);
   const Payload* argument = ValueAccess::GetPayload(self);
   State* state = function ? function->state.get() : nullptr;
-  // With no call under way the stack is empty, and so has room.
   const bool isPlain = state && argument && argument->state.get() == state &&
-                       state->IsOwnThread() && !state->disposed && state->depth == 0;
+                       state->IsOwnThread() && !state->disposed;
   if (!isPlain) return static_cast<void>(Call(self));
 
   const State::Use use(*state);
-  state->PushKept(use.L, State::kErrorHandler);
   lua_rawgeti(use.L, LUA_REGISTRYINDEX, function->reference);
   lua_rawgeti(use.L, LUA_REGISTRYINDEX, argument->reference);
-  state->Call(use.L, 1, 0);
+  use.Call(0);
 }
 
 }  // namespace velto::lua

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "scripting/startup/BindAll.h"
 #include "support/LuaTest.h"
 
 using namespace velto;
@@ -15,6 +16,7 @@ struct Gadget : Shared {
         .Field("action", &Gadget::action, Script)
         .Method("Fire", [](Gadget& self) { self.action(); })
         .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
+        .Method("Kind", [](Gadget&, float, Gadget*) { return std::string("pair"); })
         .Method("Kind", [](Gadget&, std::string) { return std::string("text"); })
         .Method("Kind", [](Gadget&, float) { return std::string("number"); })
         .Method("Kind", [](Gadget&, Vector2) { return std::string("flat"); })
@@ -92,6 +94,19 @@ TEST_F(BinderTest, AScriptMayDestroyItsOwnMachine) {
   };
   EXPECT_TRUE(function.Call(gadget).succeeded);
   EXPECT_FALSE(machine);
+}
+
+TEST_F(BinderTest, RegistrationReportsEachStepOfFivePercentOnce) {
+  std::vector<int> reported, expected{0, 2};
+  for (int percent = 5; percent <= 100; percent += 5) expected.push_back(percent);
+  lua::Machine machine;
+  int frames = 0;
+  bool isDone = false;
+  machine.StartRegistration(
+      GetAllClasses(), [&](int percent) { reported.push_back(percent); }, [&] { isDone = true; });
+  for (; !isDone && frames < 100; ++frames) Frames();
+  EXPECT_EQ(reported, expected);
+  EXPECT_EQ(frames, 19);
 }
 
 // The address sanitizer finds what leaks.

@@ -1,5 +1,6 @@
-// Calls every member of every registered class with junk. Any call may fail; none may crash, hang
-// or upset a sanitizer. New classes join by being registered.
+// Calls every member of every registered class with junk. Any call may fail, with an error that
+// names the member; none may crash, hang or upset a sanitizer. New classes join by being registered.
+#include <cstdlib>
 #include <filesystem>
 
 #include "scripting/startup/BindAll.h"
@@ -24,10 +25,21 @@ constexpr const char* kWalker = R"(
     ["Velto.Vector2"] = Vector2.one, ["Velto.Vector3"] = Vector3.one, ["Velto.Color"] = Color.red,
     ["Velto.Vector4"] = Vector4.one, ["Velto.Quaternion"] = Quaternion.identity,
   }
+  -- For what only a call can give. A class with no sample has only its static members walked.
+  local makers = {
+    ["Velto.Shader"] = function() return Velto.Shader.Find("Velto/Unlit") end,
+    ["Velto.Task"] = function() return Velto.StartTask(coroutine.yield) end,
+    ["Velto.AnimationState"] = function()
+      local animation = make("Velto.Animation")
+      animation:AddClip(make("Velto.AnimationClip"), "junk")
+      return animation:GetState("junk")
+    end,
+  }
   local function sample(name)
     if name:find("^fun") then return function() end end
     name = name:gsub("%?$", "")
     if name:find("%[%]$") then return {sample(name:sub(1, -3))} end
+    if makers[name] then return assert(makers[name](), name) end
     local known = samples[name]
     if known == nil or type(known) == "userdata" then return make(name) or known end
     return known
@@ -37,21 +49,28 @@ constexpr const char* kWalker = R"(
                 {}, {destroyed}, {0 / 0}, huge, Vector4.zero, print, io.stdout, destroyed,
                 Velto.AnimationCurve()}
   local junkCount = 20
-  local function try(call, result, ...)
-    local succeeded, value = pcall(call, ...)
-    if succeeded and type(value) == "userdata" then samples[result] = samples[result] or value end
-  end
   return function(className, form, name, isStatic, result, types)
     local class = _G
-    for part in className:gmatch("[^.]+") do class = class[part] end
-    local self = isStatic and class or sample(className)
+    for part in className:gmatch("[^.]+") do class = class and rawget(class, part) end
+    local isOperator = name:find("^__")
+    local self = class
+    if isOperator or not isStatic then self = sample(className) end
     if not self then return end
+    local complaint
+    local function try(call, result, ...)
+      local succeeded, value = pcall(call, ...)
+      if succeeded and type(value) == "userdata" then samples[result] = samples[result] or value end
+      if not succeeded and not value:find(form == "new" and className or name, 1, true) then
+        complaint = "does not name the member: " .. value
+      end
+      return succeeded
+    end
     local call = ({
       new = function(_, ...) return class(...) end,
       get = function(object) return object[name] end,
       set = function(object, value) object[name] = value end,
       call = function(object, ...)
-        if isStatic then return class[name](...) end
+        if isStatic then return (isOperator and getmetatable(self) or class)[name](...) end
         return self[name](object, ...)
       end,
     })[form]
@@ -61,14 +80,20 @@ constexpr const char* kWalker = R"(
     for j = 1, junkCount do
       -- Each value that a property accepts stays on an object of its own, for the frames to meet.
       if form == "set" and not isStatic then self = sample(className) end
-      if form == "call" and not isStatic then try(call, result, junk[j], unpack(arguments, 1, #types)) end
+      if form == "call" and not isStatic and try(call, result, junk[j], unpack(arguments, 1, #types)) then
+        if type(junk[j]) ~= "userdata" then complaint = "takes as self " .. tostring(junk[j]) end
+      end
       for i = 1, #types do
         local plausible = arguments[i]
         arguments[i] = junk[j]
-        try(call, result, self, unpack(arguments, 1, #types))
+        local succeeded = try(call, result, self, unpack(arguments, 1, #types))
+        if succeeded and rawequal(junk[j], io.stdout) and types[i] ~= "any" then
+          complaint = "takes a file as " .. types[i]
+        end
         arguments[i] = plausible
       end
     end
+    return complaint
   end)";
 
 std::vector<Handle<SceneObject>> madeObjects;
@@ -112,8 +137,12 @@ class EveryMemberTest : public LuaTest, public testing::WithParamInterface<int> 
     walker_ = lua::Function{
         Run(std::string("return (function(...) ") + kWalker + " end)(Samples.Make, doomed)")[0]};
     for (const MethodInfo& method : info.constructors) Try(info, "new", method);
-    for (const PropertyInfo& property : info.properties) Try(info, property);
-    for (const MethodInfo& method : info.methods) Try(info, "call", method);
+    for (const PropertyInfo& property : info.properties) {
+if (property.access & Script) Try(info, property);
+}
+    for (const MethodInfo& method : info.methods) {
+if (method.isScript) Try(info, "call", method);
+}
     Frames(2);
     for (const Handle<SceneObject>& object : std::exchange(madeObjects, {})) {
       Destroy(object.Get());
@@ -130,27 +159,34 @@ class EveryMemberTest : public LuaTest, public testing::WithParamInterface<int> 
     }
     const bool isStatic = method.isStatic || std::string_view(form) == "new";
     const std::string result = signature.result ? lua::NameType(*signature.result) : "";
-    EXPECT_TRUE(walker_.Call(info.name, form, method.name, isStatic, result, types).succeeded)
-        << info.name << "." << method.name;
+    Try(info, form, method.name, isStatic, result, types);
   }
 
   void Try(const ClassInfo& info, const PropertyInfo& property) {
     const std::string type = lua::NameType(*property.type);
-    walker_.Call(info.name, "get", property.name, property.isStatic, type,
-                 std::vector<std::string>());
-    walker_.Call(info.name, "set", property.name, property.isStatic, type, std::vector{type});
+    Try(info, "get", property.name, property.isStatic, type, {});
+    Try(info, "set", property.name, property.isStatic, type, {type});
+  }
+
+  void Try(const ClassInfo& info, const char* form, std::string_view name, bool isStatic,
+           const std::string& result, const std::vector<std::string>& types) {
+    const lua::Results complaint = walker_.Call(info.name, form, name, isStatic, result, types);
+    EXPECT_TRUE(complaint.succeeded && complaint[0].IsNil())
+        << info.name << "." << name << ": " << complaint[0].ToString();
   }
 
   lua::Function walker_;
 };
 
 TEST_P(EveryMemberTest, SurvivesJunk) {
+  // Junk host names are not to reach a name server.
+  setenv("RES_OPTIONS", "attempts:0", 1);
   // Some members write files where they are told to.
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(GetDataFolder());
   int position = 0;
   for (const ClassList::Entry& entry : GetAllClasses().GetEntries()) {
-    if (!entry.isScript || !entry.objectClass || position++ % kShares != GetParam()) continue;
+    if (!entry.objectClass || position++ % kShares != GetParam()) continue;
     std::printf("%s\n", entry.objectClass->name.c_str());
     std::fflush(stdout);
     Walk(*entry.objectClass);
