@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "velto/lua/Stack.h"
+#include "velto/scene/Transform.h"
 
 namespace velto::lua {
 namespace {
@@ -211,6 +212,15 @@ int GetParts(const Member& member, lua_State* L) {
   return 3;
 }
 
+// The same as a plain C function, which LuaJIT calls without leaving its trace. Such a call must
+// neither throw nor reach Lua, so it is only for the getters of a transform, which are arithmetic.
+bool PeekParts(const Member* member, const Box* box, Vector3* value) noexcept {
+  const bool isSelf = box && box->mark == Box::kMark && box->objectClass->IsA(*member->owner);
+  void* self = isSelf ? box->GetSelf() : nullptr;
+  if (self) member->property->Get(self, value);
+  return self;
+}
+
 // Gives nothing unless it gets three finite numbers, and leaves the error to the general setter.
 int SetParts(const Member& member, lua_State* L) {
   Vector3 value;
@@ -256,7 +266,12 @@ void SetVectorGetter(State& state, lua_State* L, int table, const Member& member
   PushText(L, member.name);
   state.PushHelper(L, "packVector3");
   PushEntry(state, L, Entry<GetParts>, member);
-  lua_call(L, 1, 1);
+  const bool canPeek = member.owner == &ClassOf<Transform>();
+  if (canPeek) {
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(&PeekParts));
+    lua_pushlightuserdata(L, &state.members.emplace_back(member));
+  }
+  lua_call(L, canPeek ? 3 : 1, 1);
   lua_rawset(L, table);
 }
 

@@ -54,6 +54,11 @@ TEST_F(BinderTest, AnObjectIsOneValueAndItsErrorsNameTheCallingLine) {
   Run(R"(object = Velto.SceneObject("one")
          transform = object.transform
          assert(rawequal(transform.sceneObject, object))
+         for i = 1, 200 do  -- Often enough to be compiled.
+           transform.position = Vector3(i, 2, 3)
+           assert(transform.position == Vector3(i, 2, 3))
+         end
+         expectError("expect self", getmetatable(transform).position[1], io.stdout)
          Velto.Object.DestroyImmediate(object))");
   EXPECT_THAT(ErrorOf("\n\nlocal position = transform.position"),
               AllOf(HasSubstr("test:3: Velto.Transform.position"), HasSubstr("destroyed")));

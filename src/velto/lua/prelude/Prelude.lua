@@ -151,8 +151,14 @@ end
 -- Making and reading a vector's table costs far less here, in a trace, than through the C API. So
 -- the accessors of a Vector3 property pass three numbers.
 local newVector3 = vector3.new
-function prelude.packVector3(getter)
-  return function(self) return newVector3(getter(self)) end
+local peekType, parts = hiddenFfi.typeof("bool (*)(void*, void*, float*)"), hiddenFfi.new("float[3]")
+function prelude.packVector3(getter, peek, member)
+  if not peek then return function(self) return newVector3(getter(self)) end end
+  peek, member = hiddenFfi.cast(peekType, peek), hiddenFfi.cast("void*", member)
+  return function(self)
+    if type(self) == "userdata" and peek(member, self, parts) then return newVector3(parts[0], parts[1], parts[2]) end
+    return newVector3(getter(self))
+  end
 end
 function prelude.unpackVector3(setParts, setter)
   return function(self, value)
