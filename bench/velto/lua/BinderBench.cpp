@@ -97,7 +97,8 @@ const bench::Comparison kComparisons[] = {
     {"lua/read a number", Looping("Counter()", "local count = subject.count"), BareFunction, 3},
     {"lua/write a number", Looping("Counter()", "subject.count = i"), BareFunction, 3},
     {"lua/read a position", Looping(kTransform, kAddPosition), BareFunction, 5},
-    {"lua/read and keep a position", Looping(kTransform, "place = subject.position"), BareFunction, 5},
+    {"lua/read and keep a position", Looping(kTransform, "place = subject.position"), BareFunction,
+     5},
     {"lua/write a position", Looping(kTransform, "subject.position = place"), BareFunction, 5},
     {"lua/call a kept function", KeptFunction, BareProtectedCall, 2},
 };

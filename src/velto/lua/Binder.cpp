@@ -102,8 +102,8 @@ bool TakesCount(const Signature& signature, int count, bool strictly) {
   return count >= least && count <= most;
 }
 
-// The count of arguments decides first. Among equals the first overload that fits exactly is called,
-// or else the first that fits loosely.
+// The count of arguments decides first. Among equals the first overload that fits exactly is
+// called, or else the first that fits loosely.
 int CallOverload(const Member& member, lua_State* L, void* self, int first, const char* noMatch) {
   const int count = lua_gettop(L) - first + 1;
   constexpr std::pair<bool, Fit> kRounds[] = {
@@ -182,7 +182,8 @@ int CallWithNumbers(const Member& member, lua_State* L) {
   void* values[kCount + 1];
   for (int i = 0; i < kCount; ++i) {
     values[i] = numbers[i];
-    if (!ReadNumber(L, i + 2, *signature.parameters[i].type, values[i])) return CallMethod(member, L);
+    if (!ReadNumber(L, i + 2, *signature.parameters[i].type, values[i]))
+      return CallMethod(member, L);
   }
   if (!signature.result) return function.Call(self, values, nullptr), 0;
   function.Call(self, values, numbers[kCount]);

@@ -63,7 +63,8 @@ inline bool ReadNumber(lua_State* L, int index, const TypeInfo& type, void* valu
   if (lua_type(L, index) != LUA_TNUMBER) return false;
   const double number = lua_tonumber(L, index);
   if (std::isnan(number)) return false;
-  if (type.kind == Kind::Float) return *static_cast<float*>(value) = static_cast<float>(number), true;
+  if (type.kind == Kind::Float)
+    return *static_cast<float*>(value) = static_cast<float>(number), true;
   if (type.kind == Kind::Double) return *static_cast<double*>(value) = number, true;
   return std::abs(number) < kLargestInteger &&
          type.WriteInteger(value, static_cast<std::int64_t>(number));

@@ -1,5 +1,6 @@
 // Calls every member of every registered class with junk. Any call may fail, with an error that
-// names the member; none may crash, hang or upset a sanitizer. New classes join by being registered.
+// names the member; none may crash, hang or upset a sanitizer. New classes join by being
+// registered.
 #include <cstdlib>
 #include <filesystem>
 
@@ -138,11 +139,11 @@ class EveryMemberTest : public LuaTest, public testing::WithParamInterface<int> 
         Run(std::string("return (function(...) ") + kWalker + " end)(Samples.Make, doomed)")[0]};
     for (const MethodInfo& method : info.constructors) Try(info, "new", method);
     for (const PropertyInfo& property : info.properties) {
-if (property.access & Script) Try(info, property);
-}
+      if (property.access & Script) Try(info, property);
+    }
     for (const MethodInfo& method : info.methods) {
-if (method.isScript) Try(info, "call", method);
-}
+      if (method.isScript) Try(info, "call", method);
+    }
     Frames(2);
     for (const Handle<SceneObject>& object : std::exchange(madeObjects, {})) {
       Destroy(object.Get());
