@@ -93,6 +93,12 @@ constexpr const char* kWalker = R"(
         end
         arguments[i] = plausible
       end
+      -- Sizes multiply and ranges add up, so every argument that can take it is junk at once too.
+      local all = {}
+      for i = 1, #types do
+        if type(arguments[i]) == type(junk[j]) then all[i] = junk[j] else all[i] = arguments[i] end
+      end
+      if #types > 1 then try(call, result, self, unpack(all, 1, #types)) end
     end
     return complaint
   end)";
