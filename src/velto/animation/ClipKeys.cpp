@@ -20,27 +20,6 @@ bool AreFinite(const std::vector<float>& numbers) {
   return std::all_of(numbers.begin(), numbers.end(), [](float x) { return std::isfinite(x); });
 }
 
-// The C library's sine differs between machines, so this one sums its own series.
-Quaternion TurnAround(const Vector3& axis, float degrees) {
-  constexpr double kPeriod = 720;
-  constexpr double kHalfRadiansPerDegree = 3.14159265358979323846 / 360;
-  constexpr int kTerms = 12;
-  const double angle =
-      std::remainder(static_cast<double>(degrees), kPeriod) * kHalfRadiansPerDegree;
-  double sine = 1;
-  double cosine = 1;
-  for (int n = 2 * kTerms; n > 0; n -= 2) {
-    sine = 1 - sine * angle * angle / (n * (n + 1));
-    cosine = 1 - cosine * angle * angle / (n * (n - 1));
-  }
-  return {static_cast<float>(cosine), axis * static_cast<float>(sine * angle)};
-}
-
-Vector4 FromEulerAngles(const Vector4& degrees) {
-  return ToVector(Normalized(TurnAround(kUp, degrees.y) * TurnAround(kRight, degrees.x) *
-                             TurnAround(kForward, degrees.z)));
-}
-
 }  // namespace
 
 Vector4 BlendRotations(Vector4 from, Vector4 to, float t) {
@@ -112,7 +91,8 @@ Vector4 KeyTrack::Sample(const KeySpan& span) const {
     value = SampleCubic(span);
     if (isRotation) return ToVector(Normalized(ToRotation(value)));
   }
-  return property_ == TrackProperty::EulerAngles ? FromEulerAngles(value) : value;
+  if (property_ != TrackProperty::EulerAngles) return value;
+  return ToVector(Normalized(FromEuler(Vector3(value))));
 }
 
 Vector4 KeyTrack::SampleCubic(const KeySpan& span) const {

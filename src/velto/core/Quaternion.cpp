@@ -5,9 +5,21 @@
 namespace velto {
 namespace {
 
+// Bones are turned with this, and boxes follow bones. The C library's sine differs between
+// machines, so it sums its own series.
 Quaternion AroundUnitAxis(float degrees, const Vector3& axis) {
-  const float half = degrees * kDegToRad * 0.5f;
-  return {std::cos(half), axis * std::sin(half)};
+  constexpr double kPeriod = 720;
+  constexpr int kTerms = 12;
+  if (degrees == 0) return {};
+  const double half = glm::radians(std::remainder(static_cast<double>(degrees), kPeriod)) / 2;
+  const double square = half * half;
+  double sine = 1;
+  double cosine = 1;
+  for (int n = 2 * kTerms; n > 0; n -= 2) {
+    sine = 1 - sine * (square / (n * (n + 1)));
+    cosine = 1 - cosine * (square / (n * (n - 1)));
+  }
+  return {static_cast<float>(cosine), axis * static_cast<float>(sine * half)};
 }
 
 float ToPositiveDegrees(double radians) {

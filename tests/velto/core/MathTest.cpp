@@ -71,6 +71,10 @@ TEST(Quaternion, EulerAnglesApplyZThenXThenYAndReadBack) {
       {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, 0}, {350, 270, 0}}, {{0, 360, 0}, {0, 0, 0}},
       {{90, 50, 20}, {90, 30, 0}},  {{-90, 50, 20}, {270, 70, 0}},  {{0, 180, 0}, {0, 180, 0}}};
   for (const auto& [given, read] : cases) EXPECT_THAT(ToEuler(FromEuler(given)), IsNear(read));
+
+  // Rounded once, from exact sines: what every machine must get.
+  EXPECT_EQ(FromEuler({0, 60, 0}), Quaternion(0.8660254f, 0, 0.5f, 0));
+  EXPECT_EQ(FromEuler({0, 0, 7200 + 240}), Quaternion(-0.5f, 0, 0, 0.8660254f));
 }
 
 TEST(Quaternion, AimsAtEveryDirectionIncludingOppositeAndVertical) {
