@@ -37,6 +37,10 @@ struct SpecialCamera {
 constexpr SpecialCamera kFirstSpecialCamera{7, "modSpecialCam1"};
 constexpr SpecialCamera kSecondSpecialCamera{8, "modSpecialCam2"};
 
+// There is one view, so only one fighter at a time may shake it: a second would take the shaken
+// field of view for the original.
+Handle<HeroComponent> viewShaker;
+
 void ReplaceClip(Animator& animator, std::string_view name, AnimationClip& clip) {
   auto* overrides = Cast<AnimatorOverrideController>(animator.GetController());
   if (!overrides) return;
@@ -119,6 +123,7 @@ void HeroComponent::PreloadEffects() {
 void HeroComponent::OnDisabled() { OnAnimatorStateChange(0, 0); }
 
 void HeroComponent::OnDestroyed() {
+  EndViewShake();
   _mats.reset();
   // A script's handler usually holds its fighter, which would keep both for ever.
   BodyMeeting = TransMeeting = nullptr;
@@ -162,26 +167,34 @@ void HeroComponent::Freeze(int frameCount, bool shakePos, bool specialCam, float
                            bool shakeY) {
   if (!animator) return;
   ApplySpeed(0);
-  UndoShakes();
+  if (freezeDuration > 0) DisplaceModel({});
+  EndViewShake();
   freezeDuration = Saturate((std::int64_t{frameCount} + 1) * kFrameMilliseconds);
   isEvenFreezeStep_ = true;
   shakePosition = shakePos;
   isShakeY = shakeY;
   if (shakePos) {
-    const Camera* camera = Camera::GetMain();
-    shakeFrame = kCameraShakeSteps;
     shakeDelta = std::max(delta, kLeastShakeDelta);
-    originalCamera = camera ? std::optional(camera->GetFieldOfView()) : std::nullopt;
+    BeginViewShake();
   }
   if (specialCam) {
+    // The countdown takes off only one.
+    if (freezeSpecialCamFrame > 0) kFirstSpecialCamera.Remove();
     freezeSpecialCamFrame = kSpecialCameraSteps;
     kFirstSpecialCamera.Add();
   }
   PauseFrameEffects(GetCurrentAnimatorState().fullPathHash, true);
 }
 
-void HeroComponent::UndoShakes() {
-  if (freezeDuration > 0) DisplaceModel({});
+void HeroComponent::BeginViewShake() {
+  if (viewShaker) viewShaker->EndViewShake();
+  viewShaker = this;
+  const Camera* camera = Camera::GetMain();
+  originalCamera = camera ? std::optional(camera->GetFieldOfView()) : std::nullopt;
+  shakeFrame = kCameraShakeSteps;
+}
+
+void HeroComponent::EndViewShake() {
   if (std::exchange(shakeFrame, 0) > 0) DisplaceView(0);
 }
 

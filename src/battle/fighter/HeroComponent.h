@@ -132,7 +132,8 @@ class HeroComponent : public HeroComponentBase {
   // False when there is no animator to take it.
   bool ApplySpeed(float speed);
   void StepHitStop(float deltaTime);
-  void UndoShakes();
+  void BeginViewShake();
+  void EndViewShake();
   void DisplaceView(float degrees);
   void DisplaceModel(velto::Vector3 offset);
 

@@ -1,4 +1,5 @@
 #include "FighterFixture.h"
+#include "render/lighting/RenderSettingsBase.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/SkinnedMeshRenderer.h"
 #include "velto/graphics/Texture2D.h"
@@ -202,6 +203,20 @@ TEST_F(FighterEventsTest, MaterialEventsReachOnlyThisFightersOwnMaterials) {
   Run(R"(expectEqual({ materials(hero)[2]:GetFloat('_LitColorPower'), materials(twin)[2]:GetFloat('_LitColorPower') }, { 3, 0 })
          assert(materials(hero)[1].mainTexture ~= picture, 'the opaque one')
          assert(materials(hero)[2].mainTexture == picture and materials(twin)[1].mainTexture == picture))");
+}
+
+struct LightingListener : RenderSettingsBase {
+  static void Describe(Class<LightingListener>& c) { c.Base<RenderSettingsBase>(); }
+  void ApplyRenderSettings(AnimationEvent*) override { ++heard; }
+
+  int heard = 0;
+};
+
+TEST_F(FighterEventsTest, OnlyAVisibleFighterReachesTheScenesLighting) {
+  SetActEvents(R"({"time": 0, "functionName": "OnApplyRenderSettings"})");
+  auto& lighting = SceneObject::Create("RenderSettingsInstance").AddComponent<LightingListener>();
+  Run("hero = spawn(); play(hero, 'Act'); hero.isVisible = false; play(hero, 'Act')");
+  EXPECT_EQ(lighting.heard, 1);
 }
 
 TEST_F(FighterEventsTest, ABlendShapeEventHoldsItsShapeAtZeroAndIgnoresOneThatIsNotThere) {

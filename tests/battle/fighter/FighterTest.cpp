@@ -1,4 +1,5 @@
 #include "FighterFixture.h"
+#include "battle/camera/UltimateBattleCam.h"
 
 namespace {
 
@@ -111,7 +112,48 @@ TEST_F(FighterTest, AFreezeDuringAShakeLeavesNothingDisplaced) {
            hero:Freeze(0, shakesAgain, false)
            step(hero, 4)
            expectEqual({ hero.nogPoint.center.localPosition.x, Velto.Camera.main.fieldOfView }, { 0, 60 })
-         end)");
+         end
+
+         local rival = spawn()
+         hero:Freeze(9, true, false)
+         step(hero)
+         rival:Freeze(9, true, false)
+         for _ = 1, 4 do step(hero); step(rival) end
+         expectEqual(Velto.Camera.main.fieldOfView, 60)
+
+         rival:Freeze(9, true, false)
+         step(rival)
+         Velto.Object.DestroyImmediate(rival.sceneObject)
+         expectEqual(Velto.Camera.main.fieldOfView, 60))");
+}
+
+TEST_F(FighterTest, HitStopAndClipsSteerTheBattleCamera) {
+  SetActEvents(R"(
+    {"time": 0, "functionName": "OnCameraFollowStart", "floatParameter": 1.5, "intParameter": 4},
+    {"time": 0.1, "functionName": "OnCameraFollowEnd"})");
+  AddResources({{"presets.asset", R"({"class": "CamData", "MyMods": [
+                   {"modName": "modSpecialCam1", "wallBufferMod": 1},
+                   {"modName": "modSpecialCam2", "wallBufferMod": 2}]})"}});
+  ParamsForDebugComponent::instance->camDataObject = Eval<CamDataObject*>("load('presets')");
+  ParamsForDebugComponent::instance->camDataObject->Initialize();
+  Run("BasicTool.AddUltimateBattleCamCS(Velto.Camera.main.sceneObject); hero = spawn()");
+  const UltimateBattleCam& camera = *UltimateBattleCam::BattleCamInstance;
+  const float margin = camera.GetCameraLeftBarride();
+  const auto presetInForce = [&] { return std::lround(margin - camera.GetCameraLeftBarride()); };
+
+  Run("hero:Freeze(5, false, true); step(hero); hero:Freeze(5, false, true); step(hero, 3)");
+  EXPECT_EQ(presetInForce(), 1);
+  Run("step(hero)");
+  EXPECT_EQ(presetInForce(), 2);
+  Run("step(hero, 2)");
+  EXPECT_EQ(presetInForce(), 0);
+
+  Run("hero.isVisible = false; play(hero, 'Act')");
+  EXPECT_EQ(camera.followMinHeight, 1.5f);
+  EXPECT_EQ(camera.followMaxHeight, 4);
+  Run("step(hero, 4)");
+  EXPECT_EQ(camera.followMinHeight, std::numeric_limits<float>::max());
+  EXPECT_EQ(camera.followMaxHeight, 0);
 }
 
 TEST_F(FighterTest, LoadingIsDoneOnlyWhenEffectsAndProjectilesAreBothIn) {

@@ -36,6 +36,7 @@ return function(framesPerSecond, Prepare)
         if arena.step == 2000 then return end
       end
       coroutine.yield()
+      assert(math.abs(Velto.Time.deltaTime * framesPerSecond - 1) < 0.01, "the frame rate is not its own")
     end
   end)
 end
