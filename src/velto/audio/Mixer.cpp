@@ -95,8 +95,6 @@ struct State {
 };
 
 State state;
-// The library has one current context, so a device that an earlier engine's clip keeps is reused.
-std::weak_ptr<Mixer::Device> lastDevice;
 std::vector<Voice*> voices;
 
 void UpdateVoices(double seconds = 0) {
@@ -116,17 +114,16 @@ Mixer::Intermission::~Intermission() {
   UpdateVoices();
 }
 
-std::shared_ptr<Mixer::Device> Mixer::GetDevice() {
+std::weak_ptr<Mixer::Device> Mixer::GetDevice() {
   if (state.device) return state.device;
-  state.device = lastDevice.lock();
-  if (!state.device) lastDevice = state.device = std::make_shared<Device>();
+  state.device = std::make_shared<Device>();
   state.device->UseSpeakers(!Application::GetOptions().headless);
   SetVolume(state.volume);
   return state.device;
 }
 
 void Mixer::Close() {
-  if (state.device) state.device->UseSpeakers(false);
+  while (!voices.empty()) voices.back()->End();
   state = {};
 }
 

@@ -15,7 +15,7 @@ class Mixer {
   static constexpr int kMaxVoices = 256;
   static constexpr int kCapturedSamples = 10 * kFrequency;
 
-  // The library's device. Whatever has a name in it keeps it open.
+  // The library's device. Closing it frees whatever has a name in it.
   class Device;
 
   // While one lives, the game's voices stand still.
@@ -26,8 +26,8 @@ class Mixer {
   };
 
   // Opens it at the first need. Raises an Error when it cannot be opened.
-  static std::shared_ptr<Device> GetDevice();
-  // Lets go of the device, and forgets the volume and the pause.
+  static std::weak_ptr<Device> GetDevice();
+  // Ends every voice, closes the device, and forgets the volume and the pause.
   static void Close();
 
   // Lets so much real time pass.

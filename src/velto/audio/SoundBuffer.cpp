@@ -14,6 +14,8 @@ SoundBuffer::SoundBuffer(const Sound& sound)
                static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), frequency_);
 }
 
-SoundBuffer::~SoundBuffer() { alDeleteBuffers(1, &name_); }
+SoundBuffer::~SoundBuffer() {
+  if (!IsLost()) alDeleteBuffers(1, &name_);
+}
 
 }  // namespace velto

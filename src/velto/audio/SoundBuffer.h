@@ -12,6 +12,8 @@ class SoundBuffer {
   SoundBuffer(const SoundBuffer&) = delete;
   ~SoundBuffer();
 
+  // A cache may keep a clip beyond the engine's end, but its samples go with the device.
+  bool IsLost() const { return device_.expired(); }
   unsigned GetName() const { return name_; }
   int GetSampleCount() const { return sampleCount_; }
   int GetFrequency() const { return frequency_; }
@@ -21,7 +23,7 @@ class SoundBuffer {
   }
 
  private:
-  std::shared_ptr<Mixer::Device> device_;
+  std::weak_ptr<Mixer::Device> device_;
   unsigned name_ = 0;
   int sampleCount_;
   int frequency_;

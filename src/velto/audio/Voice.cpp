@@ -20,7 +20,7 @@ ALint StateOf(ALuint source) {
 
 Voice::Voice(std::shared_ptr<SoundBuffer> buffer, Settings settings, float startTime, float delay)
     : buffer_(std::move(buffer)), delay_(delay) {
-  Mixer::GetDevice();
+  if (buffer_->IsLost()) return;
   alGenSources(1, &source_);
   if (HasEnded()) return;
   Mixer::Add(*this);

@@ -26,13 +26,13 @@ class Voice {
   float GetTime() const;
   // A time past the sound's end ends it, unless it loops.
   void SetTime(float seconds);
+  void End();
 
   // The mixer's call: so much time has passed, or who may play has changed.
   void Update(float seconds);
 
  private:
   bool IsHeld() const;
-  void End();
 
   std::shared_ptr<SoundBuffer> buffer_;
   Settings settings_;

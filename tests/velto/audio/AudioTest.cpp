@@ -130,4 +130,18 @@ TEST_F(AudioTest, ADamagedFileGivesOneErrorAndNoClip) {
   }
 }
 
+TEST_F(AudioTest, AClipThatIsStillHeldDoesNotKeepTheDeviceOpen) {
+  EXPECT_GT(PeakAfter("source:Play()"), 0.3);
+  const std::weak_ptr<Mixer::Device> device = Mixer::GetDevice();
+  Mixer::Close();
+  EXPECT_TRUE(device.expired());
+  EXPECT_FALSE(Eval<bool>("source.isPlaying"));
+
+  // The next device gives out the same names, which the old clip must neither play nor delete.
+  AddResources({{"next.wav", MakeSoundFile("wav")}});
+  EXPECT_EQ(PeakAfter("nextClip = load('next'); source:Play()"), 0);
+  EXPECT_GT(PeakAfter("Velto.Object.DestroyImmediate(source.clip); source:PlayOneShot(nextClip)"),
+            0.3);
+}
+
 }  // namespace
