@@ -82,9 +82,11 @@ void TweenManager::RemoveKilled() {
 }
 
 void TweenManager::ClearAll() {
-  _tweensAddList.clear();
-  _slidekitsList.clear();
-  _tweensKillingList.clear();
+  for (auto* list : {&_tweensAddList, &_slidekitsList, &_tweensKillingList}) {
+    // A callback that refers to its tween's handle would keep both for ever.
+    for (const Ref<TweenBase>& tween : *list) tween->Clear();
+    list->clear();
+  }
 }
 
 }  // namespace nTinyTween

@@ -292,4 +292,17 @@ TEST_F(TweenTest, TheSmallEngineKeepsItsOwnStepOrder) {
     expectEqual(done, 2))");
 }
 
+TEST_F(TweenTest, AClearedTinyTweenLetsGoOfItsCallback) {
+  Run(R"(
+    held = setmetatable({}, {__mode = "k"})
+    local move
+    local function done() return move end
+    move = TinyTween.DoMove(Velto.SceneObject("moved").transform, V3(), 1, false):OnComplete(done)
+    held[done] = true
+    TinyTween.ClearTweens())");
+  Frames(2);
+  GetMachine().CollectGarbage();
+  EXPECT_TRUE(Eval<bool>("next(held) == nil"));
+}
+
 }  // namespace
