@@ -12,6 +12,7 @@
 #include "velto/assets/SceneManager.h"
 #include "velto/core/Files.h"
 #include "velto/device/Input.h"
+#include "velto/device/Window.h"
 
 using namespace velto;
 
@@ -24,6 +25,8 @@ void QuitOnSignals() {
   action.sa_flags = SA_RESETHAND | SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A closed terminal, unless whoever started the player asked to outlive it.
+  if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -36,6 +39,14 @@ void EndAtUnansweredDialog(int& framesUnanswered) {
   if (framesUnanswered == kGraceFrames) Application::ReportDeadEnd(dialog->GetMessage());
 }
 
+// The engine takes one file of roots, so the user's own joins the local one in its temporary file.
+void TrustLocalRootToo(EngineOptions& engine, const std::string& localRootFile) {
+  if (const std::optional<std::string> ownRoot = ReadTextFile(engine.trustedRootFile)) {
+    WriteFileAtomically(localRootFile, ReadTextFile(localRootFile).value() + *ownRoot);
+  }
+  engine.trustedRootFile = localRootFile;
+}
+
 void Play(PlayerOptions& options) {
   // A game's folder is packed and served first, so that it starts as an installed package does.
   std::optional<LocalServices> services;
@@ -46,7 +57,7 @@ void Play(PlayerOptions& options) {
   }
   if (services && options.versionUrl.empty()) {
     options.versionUrl = services->Serve();
-    options.engine.trustedRootFile = services->GetCertificateFile();
+    TrustLocalRootToo(options.engine, services->GetCertificateFile());
   }
   GetAllClasses();
   MakeFolders(options.engine.dataFolder);
@@ -58,7 +69,7 @@ void Play(PlayerOptions& options) {
   SceneManager::LoadScene("Launch");
   int framesUnanswered = 0;
   engine.Run([&] {
-    if (options.engine.headless) EndAtUnansweredDialog(framesUnanswered);
+    if (!Window::IsVisible()) EndAtUnansweredDialog(framesUnanswered);
     return options.frames && Application::GetFramesSinceScriptsStarted() >= *options.frames;
   });
 }

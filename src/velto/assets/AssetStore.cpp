@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "velto/assets/TextAsset.h"
@@ -47,6 +48,9 @@ struct Store {
   std::vector<LoadedBundle> bundles;
   std::map<CacheKey, CachedFile> cache;
   std::vector<CacheKey> importing;
+  // The malformed files met since the outermost import began. Trying one again at every reference
+  // would take exponential time for a chain of them.
+  std::set<CacheKey> failed;
 };
 
 Store& TheStore() {
@@ -125,21 +129,35 @@ CachedFile Import(const Candidate& candidate, const ClassInfo& wanted) {
   return file;
 }
 
+// A file is imported again when one of its assets is gone; those still in use keep their paths.
+void KeepSurvivors(const CachedFile& old, CachedFile& fresh) {
+  for (std::size_t i = 0; i < std::min(old.size(), fresh.size()); ++i) {
+    if (old[i].asset && old[i].subAsset == fresh[i].subAsset) fresh[i] = old[i];
+  }
+}
+
 // Says whether the file is sound.
 bool ImportIntoCache(const Candidate& candidate, const ClassInfo& wanted) {
   Store& store = TheStore();
+  const CacheKey key = KeyOf(candidate);
+  if (store.failed.contains(key)) return false;
   Require(store.importing.size() < kMaxChainLength,
           "files refer to each other in a chain longer than {0}", kMaxChainLength);
-  store.importing.push_back(KeyOf(candidate));
+  store.importing.push_back(key);
   bool isSound = true;
   try {
     CachedFile file = Import(candidate, wanted);
-    if (!file.empty()) store.cache[KeyOf(candidate)] = std::move(file);
+    if (!file.empty()) {
+      KeepSurvivors(store.cache[key], file);
+      store.cache[key] = std::move(file);
+    }
   } catch (const std::exception& mistake) {
     Log::Error("{0}: {1}", candidate.file.path, mistake.what());
+    store.failed.insert(key);
     isSound = false;
   }
   store.importing.pop_back();
+  if (store.importing.empty()) store.failed.clear();
   return isSound;
 }
 

@@ -24,8 +24,6 @@ bool Component::IsDoomed() const {
   return Object::IsDoomed() || destroying_ || sceneObject_->IsDoomed();
 }
 
-Ref<Object> Component::Clone() const { return Instantiate(*sceneObject_).GetComponent(GetClass()); }
-
 Shared* Component::GetKeeper() { return sceneObject_->GetKeeper(); }
 
 Ref<RunningTask> Component::StartTask(Task task) {

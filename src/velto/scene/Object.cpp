@@ -1,5 +1,6 @@
 #include "velto/scene/Object.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -23,12 +24,17 @@ const SceneObject& SceneObjectOf(const Object& object) {
   return static_cast<const SceneObject&>(object);
 }
 
-// Instantiating a component gives the component of that class on the copy.
-Object& CounterpartIn(SceneObject& copy, const Object& original) {
-  if (!original.GetClass().IsA(ClassOf<Component>())) return copy;
-  Component* component = copy.GetComponent(original.GetClass());
-  Require(component, "the copy of {0} destroyed itself", original.GetName());
-  return *component;
+// Instantiating a component gives its own twin on the copy, also among several of its class.
+template <class... Placement>
+Object& InstantiateAny(const Object& original, const Placement&... placement) {
+  const SceneObject& owner = SceneObjectOf(original);
+  if (&owner == &original) return Instantiate(owner, placement...);
+  const std::vector<Component*> alike = owner.GetComponents(original.GetClass());
+  const auto index = std::find(alike.begin(), alike.end(), &original) - alike.begin();
+  const std::vector<Component*> twins =
+      Instantiate(owner, placement...).GetComponents(original.GetClass());
+  Require(index < std::ssize(twins), "the copy of {0} destroyed itself", original.GetName());
+  return *twins[index];
 }
 
 }  // namespace
@@ -52,15 +58,11 @@ void Object::Describe(Class<Object>& c) {
       .StaticMethod("Instantiate(original)", [](Object& original) { return original.Clone(); })
       .StaticMethod("Instantiate(original, parent)",
                     [](Object& original, Transform* parent) -> Object& {
-                      return CounterpartIn(Instantiate(SceneObjectOf(original), parent), original);
+                      return InstantiateAny(original, parent);
                     })
       .StaticMethod("Instantiate(original, position, rotation, parent)",
-                    [](Object& original, Vector3 position, Quaternion rotation,
-                       Transform* parent) -> Object& {
-                      return CounterpartIn(
-                          Instantiate(SceneObjectOf(original), position, rotation, parent),
-                          original);
-                    })
+                    [](Object& original, Vector3 position, Quaternion rotation, Transform* parent)
+                        -> Object& { return InstantiateAny(original, position, rotation, parent); })
       .StaticMethod(
           "KeepAcrossLoads(object)",
           [](Object& object) { const_cast<SceneObject&>(SceneObjectOf(object)).KeepAcrossLoads(); })
@@ -70,6 +72,9 @@ void Object::Describe(Class<Object>& c) {
                     })
       .Doc("Every component of the class in the scene.");
 }
+
+// Here because it shares its work with the scripts' forms of Instantiate.
+Ref<Object> Component::Clone() const { return &InstantiateAny(*this); }
 
 Object::Object() {
   static unsigned lastInstanceId = 0;

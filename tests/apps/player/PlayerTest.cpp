@@ -84,12 +84,15 @@ TEST(PlayerTest, AMistakeOnTheCommandLineGetsOneLine) {
   }
 }
 
-TEST(PlayerTest, CtrlCQuitsInGoodOrder) {
-  PlayerRun game(MainScript(kCountFrames));
-  const std::unique_ptr<Process> player = game.Start();
-  ASSERT_TRUE(player->WaitForOutput("started"));
-  player->Signal(SIGINT);
-  EXPECT_EQ(player->Wait().status, 0);
+TEST(PlayerTest, CtrlCAndAClosedTerminalQuitInGoodOrder) {
+  std::signal(SIGHUP, SIG_DFL);  // The player would inherit its being ignored.
+  for (const int signal : {SIGINT, SIGHUP}) {
+    PlayerRun game(MainScript(kCountFrames));
+    const std::unique_ptr<Process> player = game.Start();
+    ASSERT_TRUE(player->WaitForOutput("started"));
+    player->Signal(signal);
+    EXPECT_EQ(player->Wait().status, 0) << signal;
+  }
 }
 
 }  // namespace

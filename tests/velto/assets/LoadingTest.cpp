@@ -72,6 +72,13 @@ TEST_F(LoadingTest, ImportersReadSiblingsAndSettingsAndOfferSubAssets) {
   EXPECT_FALSE(Resources::Load<Moveset>("a/set#two"));
   EXPECT_FALSE(Resources::Load<Object>("bad"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre("bad.index: ../two.txt is missing"));
+
+  // A sub-asset in use keeps its path when the rest of its file is swept and imported again.
+  const Ref<TextAsset> two = Resources::Load<TextAsset>("a/set#two");
+  Resources::UnloadUnusedAssets();
+  engine.Step();
+  EXPECT_TRUE(Resources::Load<Moveset>("a/set"));
+  EXPECT_EQ(Resources::Load<TextAsset>("a/set#two"), two);
 }
 
 TEST_F(LoadingTest, TheSweepFreesOnlyWhatNothingRefersTo) {

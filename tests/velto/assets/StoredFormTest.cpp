@@ -163,5 +163,21 @@ TEST_F(StoredFormTest, CirclesChainsAndRunawayGrowthAreCutShort) {
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("more than 200000 components")));
 }
 
+TEST_F(StoredFormTest, AMalformedFileIsTriedOnceInALoadHoweverOftenItIsReferredTo) {
+  constexpr int kFiles = 12;
+  FileSet files = {{Format("bad{0}.template", kFiles), "{}"}};
+  for (int i = 0; i < kFiles; ++i) {
+    files[Format("bad{0}.template", i)] =
+        Format(R"({{"components": [{0}, {0}, {{"class": "Turret", "range": "far"}}]}})",
+               Format(R"({{"class": "Turret", "bullet": "bad{0}"}})", i + 1));
+  }
+  AddResources(files);
+
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_FALSE(Resources::Load<SceneObject>("bad0"));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("range: expected")).Times(kFiles));
+  }
+}
+
 }  // namespace
 }  // namespace velto

@@ -175,6 +175,13 @@ TEST_F(ObjectTest, CloningRemapsTheInsideAndSharesTheOutside) {
   EXPECT_THROW(hand.GetTransform().SetParent(&outside.GetTransform()), Error);
 }
 
+TEST_F(ObjectTest, CloningAComponentGivesItsOwnTwin) {
+  SceneObject& original = SceneObject::Create("pair");
+  original.AddComponent<Holder>();
+  const Ref<Holder> twin = Cast<Holder>(original.AddComponent<Holder>().Clone());
+  EXPECT_EQ(twin, SceneObject::Find("pair(Clone)")->GetComponents<Holder>().at(1));
+}
+
 TEST_F(ObjectTest, ATemplateGoesWithItsLastReference) {
   const std::size_t objectsBefore = CountSharedObjects();
   Ref<SceneObject> root = SceneObject::CreateTemplate("root");
