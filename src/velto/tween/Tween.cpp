@@ -11,6 +11,23 @@ namespace {
 constexpr int kMaxLoopsPerMove = 1000;
 constexpr float kLongestTime = 1e9f;
 
+// Loops inside loops multiply, so a move and all the moves within it share one allowance.
+class LoopAllowance {
+ public:
+  LoopAllowance() {
+    if (depth_++ == 0) left_ = kMaxNestedLoops;
+  }
+  LoopAllowance(const LoopAllowance&) = delete;
+  ~LoopAllowance() { --depth_; }
+
+  bool Take() { return left_ > 0 && left_-- > 0; }
+
+ private:
+  static constexpr int kMaxNestedLoops = 10 * kMaxLoopsPerMove;
+  static inline int depth_ = 0;
+  static inline int left_ = 0;
+};
+
 float Sane(float seconds) { return seconds > 0 ? std::min(seconds, kLongestTime) : 0; }
 
 }  // namespace
@@ -230,7 +247,8 @@ bool Tween::CrossLoops(int toLoop, Voice voice) {
   if (const int surplus = std::abs(toLoop - loop_) - kMaxLoopsPerMove; surplus > 0) {
     loop_ += step * (surplus & ~1);
   }
-  while (loop_ != toLoop) {
+  LoopAllowance allowance;
+  while (loop_ != toLoop && allowance.Take()) {
     if (!ShowAt(forward ? duration_ : 0, voice)) return false;
     loop_ += step;
     position_ = forward ? 0 : duration_;
@@ -238,6 +256,7 @@ bool Tween::CrossLoops(int toLoop, Voice voice) {
     if (settings_.loopType != LoopType::Yoyo) Attempt([&] { Wrap(forward); });
     if (serial != serial_ || !Raise(Event::StepComplete, voice)) return false;
   }
+  loop_ = toLoop;
   return true;
 }
 

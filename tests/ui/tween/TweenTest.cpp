@@ -305,4 +305,14 @@ TEST_F(TweenTest, AClearedTinyTweenLetsGoOfItsCallback) {
   EXPECT_TRUE(Eval<bool>("next(held) == nil"));
 }
 
+TEST_F(TweenTest, CompletingLoopsWithinLoopsTakesBoundedWork) {
+  Run(R"(
+    local shown, value = 0
+    local tween = GameTween.To(function(v) shown, value = shown + 1, v end, 0, 1, 1)
+    for _ = 1, 3 do tween = GameTween.Sequence():Append(tween:SetLoops(100)) end
+    tween:Complete()
+    assert(shown < 50000, shown)
+    expectEqual(value, 1))");
+}
+
 }  // namespace
