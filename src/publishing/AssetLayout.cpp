@@ -99,10 +99,7 @@ void FindDirectDependencies(std::vector<AssetLayout::Pack>& packs) {
   }
   for (auto& pack : packs) {
     for (const auto& [path, source] : pack.files) {
-      if (std::count(std::begin(kReferringExtensions), std::end(kReferringExtensions),
-                     ExtensionOf(path))) {
-        AddReferences(source.file, homes, pack.dependencies);
-      }
+      if (AssetLayout::IsStoredForm(path)) AddReferences(source.file, homes, pack.dependencies);
     }
   }
 }
@@ -144,6 +141,11 @@ AssetLayout AssetLayout::Plan(const GameProject& project, const std::vector<std:
   FindDirectDependencies(layout.packs);
   AddIndirectDependencies(layout.packs);
   return layout;
+}
+
+bool AssetLayout::IsStoredForm(std::string_view path) {
+  return std::count(std::begin(kReferringExtensions), std::end(kReferringExtensions),
+                    ExtensionOf(path));
 }
 
 std::vector<std::string> AssetLayout::ListVisibleFiles(const std::string& folder) {

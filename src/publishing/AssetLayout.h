@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "publishing/GameProject.h"
@@ -28,6 +29,9 @@ struct AssetLayout {
 
   // The sorted paths of what a folder holds, without hidden files and folders.
   static std::vector<std::string> ListVisibleFiles(const std::string& folder);
+
+  // Whether a file of this lower-case path is JSON that may refer to other assets.
+  static bool IsStoredForm(std::string_view path);
 
   std::vector<Pack> packs;
   Files looseFiles;

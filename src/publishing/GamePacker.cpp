@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "publishing/AssetLayout.h"
+#include "publishing/SimulationBaker.h"
 #include "publishing/VersionRecord.h"
 #include "resources/ProcessPackRes.h"
 #include "resources/XFat.h"
@@ -96,9 +97,10 @@ class Packer {
 
   PackedGame Run() {
     Require(FolderExists(options_.builtinFolder), "Cannot find the folder \"builtin\"");
-    const AssetLayout layout = AssetLayout::Plan(
-        project_, {options_.builtinFolder, JoinPath(options_.gameFolder, "assets")});
+    const std::vector folders = {options_.builtinFolder, JoinPath(options_.gameFolder, "assets")};
+    const AssetLayout layout = AssetLayout::Plan(project_, folders);
     CheckPackLists();
+    baked_ = BakeSimulationData(layout, folders);
     AddSettings();
     AddScripts();
     for (const auto& [path, source] : layout.looseFiles) AddLooseFile(path, source.file);
@@ -112,6 +114,11 @@ class Packer {
   }
 
  private:
+  Bytes ReadAsset(const std::string& file) const {
+    const auto baked = baked_.find(file);
+    return baked == baked_.end() ? Read(file) : ToBytes(baked->second);
+  }
+
   void CheckPackLists() const {
     const auto& categories = project_.categories;
     for (const auto& list :
@@ -155,7 +162,7 @@ class Packer {
 
   void AddLooseFile(const std::string& path, const std::string& file) {
     ClaimKey(XFat::IndexKeyOf(path), path);
-    const Bytes content = Read(file);
+    const Bytes content = ReadAsset(file);
     ListFile(path, XFat::Location::Streaming, content);
     Put(package_, InDataFolder(path), content);
   }
@@ -184,7 +191,7 @@ class Packer {
 
     Tree files = {{kPackNoteFile, NoteOn(*pack)}};
     for (const auto& [path, source] : layout.files) {
-      files[Format("{0}{1}", AssetBundle::kRoot, path)] = Read(source.file);
+      files[Format("{0}{1}", AssetBundle::kRoot, path)] = ReadAsset(source.file);
       if (!IsCompanion(path, layout.files)) ListAsset(*pack, path);
     }
     const bool staysOpen = pack->cacheType == XFat::CacheType::AllTime;
@@ -210,7 +217,7 @@ class Packer {
     const std::string key(XFat::IndexKeyOf(path));
     Require(key != XFat::name && key != BuildSettings::kAssetPath,
             "No asset may be named {0}: the package has one of its own", path);
-    Put(package_, InResources(source.spelling), Read(source.file));
+    Put(package_, InResources(source.spelling), ReadAsset(source.file));
   }
 
   void ClaimKey(std::string_view key, const std::string& claimant) {
@@ -281,6 +288,7 @@ class Packer {
   GameProject project_;
   XFat::XFatInfo manifest_;
   std::map<std::string, std::string> keys_;
+  std::map<std::string, std::string> baked_;
   Tree package_;
   Tree shippedPacks_;
   Tree server_;

@@ -22,5 +22,5 @@ struct PackedGame {
 
 // Makes a game's package and its content server's tree in the output folder, in place of those that
 // it made there before. The same input gives the same bytes. Raises an Error that says what is
-// wrong with the game.
+// wrong with the game. No engine may be running if the game has simulation data to bake.
 PackedGame PackGame(const PackOptions& options);

@@ -36,4 +36,12 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   loop.Add(std::make_unique<AudioModule>());
 }
 
+void AddContentModules(FrameLoop& loop) {
+  loop.Add(std::make_unique<GraphicsModule>());
+  loop.Add(std::make_unique<AssetsModule>());
+  loop.Add(std::make_unique<AnimationModule>());
+  loop.Add(std::make_unique<ui::UIModule>());
+  loop.Add(std::make_unique<AudioModule>());
+}
+
 }  // namespace velto

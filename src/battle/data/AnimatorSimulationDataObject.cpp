@@ -70,17 +70,6 @@ void AnimatorSimulationDataObject::Describe(Class<AnimatorSimulationDataObject>&
       .Field("effects", &Self::effects, Stored);
 }
 
-void AnimatorSimulationDataObject::OnEnabled() {
-  if (!controller || !controller->GetGraph()) return;
-  Clear();
-  for (const AnimatorLayer& layer : controller->GetGraph()->layers) {
-    for (const AnimatorState& state : layer.states) {
-      const AnimationClip* clip = state.clip ? &controller->Substitute(*state.clip) : nullptr;
-      AddClip(state.name, clip, state.shortNameHash, state.tagHash);
-    }
-  }
-}
-
 void AnimatorSimulationDataObject::Clear() {
   clipEvents.clear();
   effects.clear();

@@ -54,16 +54,14 @@ class AnimatorSimulationDataObject : public velto::DataAsset {
  public:
   static void Describe(velto::Class<AnimatorSimulationDataObject>& c);
 
-  // Bakes every state of `controller`, if there is one.
-  void OnEnabled() override;
-
+  // The packer calls these: Clear, then AddClip for each state.
   void Clear();
   void AddClip(const std::string& stateName, const velto::AnimationClip* clip, int nameHash,
                int tagHash);
   // The first sighting of a path fixes its type, and a projectile's is always BULLETS.
   void AddEffect(const std::string& path, int type);
 
-  velto::Ref<velto::AnimatorControllerBase> controller;
+  velto::Ref<velto::AnimatorControllerBase> controller;  // what to bake; a packed game has none
   std::vector<velto::Ref<AnimationClipEventInfo>> clipEvents;
   std::vector<AnimatorSimulationEffectInfo> effects;
 

@@ -9,6 +9,7 @@ void AddBattleDataClasses(velto::ClassList& list) {
   list.Script<HitReactInfo, HeroAttackCheckPointObject, HeroAttackCheckPoint>()
       .Script<AnimatorSimulationComponent, AnimatorSimulation>()
       .Script<AnimationCurveData, CurvesDatabaseObject, CurvesDatabase>()
-      .Stored<AnimatorSimulationDataObject, AnimatorSimulationData>()
+      .Stored<ClipEvent, AnimationClipEventInfo, AnimatorSimulationDataObject,
+              AnimatorSimulationData>()
       .Stored<HeroAnimationsLinkConfigObject, HeroAnimationsLinkConfig>();
 }
