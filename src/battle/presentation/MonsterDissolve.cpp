@@ -1,5 +1,7 @@
 #include "battle/presentation/MonsterDissolve.h"
 
+#include <algorithm>
+
 #include "velto/graphics/Material.h"
 #include "velto/graphics/Renderer.h"
 #include "velto/graphics/Texture.h"
@@ -43,7 +45,7 @@ void MonsterDissolve::BeginDissolve(EndCallback callback, float duration, bool r
 
   std::erase_if(skinList_, [](const Skin& skin) { return !skin.renderer; });
   std::erase_if(skinMats_, [](const Handle<Material>& material) { return !material; });
-  for (const Skin& skin : skinList_) SwapMaterials(*skin.renderer);
+  for (const Skin& skin : skinList_) SwapMaterials(skin);
 }
 
 void MonsterDissolve::FinishDissolve() {
@@ -87,17 +89,27 @@ void MonsterDissolve::CollectSkins() {
   }
 }
 
-void MonsterDissolve::SwapMaterials(Renderer& renderer) {
+void MonsterDissolve::SwapMaterials(const Skin& skin) {
   std::vector<Ref<Material>> copies;
-  for (const Ref<Material>& current : renderer.GetSharedMaterials()) {
+  for (const Ref<Material>& current : skin.renderer->GetSharedMaterials()) {
     const Ref<Material> copy = dissolveMaterial->Copy();
-    const auto skin = current ? monsterSkins_.find(current->GetName()) : monsterSkins_.end();
-    if (skin != monsterSkins_.end()) copy->SetMainTexture(skin->second.Get());
+    if (current) KeepTexture(skin, current, *copy);
     copy->SetFloat(kAmount, isReverse_ ? 1 : 0);
     copies.push_back(copy);
     skinMats_.emplace_back(copy.Get());
   }
-  renderer.SetMaterials(std::move(copies));
+  skin.renderer->SetMaterials(std::move(copies));
+}
+
+// Materials that are written in place have no name to tell them apart, so each keeps its own.
+void MonsterDissolve::KeepTexture(const Skin& skin, const Ref<Material>& current,
+                                  Material& copy) const {
+  if (!current->GetName().empty()) {
+    const auto found = monsterSkins_.find(current->GetName());
+    if (found != monsterSkins_.end()) copy.SetMainTexture(found->second.Get());
+  } else if (std::ranges::count(skin.formerMaterials, current) > 0) {
+    copy.SetMainTexture(current->GetMainTexture());
+  }
 }
 
 void MonsterDissolve::ShowProgress(float progress) {

@@ -41,7 +41,9 @@ class MonsterDissolve : public velto::ScriptBehaviour {
   };
 
   void CollectSkins();
-  void SwapMaterials(velto::Renderer& renderer);
+  void SwapMaterials(const Skin& skin);
+  void KeepTexture(const Skin& skin, const velto::Ref<velto::Material>& current,
+                   velto::Material& copy) const;
   void ShowProgress(float progress);
   void ReportEnd();
 

@@ -143,7 +143,7 @@ bool Renderer::Owns(const Material* material) const {
 void Renderer::MakeOwn(Ref<Material>& material) {
   if (!material || Owns(material.Get())) return;
   material = material->Copy();
-  material->SetName(material->GetName() + " (Instance)");
+  if (!material->GetName().empty()) material->SetName(material->GetName() + " (Instance)");
   ownMaterials_.emplace_back(material.Get());
 }
 

@@ -96,6 +96,34 @@ TEST_F(PresentationTest, ADissolveMayBeginBeforeTheFirstFrame) {
   EXPECT_EQ(CountDrawn(0), 0);
 }
 
+TEST_F(PresentationTest, ADissolveKeepsTexturesByNameOrWithoutOneBySlot) {
+  Run(R"(local monster = spawn('monster', -2)
+         local renderer, dissolve = monster:GetComponent(Velto.MeshRenderer), monster:GetComponent(MonsterDissolve)
+         local materials, pictures = {}, {}
+         for i, name in ipairs{'', '', 'skin', 'skin'} do
+           materials[i], pictures[i] = Velto.Material(renderer.sharedMaterial), Velto.Texture2D(2, 2)
+           materials[i].name, materials[i].mainTexture = name, pictures[i]
+         end
+         renderer.sharedMaterials = materials
+         local function shown()
+           local found = {}
+           for slot, material in ipairs(renderer.sharedMaterials) do
+             found[slot] = 0
+             for i, picture in ipairs(pictures) do
+               if material.mainTexture == picture then found[slot] = i end
+             end
+           end
+           return found
+         end
+         dissolve:BeginDissolve(nil)
+         expectEqual(shown(), {1, 2, 3, 3})
+         dissolve:BeginDissolve(nil)
+         expectEqual(shown(), {0, 0, 0, 0})
+         dissolve:ResetMaterials()
+         dissolve:BeginDissolve(nil)
+         expectEqual(shown(), {1, 2, 3, 3}))");
+}
+
 TEST_F(PresentationTest, AWarningFadesInAndLivesItsTimeAtEveryEnabling) {
   const auto red = [] { return Graphics::CaptureScreen()->GetPixel(kSize / 4, kSize / 2).r; };
   Run("warning = spawn('warning', -2)");
