@@ -6,6 +6,7 @@
 #include "velto/core/Log.h"
 #include "velto/lua/Binder.h"
 #include "velto/lua/ByteArray.h"
+#include "velto/lua/String.h"
 #include "velto/lua/TypeName.h"
 
 namespace velto::lua {
@@ -134,8 +135,17 @@ void PushScript(State& state, lua_State* L, const TypeInfo& type, const void* va
   }
 }
 
-// A number is turned into a text where it lies, so that a view of it stays good.
+void UnwrapString(lua_State* L, int index) {
+  const Box* box = BoxAt(L, index);
+  const String* text = box ? Cast<String>(box->object.GetShared()) : nullptr;
+  if (!text) return;
+  PushText(L, text->ToString());
+  lua_replace(L, index);
+}
+
+// A number or a String is turned into a text where it lies, so that a view of it stays good.
 bool ReadText(lua_State* L, int index, Kind kind, void* value, Fit fit) {
+  if (fit == Fit::Loose) UnwrapString(L, index);
   const int found = lua_type(L, index);
   const bool isNumber = found == LUA_TNUMBER && !std::isnan(lua_tonumber(L, index));
   if (found != LUA_TSTRING && !(isNumber && fit == Fit::Loose)) return false;

@@ -74,7 +74,7 @@ inline bool ReadNumber(lua_State* L, int index, const TypeInfo& type, void* valu
 void Push(State& state, lua_State* L, const TypeInfo& type, const void* value);
 void PushObject(State& state, lua_State* L, Shared* object);
 
-// A loose fit also takes a number for a text, and a vector for one of another size.
+// A loose fit also takes a number or a String for a text, and a vector for one of another size.
 enum class Fit { Exact, Loose };
 
 // Fills a default-made value from the stack, and says whether it could.

@@ -25,6 +25,8 @@ TEST_F(ScriptLibraryTest, JsonBitsAndLanguageTypesWork) {
     local names = DictIntStr()
     names:Add(7, "seven")
     expectEqual({names:TryGetValue(7)}, {true, "seven"})
+    names:Add(8, String("eight"))
+    assert(String("eight"):Equals(String(names:getItem(8))))
     expectEqual(String("aé,b"):IndexOf(","), 2))");
 }
 

@@ -35,4 +35,16 @@ TEST_F(ScriptSafetyTest, MisuseIsAnErrorThatSaysWhatWasWrong) {
     expectError("can not find size", function() list.size = 1 end))");
 }
 
+TEST_F(ScriptSafetyTest, MisuseOfAValueTypeNamesTheMemberAndTheCallingLine) {
+  Run(R"(
+    for _, class in ipairs{Vector2, Vector3, Vector4, Quaternion, Color} do
+      expectError("New object failed.", class, "1")
+      for name, member in pairs(class) do
+        if type(member) == "function" then expectError(class.__fullname .. "." .. name, member) end
+      end
+    end)");
+  EXPECT_THAT(ErrorOf("\nlocal between = Vector3.one:Lerp(Vector2.one, 0.5)"),
+              testing::HasSubstr("test:2: Velto.Vector3.Lerp: argument 2: Velto.Vector3 expected"));
+}
+
 }  // namespace

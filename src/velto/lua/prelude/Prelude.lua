@@ -3,7 +3,7 @@
 local write, hasExtensions, loadModule, stackProbe, defineValueTypes, defineJson = ...
 local error, pairs, rawget, rawset, select = error, pairs, rawget, rawset, select
 local setmetatable, tostring, type, concat = setmetatable, tostring, type, table.concat
-local pcall = pcall
+local pcall, unpack, find = pcall, unpack, string.find
 local globals, loadText = _G, load
 
 -- Native code, bytecode and most of the debug library could crash the process.
@@ -121,7 +121,7 @@ function prelude.buildMetatable(name, parent, methods, getters, setters, collect
   for key, method in pairs(methods) do view[key] = method end
   inherit(meta, parent, {methods, getters, setters})
   for key, method in pairs(methods) do
-    if key:find("^__") then meta[key] = method end
+    if find(key, "^__") then meta[key] = method end
   end
   local function findAdded(key) return rawget(view, key) or parent and parent.findAdded(key) end
   meta.findAdded = findAdded

@@ -52,7 +52,13 @@ local function valueType(name, fields, lastDefault)
   end)
   local new = assert(load(source, "=velto/" .. name))(
     class, meta, getters, sqrt, clamp, tiny, setmetatable, rawget, type)
-  local function construct(_, x, y, z, w) return new(x or 0, y or 0, z or 0, w or lastDefault) end
+  local function construct(_, x, y, z, w)
+    x, y, z, w = x or 0, y or 0, z or 0, w or lastDefault
+    if type(x) ~= "number" or type(y) ~= "number" or type(z) ~= "number" or type(w) ~= "number" then
+      error(class.__fullname .. ".new: New object failed.", 2)
+    end
+    return new(x, y, z, w)
+  end
   setmetatable(class, {
     __call = construct,
     __index = function(_, key)
@@ -60,7 +66,7 @@ local function valueType(name, fields, lastDefault)
       return parts and construct(nil, parts[1], parts[2], parts[3], parts[4])
     end,
   })
-  return {name = name, class = class, meta = meta, getters = getters, constants = constants, new = new}
+  return {name = name, fields = fields, class = class, meta = meta, getters = getters, constants = constants, new = new}
 end
 
 local function vectorType(name, fields)
@@ -136,7 +142,6 @@ function Quaternion.AngleAxis(degrees, axis)
   return Quaternion(axis.x, axis.y, axis.z, cos(half)).normalized
 end
 function Quaternion.Euler(x, y, z)
-  if type(x) == "table" then x, y, z = x.x, x.y, x.z end
   local turn = Quaternion.AngleAxis
   return turn(y, Vector3.up) * turn(x, Vector3.right) * turn(z, Vector3.forward)
 end
@@ -165,5 +170,48 @@ for name, rgba in pairs{
   blue = {0, 0, 1}, yellow = {1, 1}, cyan = {0, 1, 1}, magenta = {1, 0, 1},
 } do color.constants[name] = rgba end
 function color.getters.grayscale(c) return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b end
+
+-- Every function checks its arguments, so that misuse is an error at the script's own line. A letter
+-- stands for a parameter: `t` the type itself, `n` a number, `v` a Vector3, `o` a Vector3 or nil.
+local parametersOf = {
+  Clone = "t", ToString = "t", Normalize = "t", Inverse = "t", ClampMagnitude = "tn",
+  Dot = "tt", Cross = "tt", Distance = "tt", Angle = "tt", Scale = "tt", Min = "tt", Max = "tt",
+  Reflect = "tt", Project = "tt", ProjectOnPlane = "tt",
+  Lerp = "ttn", LerpUnclamped = "ttn", Slerp = "ttn", MoveTowards = "ttn", RotateTowards = "ttn",
+  AngleAxis = "nv", FromToRotation = "vv", LookRotation = "vo", Euler = "nnn",
+}
+
+local function refuse(member, position, wanted, value)
+  error(("%s: argument %d: %s expected, got %s"):format(member, position, wanted, type(value)), 3)
+end
+
+-- Each function gets its own compiled checks, which a trace then drops or hoists.
+local function addChecks(record, name, letters)
+  local hasField = "type($) == 'table' and type($.%s) == 'number'"
+  local tests = {t = hasField:format(record.fields:sub(-1)), n = "type($) == 'number'", v = hasField:format("z")}
+  tests.o = "$ == nil or " .. tests.v
+  local wanted = {t = record.class.__fullname, n = "number", v = "Velto.Vector3", o = "Velto.Vector3"}
+  local source = "local call, member, refuse, type = ... return function(p1, p2, p3, p4, p5)\n"
+  for position, letter in letters:gmatch("()(.)") do
+    local line = ("if not (%s) then refuse(member, %d, %q, $) end\n"):format(tests[letter], position, wanted[letter])
+    source = source .. line:gsub("%$", "p" .. position)
+  end
+  local compiled = assert(load(source .. "return call(p1, p2, p3, p4, p5) end", "=velto/" .. record.name))
+  record.class[name] = compiled(record.class[name], record.class.__fullname .. "." .. name, refuse, type)
+end
+
+for _, record in ipairs{vector2, vector3, vector4, quaternion, color} do
+  parametersOf.Set = "t" .. ("n"):rep(#record.fields)
+  parametersOf.SignedAngle = record == vector3 and "ttt" or "tt"
+  for name, member in pairs(record.class) do
+    if type(member) == "function" then addChecks(record, name, parametersOf[name]) end
+  end
+end
+
+local eulerOfNumbers = Quaternion.Euler
+function Quaternion.Euler(x, y, z)
+  if type(x) == "table" then return eulerOfNumbers(x.x, x.y, x.z) end
+  return eulerOfNumbers(x, y, z)
+end
 
 return vector2, vector3, vector4, quaternion, color
