@@ -87,7 +87,7 @@ void Publish(State& state, const ClassList::Entry& entry) {
     PushText(use.L, entry.enumeration->GetName());
     PushEnumTable(use.L, *entry.enumeration);
   }
-  use.Call(0);
+  use.Call(2, 0);
 }
 
 Task RegisterOverFrames(std::shared_ptr<State> state, ClassList classes,

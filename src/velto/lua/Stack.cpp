@@ -35,7 +35,7 @@ class ScriptCallable final : public Callable {
     lua_rawgeti(L, LUA_REGISTRYINDEX, payload_.reference);
     for (const Parameter& parameter : signature.parameters)
       Push(state, L, *parameter.type, *arguments++);
-    if (!use.Call(result ? 1 : 0) || !result || state.disposed) return;
+    if (!use.Call(use.CountArguments(), result ? 1 : 0) || !result || state.disposed) return;
     const Variable read(*signature.result);
     if (Read(state, L, use.first, *signature.result, read.Get(), Fit::Exact)) {
       signature.result->assign(result, read.Get());

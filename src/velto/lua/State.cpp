@@ -7,7 +7,6 @@ namespace velto::lua {
 namespace {
 
 constexpr int kStackRoom = 32;
-constexpr int kHandlerIndex = 1;
 
 int AddTraceback(lua_State* L) {
   if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
@@ -102,25 +101,23 @@ int RaiseAtCaller(lua_State* L) {
 
 void MakeRoom(lua_State* L) { Require(lua_checkstack(L, kStackRoom), "stack overflow"); }
 
-bool State::Use::Call(int results) const {
-  const int arguments = lua_gettop(L) - first;
-  const bool isNested = state_.depth > 1;
-  if (isNested) {
-    state_.PushKept(L, kErrorHandler);
-    lua_insert(L, first);
-  }
-  if (lua_pcall(L, arguments, results, isNested ? first : kHandlerIndex) != 0) {
-    Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
-    return false;
-  }
-  if (isNested) lua_remove(L, first);
+bool State::Use::CallNested(int arguments, int results) const {
+  state_.PushKept(L, kErrorHandler);
+  lua_insert(L, first);
+  if (lua_pcall(L, arguments, results, first) != 0) return LogFailure();
+  lua_remove(L, first);
   return true;
+}
+
+bool State::Use::LogFailure() const {
+  Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
+  return false;
 }
 
 Results State::Use::CallWith(std::span<const Argument> arguments) const {
   for (Argument argument : arguments) Push(state_, L, *argument.type, argument.value);
   Results results;
-  results.succeeded = Call(LUA_MULTRET);
+  results.succeeded = Call(CountArguments(), LUA_MULTRET);
   if (!results.succeeded || state_.disposed) return results;
   for (int i = first, top = lua_gettop(L); i <= top; ++i) {
     results.values.push_back(ValueAccess::FromStack(state_, L, i));

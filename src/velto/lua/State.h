@@ -68,7 +68,11 @@ class State : public std::enable_shared_from_this<State> {
 
     // Calls the first value pushed, with the others as its arguments, and leaves the results in
     // their place. Logs what fails.
-    bool Call(int results) const;
+    bool Call(int arguments, int results) const {
+      if (state_.depth > 1) return CallNested(arguments, results);
+      return lua_pcall(L, arguments, results, kHandlerIndex) == 0 || LogFailure();
+    }
+    int CountArguments() const { return lua_gettop(L) - first; }
     // Pushes the arguments first, and takes all results.
     Results CallWith(std::span<const Argument> arguments) const;
 
@@ -76,6 +80,9 @@ class State : public std::enable_shared_from_this<State> {
     const int first;  // the index of the first value pushed
 
    private:
+    bool CallNested(int arguments, int results) const;
+    bool LogFailure() const;  // gives false
+
     State& state_;
     State* outer_ = running;
   };
@@ -115,6 +122,8 @@ class State : public std::enable_shared_from_this<State> {
   std::unordered_map<const void*, Handle<Callable>> callables;
 
  private:
+  static constexpr int kHandlerIndex = 1;
+
   void Close();
 
   lua_State* main_;

@@ -213,7 +213,7 @@ void Function::CallOn(const Value& self) const {
   const State::Use use(*state);
   lua_rawgeti(use.L, LUA_REGISTRYINDEX, function->reference);
   lua_rawgeti(use.L, LUA_REGISTRYINDEX, argument->reference);
-  use.Call(0);
+  use.Call(1, 0);
 }
 
 }  // namespace velto::lua
