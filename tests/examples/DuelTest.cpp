@@ -20,8 +20,8 @@ using testing::StartsWith;
 constexpr const char* kWatcher = R"(
   local hud, duel, last = require "watched", require "duel", "Idle"
   local Update = hud.Update
-  function hud.Update()
-    Update()
+  function hud.Update(...)
+    Update(...)
     local move = duel.fighters[1].move
     if move ~= last and move ~= "Idle" then print(move) end
     last = move
@@ -33,6 +33,11 @@ constexpr const char* kIdleOpponent = R"(
 
 struct Duel : PlayerRun {
   Duel() { CopyFolder(RepositoryPath("examples/duel")); }
+
+  void WatchMoves() {
+    const std::string hud = ReadTextFile(RepositoryPath("examples/duel/scripts/hud.lua")).value();
+    Write({{"scripts/watched.lua", hud}, {"scripts/hud.lua", kWatcher}});
+  }
 
   std::string Replay(const std::string& events) {
     Write({{"input", events}});
@@ -65,6 +70,14 @@ TEST(DuelTest, LeftAloneItPlaysTheSameFightOnAnyScreen) {
   EXPECT_GT(count([](Color32 c) { return c.b > 3 * c.r; }), 100) << "Frost";
 }
 
+TEST(DuelTest, LeftAloneItShowsEveryMove) {
+  Duel game;
+  game.WatchMoves();
+  EXPECT_THAT(
+      Lines(game.Play({"--frames=900", "--size=160x90"})),
+      testing::IsSupersetOf({"Walk", "Block", "Punch", "Grab", "Throw", "Cast", "Flinch", "Fall"}));
+}
+
 struct Device {
   const char* name;
   const char* events;
@@ -74,10 +87,8 @@ class DuelControlsTest : public testing::TestWithParam<Device> {};
 
 TEST_P(DuelControlsTest, BeginsAFightAndGivesEveryCommand) {
   Duel game;
-  const std::string hud = ReadTextFile(RepositoryPath("examples/duel/scripts/hud.lua")).value();
-  game.Write({{"scripts/watched.lua", hud},
-              {"scripts/hud.lua", kWatcher},
-              {"scripts/computer.lua", kIdleOpponent}});
+  game.WatchMoves();
+  game.Write({{"scripts/computer.lua", kIdleOpponent}});
   EXPECT_THAT(Lines(game.Play({"--frames=200", game.Replay(GetParam().events)})),
               testing::ElementsAre("Walk", "Block", "Punch", "Grab", "Cast"));
 }
@@ -110,7 +121,9 @@ TEST(DuelTest, TwoPlayersAgreeToTheEndWhileAFifthOfTheDatagramsIsLost) {
   for (Duel& game : games) {
     WriteFileAtomically(JoinPath(game.GetDataFolder(), "preferences"),
                         R"({ "IntPrefs": { "RelayPort": )" + std::to_string(port) + " } }");
-    players.push_back(game.Start({"--size=160x90", game.Replay("40 key press V\n")}));
+    // The second press must not join the relay again.
+    players.push_back(
+        game.Start({"--size=160x90", game.Replay("40 key press V\n50 key press V\n")}));
   }
   std::vector<std::vector<std::string>> fights;
   for (const auto& player : players) ASSERT_TRUE(player->WaitForOutput("duel won by"));

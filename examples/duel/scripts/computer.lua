@@ -11,7 +11,7 @@ function Computer.New(fighter, seed)
   return setmetatable({ fighter = fighter, seed = seed, plan = Command.Wait, stepsLeft = 0 }, Computer)
 end
 
--- From 0 to 99.
+-- From 0 to 99. A generator of its own, so that nothing else that draws numbers changes the fight.
 function Computer:Roll()
   self.seed = self.seed * 48271 % 2147483647
   return self.seed % 100
@@ -25,13 +25,13 @@ function Computer:MakePlan()
   if me.rival.x < me.x then forward, back = back, forward end
 
   if me.rival:IsDown() then return back, 6 end
-  if roll < 15 then return Command.Wait, 7 end
-  if distance > CAST_RANGE and roll < 45 then return Command.Cast, 1 end
-  if distance > PUNCH_RANGE then return roll < 80 and forward or back, 6 end
-  if distance < GRAB_RANGE and roll < 40 then return Command.Grab, 1 end
-  if roll < 55 then return Command.Punch, 1 end
-  if roll < 70 then return forward, 4 end
-  if roll < 82 then return Command.Block, 10 end
+  if roll < 10 then return Command.Wait, 6 end
+  if distance > CAST_RANGE and roll < 24 then return Command.Cast, 1 end
+  if distance > PUNCH_RANGE then return forward, 6 end
+  if distance < GRAB_RANGE and roll < 35 then return Command.Grab, 1 end
+  if roll < 58 then return Command.Punch, 1 end
+  if roll < 72 then return forward, 4 end
+  if roll < 86 then return Command.Block, 10 end
   return back, 18
 end
 

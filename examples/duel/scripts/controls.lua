@@ -13,7 +13,7 @@ local DIRECTIONS = {
   [1] = Command.Block, [2] = Command.Block, [3] = Command.Block,
 }
 local PAD_BUTTONS = { [101] = Command.Punch, [102] = Command.Grab, [103] = Command.Cast }
-local GESTURES = { releaseOne = Command.Punch, swipe = Command.Grab, pressTwo = Command.Cast }
+local GESTURES = { releaseOne = Command.Punch, swipe = Command.Grab, pressTwo = Command.Cast } -- tap, flick, hold
 local HELD_KEYS = {
   { Key.S, Command.Block }, { Key.DownArrow, Command.Block }, { Key.A, Command.Left },
   { Key.LeftArrow, Command.Left }, { Key.D, Command.Right }, { Key.RightArrow, Command.Right },
@@ -25,11 +25,13 @@ local direction, isBlocking = CENTER, false
 local request, requestSteps = nil, 0
 local idleSeconds = 0
 
+-- Gives a command in the next steps, as an attack button does. Nil asks for nothing.
 function controls.Request(command)
   if command then request, requestSteps, idleSeconds = command, PATIENCE_STEPS, 0 end
 end
 
--- The attack and block areas and the swipe detector call this by its name.
+-- The attack and block areas and the swipe detector call this by its name. "pressFive" begins a
+-- block and "releaseTwo" ends it; docs/controls.md lists the rest.
 function controls:dealPlayerInputEvent(event)
   local name = event.stringParameter
   if name == "pressFive" or name == "releaseTwo" then isBlocking = name == "pressFive" end
@@ -52,7 +54,7 @@ local function OnEveryFrame()
   for key, command in pairs(PRESSED_KEYS) do
     if Input.GetKeyDown(key) then controls.Request(command) end
   end
-  local isBusy = Input.anyKey or Input.touchCount > 0 or direction ~= CENTER
+  local isBusy = Input.anyKey or Input.touchCount > 0 or direction ~= CENTER or controls.IsConfirming()
   idleSeconds = isBusy and 0 or idleSeconds + Velto.Time.deltaTime
 end
 
@@ -79,7 +81,14 @@ function controls.IsConfirming()
   return Input.GetKeyDown(Key.Return) or Velto.Gamepad.IsButtonHeld(Velto.GamepadButton.Start)
 end
 
+function controls.IsLeaving()
+  return Input.GetKeyDown(Key.Escape) or Velto.Gamepad.IsButtonHeld(Velto.GamepadButton.Back)
+end
+
+-- Nobody has touched anything for a while, so the computer may play.
 function controls.IsAway() return idleSeconds > AWAY_SECONDS end
+
+function controls.Wake() idleSeconds = 0 end
 
 -- Asked once for each battle step.
 function controls.GetCommand()

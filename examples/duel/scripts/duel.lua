@@ -4,7 +4,7 @@
 local Command = require "command"
 local sound = require "sound"
 
-local STEP_SECONDS = 0.033
+local STEP_SECONDS = 0.033 -- the length that the framework counts hit-stop in
 local START_X = 1.8
 local READY_STEPS = 30
 local CHECKSUM_PERIOD = 300
@@ -23,6 +23,7 @@ end
 
 function duel.IsUnderWay() return duel.step > READY_STEPS and not duel.isOver end
 
+-- `side` is the way that the blow travels: 1 to the right, -1 to the left.
 local function Hurt(fighter, damage, side, move)
   fighter.health = math.max(0, fighter.health - damage)
   if fighter.health == 0 then move = "Fall" end

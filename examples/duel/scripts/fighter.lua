@@ -6,6 +6,7 @@ local Command = require "command"
 local WALK_SPEED = 0.07 -- units in a step
 local FRICTION = 0.82
 local HUG_LANDED = 2
+local FIREBALL_SPEED, FIREBALL_RANGE = 6, 8
 
 local ATTACKS = { [Command.Punch] = "Punch", [Command.Grab] = "Grab", [Command.Cast] = "Cast" }
 local FREE_MOVES = { Idle = true, Walk = true, Block = true } -- a command can cut these short
@@ -26,6 +27,7 @@ function Fighter.New(template, id, fireball)
     animators = object:GetComponent(SyncAnimatorSmoothComponent),
   }, Fighter)
 
+  -- What the collision pass finds comes back through these.
   self.body.cid = id
   self.body:generateBoneNogPoint()
   self.body.BodyMeeting = function(_, position) self.x = position.x end
@@ -33,6 +35,7 @@ function Fighter.New(template, id, fireball)
   self.body.HugOther = function(result) self.hasCaught = result == HUG_LANDED end
   BoxesManager.Instance:Register(self.body)
 
+  -- The clips in assets/fighters/moves call these, at the times that they give.
   local Slot = LuaComponentFunc
   LuaComponent.Bind(object, self, {
     { Slot.OnAnimationAttack, self.OnAttack },
@@ -104,7 +107,8 @@ function Fighter:Act(command)
     self.x, self.slide = self.x + self.slide, self.slide * FRICTION
   end
   self.x = math.max(-Fighter.WALL, math.min(Fighter.WALL, self.x))
-  self.body:SetNextMovePos(Vector3(self.x, 0, 0), math.abs(self.x) == Fighter.WALL, false)
+  local isAtWall = math.abs(self.x) == Fighter.WALL
+  self.body:SetNextMovePos(Vector3(self.x, 0, 0), isAtWall, false)
 end
 
 -- The clips' events fire in here.
@@ -131,18 +135,19 @@ end
 
 function Fighter:Fire(attack)
   local side, flight = self.side, BulletProperty()
-  flight.speed = 6
+  flight.speed = FIREBALL_SPEED
   local from = Vector3(self.x + 0.9 * side, 1.15, 0)
+  local to = from + Vector3(FIREBALL_RANGE * side, 0, 0)
 
   -- Without a target, the flight is over. Answering false would let the projectile fly on.
   local function OnHit(projectile, target)
     local point = projectile.transform.position
-    self.rival.blow = target and { attack = attack, point = point, side = side } or self.rival.blow
+    if target then self.rival.blow = { attack = attack, point = point, side = side } end
     self.projectile = nil
     return true
   end
 
-  XEffectManager.GenerateBulletAsync(self.fireball, from, from + Vector3(8 * side, 0, 0), flight, OnHit,
+  XEffectManager.GenerateBulletAsync(self.fireball, from, to, flight, OnHit,
     { self.rival.object.transform }, function(projectile) self.projectile = projectile end)
 end
 

@@ -8,9 +8,10 @@ local sound = require "sound"
 local UI = Velto.UI
 
 local hud = {}
-local window, bars, banner, hint, result, Leave
+local window, bars, banner, hint, waiting, result, Leave
 local announced
 
+local function Child(path) return window:Find(path).sceneObject end
 local function Find(path, class) return window:Find(path):GetComponent(class) end
 
 local function Rematch() controls.Request(Command.Rematch) end
@@ -20,12 +21,16 @@ function hud.Attach(transform, OnLeave)
   for side, path in ipairs { "LeftBar", "RightBar" } do
     bars[side] = { fill = Find(path .. "/Fill", UI.Image), trail = Find(path .. "/Trail", UI.Image) }
   end
-  banner, hint, result = Find("Banner", UI.Text), window:Find("Hint").sceneObject, window:Find("Result").sceneObject
+  banner = Find("Banner", UI.Text)
+  hint, waiting, result = Child("Hint"), Child("Waiting"), Child("Result")
   Find("Result/Rematch", UI.Button).onClick:AddListener(Rematch)
   Find("Result/Title", UI.Button).onClick:AddListener(function() Leave() end)
 end
 
-function hud.Show()
+function hud.Show(ownSide)
+  for side, path in ipairs { "Names/Left", "Names/Right" } do
+    Find(path, UI.Text).text = duel.fighters[side].name:upper() .. (side == ownSide and "  (you)" or "")
+  end
   announced = nil
   window.sceneObject:SetActive(true)
 end
@@ -52,9 +57,10 @@ local function Announce(text, fades)
   if fades or duel.isOver then sound.Play("gong") end
 end
 
-function hud.Update()
+function hud.Update(isStalled)
   for side, fighter in ipairs(duel.fighters) do ShowHealth(bars[side], fighter.health) end
   hint:SetActive(controls.IsAway())
+  waiting:SetActive(isStalled)
   result:SetActive(duel.isOver)
   if duel.isOver then
     Announce(duel.winner and duel.winner.name:upper() .. " WINS" or "DRAW", false)
@@ -62,7 +68,7 @@ function hud.Update()
   else
     Announce(duel.IsUnderWay() and "FIGHT!" or "READY", duel.IsUnderWay())
   end
-  if Velto.Input.GetKeyDown(Velto.KeyCode.Escape) then Leave() end
+  if controls.IsLeaving() then Leave() end
 end
 
 return hud

@@ -13,14 +13,17 @@ local versus = require "versus"
 local STEP_PERIOD = 1 / 30
 local MOST_STEPS_IN_A_FRAME = 4
 local REMATCH_SECONDS = 4
-local SEEDS = { 2718, 3141 }
+local STALL_SECONDS = 1
+local CAMERA_WALL = Fighter.WALL + 3.5 -- the camera looks past a cornered fighter
+local SEEDS = { 2725, 3141 }
 local FIREBALLS = { "effects/fireball", "effects/frostball" }
 local SPARKS = { "effects/hit", "effects/guard", "effects/gather", "effects/dust" }
 
 local fighters, computers
 local GetCommands -- of the fight that is on: gives a step's commands, or nil if it has to wait
-local owedSeconds, resultSeconds = 0, 0
+local owedSeconds, resultSeconds, secondsSinceStep = 0, 0, 0
 
+-- While the person is away, the computer plays for them and asks for the rematches.
 local function GetOwnCommand(side)
   local command = controls.GetCommand()
   if not controls.IsAway() then return command end
@@ -31,12 +34,12 @@ local function AgainstComputer() return { GetOwnCommand(1), computers[2]:GetComm
 
 local function AgainstRival() return versus.Exchange(function() return GetOwnCommand(versus.side) end) end
 
-local function Fight(Source)
-  GetCommands, owedSeconds = Source, 0
+local function Fight(Source, ownSide)
+  GetCommands, owedSeconds, secondsSinceStep = Source, 0, 0
   computers = { Computer.New(fighters[1], SEEDS[1]), Computer.New(fighters[2], SEEDS[2]) }
   duel.Begin(unpack(fighters))
   title.Hide()
-  hud.Show()
+  hud.Show(ownSide)
 end
 
 local function ShowTitle(message)
@@ -47,13 +50,15 @@ local function ShowTitle(message)
   title.Show(message)
 end
 
--- The battle takes fixed steps, however long the frames are.
+-- The battle takes fixed steps, however long the frames are. A step is due once half of it is owed,
+-- so that frames of about that length take one each, and not now none and now two.
 local function StepBattle(seconds)
+  secondsSinceStep = secondsSinceStep + seconds
   owedSeconds = math.min(owedSeconds + seconds, MOST_STEPS_IN_A_FRAME * STEP_PERIOD)
   while owedSeconds > STEP_PERIOD / 2 do
     local commands = GetCommands()
     if not commands then return end
-    owedSeconds = owedSeconds - STEP_PERIOD
+    owedSeconds, secondsSinceStep = owedSeconds - STEP_PERIOD, 0
     duel.Step(commands)
   end
 end
@@ -67,23 +72,24 @@ local function OnEveryFrame()
   if GetCommands == AgainstRival and versus.failure then return ShowTitle(versus.failure) end
   StepBattle(seconds)
   resultSeconds = duel.isOver and resultSeconds + seconds or 0
-  hud.Update()
+  hud.Update(secondsSinceStep > STALL_SECONDS)
 end
 
 local function SetUp(stage, ember, frost, ui)
   local camera = Velto.Object.Instantiate(stage).transform:Find("Camera").sceneObject
   fighters = { Fighter.New(ember, 1, FIREBALLS[1]), Fighter.New(frost, 2, FIREBALLS[2]) }
   BasicTool.AddUltimateBattleCamCS(camera)
-  BasicTool.SetIsPVP(true, -Fighter.WALL - 3.5, Fighter.WALL + 3.5)
+  BasicTool.SetIsPVP(true, -CAMERA_WALL, CAMERA_WALL)
   BasicTool.SetCameraPlayer(fighters[1].object)
   BasicTool.SetCameraEnemy(fighters[2].object)
   BasicTool.SetHaveBossToCam(true) -- or the camera would follow the player alone
 
   local screen = Velto.Object.Instantiate(ui, Velto.SceneObject.Find("UI/Canvas").transform)
-  screen.name = "screen"
+  screen.name = "screen" -- the swipe detector finds the buttons by their path
   controls.Attach(screen.transform:Find("BattleWindow"))
   hud.Attach(screen.transform:Find("BattleWindow"), ShowTitle)
-  title.Attach(screen.transform:Find("Title"), function() Fight(AgainstComputer) end, function() Fight(AgainstRival) end)
+  title.Attach(screen.transform:Find("Title"),
+    function() Fight(AgainstComputer, 1) end, function() Fight(AgainstRival, versus.side) end)
 end
 
 -- Calls a loader with a callback as its last argument, and waits for what that is given.

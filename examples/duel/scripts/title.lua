@@ -9,12 +9,18 @@ local window, status, FightComputer, FightRival
 local isSearching = false
 
 local function Search()
+  if isSearching then return end -- or the relay would pair this player with their own first call
   isSearching, status.text = true, "Waiting for a rival..."
   versus.Join()
 end
 
-local function PlayAlone()
+local function StopSearching()
   if isSearching then versus.Leave() end
+  isSearching, status.text = false, ""
+end
+
+local function PlayAlone()
+  StopSearching()
   FightComputer()
 end
 
@@ -27,6 +33,7 @@ end
 
 function title.Show(message)
   isSearching, status.text = false, message or ""
+  controls.Wake() -- time to read it
   window.sceneObject:SetActive(true)
   local name = window:Find("Name")
   name.localScale = Vector3(1.6, 1.6, 1)
@@ -36,10 +43,12 @@ end
 function title.Hide() window.sceneObject:SetActive(false) end
 
 function title.Update()
+  if isSearching then controls.Wake() end -- who waits for a rival wants to play
   if isSearching and versus.side then return FightRival() end
   if isSearching and versus.failure then return title.Show(versus.failure) end
   if Input.GetKeyDown(Key.V) then return Search() end
-  if controls.IsConfirming() or (controls.IsAway() and not isSearching) then PlayAlone() end
+  if controls.IsLeaving() then return StopSearching() end
+  if controls.IsConfirming() or controls.IsAway() then PlayAlone() end
 end
 
 return title
