@@ -19,6 +19,7 @@ function duel.Begin(left, right)
   left:Reset(-START_X, right)
   right:Reset(START_X, left)
   duel.fighters, duel.step, duel.isOver, duel.winner = { left, right }, 0, false, nil
+  BasicTool.ResetBattleCamForce() -- a cut, not a glide from where the last fight ended
 end
 
 function duel.IsUnderWay() return duel.step > READY_STEPS and not duel.isOver end

@@ -112,7 +112,6 @@ local function Start()
 
   Velto.Object.Destroy(Velto.SceneObject.Find("UI/Canvas/BootScreen"))
   ShowTitle()
-  BasicTool.ResetBattleCamForce()
   LuaComponent.Bind(Velto.SceneObject("Game"), {}, { { LuaComponentFunc.OnEveryFrame, OnEveryFrame } })
 end
 
