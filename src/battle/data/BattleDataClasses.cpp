@@ -9,7 +9,6 @@ void AddBattleDataClasses(velto::ClassList& list) {
   list.Script<HitReactInfo, HeroAttackCheckPointObject, HeroAttackCheckPoint>()
       .Script<AnimatorSimulationComponent, AnimatorSimulation>()
       .Script<AnimationCurveData, CurvesDatabaseObject, CurvesDatabase>()
-      .Stored<ClipEvent, AnimationClipEventInfo, AnimatorSimulationDataObject,
-              AnimatorSimulationData>()
+      .Stored<AnimatorSimulationDataObject, AnimatorSimulationData>()
       .Stored<HeroAnimationsLinkConfigObject, HeroAnimationsLinkConfig>();
 }

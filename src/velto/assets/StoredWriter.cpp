@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "velto/assets/AssetStore.h"
+#include "velto/core/ClassList.h"
 #include "velto/core/Digest.h"
 #include "velto/core/Text.h"
 
@@ -135,7 +136,10 @@ Json StoredWriter::WriteInPlace(Shared& object) {
     root_ = outerRoot;
     return json;
   }
-  return WriteFields(object.GetClass(), &object, {{"class", object.GetClass().name}});
+  // A record that is not registered can only be read as the class of the field that holds it.
+  const ClassInfo& info = object.GetClass();
+  const bool isNamed = Cast<Object>(&object) || FindClass(info.name);
+  return WriteFields(info, &object, isNamed ? Json{{"class", info.name}} : Json::object());
 }
 
 Json StoredWriter::WriteTree(SceneObject& object) {
