@@ -20,6 +20,8 @@ constexpr zip_uint16_t kFirstDosDate = (1 << 5) | 1;
 constexpr zip_uint32_t kPlainFileAttributes = 0100644U << 16;
 constexpr zip_uint32_t kDeflateLevel = 6;
 constexpr std::size_t kEmptyArchiveSize = 22;
+// An entry's name has a 16-bit length in the archive's headers.
+constexpr std::size_t kLongestName = 0xFFFF;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
@@ -218,12 +220,21 @@ void ZipReader::Stream(const ZipEntry& entry, std::uint64_t limit,
 }
 
 void ZipWriter::Add(std::string name, Bytes content, ZipMethod method) {
+  RequireStorableName(name);
   items_.push_back({std::move(name), method, std::move(content), {}});
 }
 
 void ZipWriter::AddFile(std::string name, std::string path, ZipMethod method) {
+  RequireStorableName(name);
   Require(FileExists(path), "Cannot pack \"{0}\": there is no such file", path);
   items_.push_back({std::move(name), method, {}, std::move(path)});
+}
+
+void ZipWriter::RequireStorableName(std::string_view name) {
+  Require(name.size() <= kLongestName,
+          "Cannot pack an entry whose name is {0} bytes long: a zip archive holds names of at most "
+          "{1} bytes",
+          name.size(), kLongestName);
 }
 
 void ZipWriter::AddTo(zip* archive, const Item& item) {

@@ -59,6 +59,7 @@ enum class ZipMethod { Stored, Deflated };
 // The same entries always give the same bytes: each is dated 1980-01-01 00:00:00.
 class ZipWriter {
  public:
+  // A name longer than the archive can hold is a failure here.
   void Add(std::string name, Bytes content, ZipMethod method = ZipMethod::Deflated);
   // The file is read when the archive is made.
   void AddFile(std::string name, std::string path, ZipMethod method = ZipMethod::Deflated);
@@ -75,6 +76,7 @@ class ZipWriter {
     std::string path;  // Empty when the content is in memory.
   };
 
+  static void RequireStorableName(std::string_view name);
   static void AddTo(zip* archive, const Item& item);
 
   std::vector<Item> items_;

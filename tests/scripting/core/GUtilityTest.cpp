@@ -88,6 +88,10 @@ TEST_F(GUtilityTest, AZippedTextComesBackWithItsChecksum) {
     GUtility.UnZipFile(archive, folder .. '/x')
     expectEqual(GUtility.ComputeFileChecksum(folder .. '/x/a/b.txt'), GUtility.CrcHash(text))
     expectEqual({GUtility.CompressZip('a', nil)}, {0})
+    local longest = GUtility.CompressZip(('n'):rep(65535), 'x')
+    assert(longest > 65535)
+    local ok, failure = pcall(GUtility.CompressZip, ('n'):rep(65536), 'x')
+    assert(not ok and failure:find('65536 bytes long'), failure)
     assert(not pcall(GUtility.UnZipFile, 'no archive', folder))
     assert(not pcall(GUtility.ComputeFileChecksum, folder .. '/missing')))");
 }
