@@ -169,7 +169,8 @@ void HeroComponent::Freeze(int frameCount, bool shakePos, bool specialCam, float
   ApplySpeed(0);
   if (freezeDuration > 0) DisplaceModel({});
   EndViewShake();
-  freezeDuration = Saturate((std::int64_t{frameCount} + 1) * kFrameMilliseconds);
+  // A negative count is the shortest hit-stop: the countdown could never end it.
+  freezeDuration = Saturate((std::int64_t{std::max(frameCount, 0)} + 1) * kFrameMilliseconds);
   isEvenFreezeStep_ = true;
   shakePosition = shakePos;
   isShakeY = shakeY;

@@ -40,7 +40,8 @@ void MonsterDissolve::BeginDissolve(EndCallback callback, float duration, bool r
   callbackFunction_ = std::move(callback);
   isStart_ = true;
   isReverse_ = reverse;
-  speed_ = duration == 0 ? kSpeedWithoutDuration : 1 / duration;
+  // A negative (or not-a-number) duration would never reach the end, so it counts as none.
+  speed_ = duration > 0 ? 1 / duration : kSpeedWithoutDuration;
   elapse_ = 0;
 
   std::erase_if(skinList_, [](const Skin& skin) { return !skin.renderer; });

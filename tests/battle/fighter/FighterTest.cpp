@@ -98,6 +98,10 @@ TEST_F(FighterTest, HitStopLastsAFrameMoreThanAskedAndShakesModelAndView) {
          expectNear(views, { 59.95, 60.05, 59.95, 60, 60 })
          expectEqual(speeds, { 0, 0, 0, 0, 0.5 })
 
+         hero:Freeze(-3, false, false)
+         hero:FixedFrameUpdate(STEP)
+         expectEqual(pair(hero).speed, 0.5)
+
          hero:Freeze(2147483647, false, false)
          hero:FixedFrameUpdate(STEP)
          expectEqual(pair(hero).speed, 0))");

@@ -96,6 +96,13 @@ TEST_F(PresentationTest, ADissolveMayBeginBeforeTheFirstFrame) {
   EXPECT_EQ(CountDrawn(0), 0);
 }
 
+TEST_F(PresentationTest, ADissolveOfNegativeDurationEndsAsOneOfNoDuration) {
+  Run(R"(spawn('monster', -2):GetComponent(MonsterDissolve):BeginDissolve(function() done = true end, -1))");
+  PassSeconds(3);
+  EXPECT_FALSE(Eval<bool>("done == true"));
+  FramesUntil("done");
+}
+
 TEST_F(PresentationTest, ADissolveKeepsTexturesByNameOrWithoutOneBySlot) {
   Run(R"(local monster = spawn('monster', -2)
          local renderer, dissolve = monster:GetComponent(Velto.MeshRenderer), monster:GetComponent(MonsterDissolve)
