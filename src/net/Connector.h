@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "net/ConnectionInfo.h"
@@ -116,9 +117,15 @@ class Connector {
   void Deliver(const Record& record, PacketQueue& packets);
   // Runs `establish` under the lock and queues CONNECT, unless the connection is no longer current.
   void AnnounceConnected(const Record& record, const std::function<void()>& establish);
-  // Closes a lost connection; the first to notice queues DISCONNECT.
-  void OnDisconnect(const Record& record);
+  // Closes a lost connection; the first to notice queues the event.
+  void OnDisconnect(const Record& record, NetEventPacketType event = DISCONNECT);
   void DropOverwhelmedPeer(const Record& record);
+
+  // Raised by Receive when the server breaks the protocol in a way that would jam the connection:
+  // logged as an error, and the connection ends with RECEIVE_ERROR in place of DISCONNECT.
+  struct ProtocolBreach : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
 
   // Takes from the socket until the connection ends. What is left in `packets` gets delivered.
   virtual void Receive(const Record& record, PacketQueue& packets) = 0;

@@ -10,9 +10,9 @@ KCP::KCP(std::uint32_t conv, KcpProtocol::Output output) : protocol_(conv, std::
   NoDelay(/*nodelay=*/1, kInterval, /*resend=*/2, /*nc=*/1);
 }
 
-void KCP::Send(const Packet& packet) {
-  protocol_.Send(packet.GetFrame());
+bool KCP::Send(const Packet& packet) {
   needUpdateFlag_ = true;
+  return protocol_.Send(packet.GetFrame());
 }
 
 std::optional<Packet> KCP::Receive() {

@@ -17,8 +17,8 @@ class KCP {
 
   KCP(std::uint32_t conv, KcpProtocol::Output output);
 
-  // The packet must be finished.
-  void Send(const Packet& packet);
+  // The packet must be finished. False for one larger than a message may be.
+  bool Send(const Packet& packet);
   // Raises an Error for a message too short for its header.
   std::optional<Packet> Receive();
   // A negative code for a datagram that was rejected.
@@ -32,6 +32,7 @@ class KCP {
   void WndSize(int sndWnd, int rcvWnd) { protocol_.SetWindows(sndWnd, rcvWnd); }
 
   std::size_t CountUnsent() const { return protocol_.CountUnsent(); }
+  const KcpProtocol& GetProtocol() const { return protocol_; }
 
  private:
   KcpProtocol protocol_;

@@ -73,7 +73,7 @@ std::uint32_t KcpProtocol::GetFreeWindow() const {
 
 bool KcpProtocol::Send(ByteView message) {
   std::size_t fragmentsLeft = message.empty() ? 0 : (message.size() - 1) / kSegmentCapacity;
-  if (fragmentsLeft + 1 >= kStandardReceiveWindow) return false;
+  if (message.size() > kLargestMessage) return false;
   do {
     const ByteView piece = message.first(std::min(message.size(), kSegmentCapacity));
     waiting_.push_back({static_cast<std::uint8_t>(fragmentsLeft), {piece.begin(), piece.end()}});
@@ -118,9 +118,13 @@ KcpProtocol::InputResult KcpProtocol::Validate(const Header& header, std::size_t
   }
   const bool isImpossible =
       Lead(header.nextExpected, nextToSend_) > 0 ||
-      (header.command == Command::Ack && Lead(header.number, nextToSend_) >= 0) ||
-      (header.command == Command::Data && header.fragmentsLeft >= receiveWindow_);
-  return isImpossible ? InputResult::Impossible : InputResult::Accepted;
+      (header.command == Command::Ack && Lead(header.number, nextToSend_) >= 0);
+  if (isImpossible) return InputResult::Impossible;
+  // Its fragments would fill the window before it could be taken, and block all behind it.
+  if (header.command == Command::Data && header.fragmentsLeft >= receiveWindow_) {
+    return InputResult::Oversized;
+  }
+  return InputResult::Accepted;
 }
 
 KcpProtocol::InputResult KcpProtocol::Input(ByteView datagram) {
@@ -130,6 +134,7 @@ KcpProtocol::InputResult KcpProtocol::Input(ByteView datagram) {
   while (datagram.size() >= kHeaderSize) {
     const Header header = ReadHeader(datagram.data());
     result = Validate(header, datagram.size() - kHeaderSize);
+    if (result == InputResult::Oversized) oversizedFragments_ = header.fragmentsLeft + 1U;
     if (result != InputResult::Accepted) break;
     Accept(header, datagram.subspan(kHeaderSize, header.length));
     if (header.command == Command::Ack && (!newest || Lead(header.number, newest->number) > 0)) {

@@ -17,13 +17,17 @@ class KcpProtocol {
   static constexpr std::size_t kMtu = 1400;
   static constexpr std::size_t kHeaderSize = 24;
   static constexpr std::size_t kSegmentCapacity = kMtu - kHeaderSize;
+  static constexpr std::uint32_t kStandardReceiveWindow = 128;
+  // A larger one could not be taken by a peer with the standard receive window.
+  static constexpr std::size_t kLargestMessage = (kStandardReceiveWindow - 1) * kSegmentCapacity;
 
   enum class InputResult {
     Accepted = 0,
     Foreign = -1,  // too short for a segment, or of another conversation
     Truncated = -2,
     UnknownCommand = -3,
-    Impossible = -4,  // acknowledges what was never sent, or has too many fragments
+    Impossible = -4,  // acknowledges what was never sent
+    Oversized = -5,   // begins a message of more fragments than the receive window holds
   };
 
   // `output` gets each datagram, from inside Update.
@@ -43,6 +47,9 @@ class KcpProtocol {
   std::optional<velto::Bytes> Receive();
   // The segments ahead of a bad one still count.
   InputResult Input(velto::ByteView datagram);
+  // The fragments of the last message that was Oversized; 0 before there was one.
+  std::uint32_t GetOversizedFragments() const { return oversizedFragments_; }
+  std::uint32_t GetReceiveWindow() const { return receiveWindow_; }
 
   // Sends what is due.
   void Update(std::uint32_t now);
@@ -53,8 +60,6 @@ class KcpProtocol {
   std::size_t CountUnsent() const { return waiting_.size() + inFlight_.size(); }
 
  private:
-  static constexpr std::uint32_t kStandardReceiveWindow = 128;
-
   enum class Command : std::uint8_t { Data = 81, Ack = 82, WindowAsk = 83, WindowTell = 84 };
 
   struct Header {
@@ -136,6 +141,7 @@ class KcpProtocol {
   std::uint32_t nextExpected_ = 0;
   std::vector<Ack> owedAcks_;
   bool owesWindow_ = false;
+  std::uint32_t oversizedFragments_ = 0;
 
   velto::Bytes datagram_;
 };

@@ -6,6 +6,7 @@
 #include "net/StateObject.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/GUtility.h"
+#include "velto/core/Format.h"
 
 using namespace velto;
 
@@ -29,7 +30,7 @@ std::uint32_t MillisecondsOf(Clock::time_point time) {
 // A UDP socket with its KCP conversation, which begins with the server's first datagram.
 class RapidConnector::Connection final : public ConnectionInfo {
  public:
-  enum class SendResult { Queued, NoConversation, Overwhelmed };
+  enum class SendResult { Queued, NoConversation, Overwhelmed, TooLarge };
 
   static Connection& Of(ConnectionInfo& record) { return static_cast<Connection&>(record); }
 
@@ -41,14 +42,19 @@ class RapidConnector::Connection final : public ConnectionInfo {
     if (!kcp_) return SendResult::NoConversation;
     if (kcp_->CountUnsent() > kMostUnsentSegments) return SendResult::Overwhelmed;
     packet.Finish();
-    kcp_->Send(packet);
-    return SendResult::Queued;
+    return kcp_->Send(packet) ? SendResult::Queued : SendResult::TooLarge;
   }
 
   int Input(ByteView datagram) {
     const std::lock_guard lock(kcpMutex_);
     if (!kcp_) kcp_.emplace(conv_, std::bind_front(&Connection::RawSend, this));
     return kcp_->Input(datagram);
+  }
+
+  // Only after an Input.
+  std::uint32_t GetOversizedFragments() {
+    const std::lock_guard lock(kcpMutex_);
+    return kcp_->GetProtocol().GetOversizedFragments();
   }
 
   // Only after an Input.
@@ -100,6 +106,12 @@ void RapidConnector::Send(Packet& packet) {
   const auto result = record ? Connection::Of(*record).Send(packet) : NoConversation;
   if (result == NoConversation) GLog::LogError("[RapidConnector.Send] kcp has not been created.");
   if (result == Overwhelmed) DropOverwhelmedPeer(record);
+  if (result == TooLarge) {
+    GLog::LogError(
+        "[RapidConnector.Send] discards type({0}): its {1} bytes are more than the {2} "
+        "of a message.",
+        packet.Type(), packet.RealSize(), KcpProtocol::kLargestMessage);
+  }
 }
 
 Connector::Outcome RapidConnector::Dial(const Ticket& ticket, Attempt attempt,
@@ -151,7 +163,8 @@ void RapidConnector::Receive(const Record& record, PacketQueue& packets) {
     if (count == 0) return GLog::Log("[RapidConnector.ReceiveWorker] receive 0 bytes");
 
     const int code = connection.Input(ByteView(buffer).first(count));
-    if (code < 0) GLog::LogError("[KCP.Input] error code({0})", code);
+    const bool isOversized = code == static_cast<int>(KcpProtocol::InputResult::Oversized);
+    if (code < 0 && !isOversized) GLog::LogError("[KCP.Input] error code({0})", code);
 
     // Messages behind an acknowledgement wait for the next datagram.
     std::optional<Packet> message;
@@ -162,7 +175,18 @@ void RapidConnector::Receive(const Record& record, PacketQueue& packets) {
     if (isAcknowledged) packets.Push(*message);
     Deliver(record, packets);
     if (isAcknowledged) AcceptServer(record, sender);
+    if (isOversized) RefuseOversized(connection);
   }
+}
+
+// Such a message could never be taken, and every later one would wait behind it.
+void RapidConnector::RefuseOversized(Connection& connection) {
+  const std::uint32_t segments = connection.GetOversizedFragments();
+  throw ProtocolBreach(Format(
+      "[RapidConnector.ReceiveWorker] the server sent a message of {0} segments, which cannot be "
+      "taken: at most {1} segments ({2} bytes) fit the receive window. {3}",
+      segments, KcpProtocol::kStandardReceiveWindow,
+      KcpProtocol::kStandardReceiveWindow * KcpProtocol::kSegmentCapacity, connection.Id()));
 }
 
 void RapidConnector::UpdateWorker(const Record& record) {

@@ -43,6 +43,7 @@ class RapidConnector final : public Connector {
   Outcome ShakeHands(const Ticket& ticket, Attempt attempt, const Record& record);
   void AcceptServer(const Record& record, const Endpoint& server);
   void UpdateWorker(const Record& record);
+  [[noreturn]] static void RefuseOversized(Connection& connection);
 
   void Receive(const Record& record, PacketQueue& packets) override;
   void Transmit(ConnectionInfo& connection) override;

@@ -124,7 +124,7 @@ TEST(KcpProtocolTest, RejectsWhatNoPeerCouldHaveSent) {
       {good.substr(0, 23), -1}, {S{.conv = 1}, -1},
       {good.substr(0, 26), -2}, {good.substr(0, 20) + Hex("ffffffff"), -2},
       {S{.cmd = 85}, -3},       {S{.una = 1}, -4},
-      {S{.cmd = S::kAck}, -4},  {S{.frg = 128}, -4},
+      {S{.cmd = S::kAck}, -4},  {S{.frg = 128}, -5},
   };
   End end;
   for (const auto& [datagram, code] : cases) EXPECT_EQ(end.Input(datagram), code);

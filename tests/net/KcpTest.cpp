@@ -155,6 +155,25 @@ TEST_F(KcpTest, AnEmptyDatagramOrAHeaderlessMessageEndsTheConnection) {
   }
 }
 
+TEST_F(KcpTest, AMessageLargerThanTheWindowEndsTheConnectionWithAnError) {
+  constexpr int kSegments = 200;
+  Connect();
+  std::string datagram;
+  for (int i = 0; i < kSegments; ++i) {
+    const auto left = static_cast<std::uint8_t>(kSegments - 1 - i);
+    datagram += S{.frg = left, .sn = i + 1U, .data = i == 0 ? Frame(100, "abc") : "def"};
+    if (i % 50 == 49) Tell(std::exchange(datagram, {}));
+  }
+  ExpectSeen("{52, 1, 5}");
+  ExpectErrors("a message of 200 segments");
+
+  server_ = Peer::BindUdp();
+  SetGlobal("port", server_.GetPort());
+  Connect();
+  Tell(S{.sn = 1, .data = Frame(100)});
+  ExpectSeen("{52, 1, 100}");
+}
+
 TEST_F(KcpTest, AServerThatHasGoneIsNoticedAtTheNextSend) {
   Connect();
   server_.Close();
