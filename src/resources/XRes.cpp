@@ -134,9 +134,10 @@ Task LoadSideBySide(std::vector<std::string> paths,
   callback(*results);
 }
 
+// Exactly as passed, unlike an asset's path: "Battle" is the built-in scene even when a pack holds a
+// "battle".
 std::shared_ptr<XFat::Scene> FindScene(std::string_view name) {
-  const auto exact = XFat::Instance().GetScene(name);
-  return exact ? exact : XFat::Instance().GetScene(ToLower(name));
+  return XFat::Instance().GetScene(name);
 }
 
 bool IsInBuiltInPack(const XFat::Scene& scene) {

@@ -39,7 +39,8 @@ const FileSet kGame = {
     {"assets/loose/l.txt", "L"},
     {"assets/Plain.txt", "built in"},
     {"assets/empty.txt", ""},
-    {"assets/Void.scene", "{}"}};
+    {"assets/Void.scene", "{}"},
+    {"assets/Harbour.scene", R"({"objects": [{"name": "Quay"}]})"}};
 
 class XResTest : public LuaTest {
  protected:
@@ -203,6 +204,15 @@ TEST_F(XResTest, ASceneLoadSaysWhetherItHappened) {
   EXPECT_TRUE(LoadScene("Void"));
   EXPECT_TRUE(LoadScene("harbour"));
   EXPECT_TRUE(Eval<bool>("Velto.SceneObject.Find('Bulb') ~= nil"));
+
+  // The packed scene is "harbour"; "Harbour" is the built-in one.
+  for (const char* call : {"XRes.LoadSceneAsync('Harbour', print)", "XRes.LoadScene('Harbour')"}) {
+    LoadScene("Void");
+    Run(call);
+    Frames(3);
+    EXPECT_TRUE(Eval<bool>("Velto.SceneObject.Find('Quay') ~= nil")) << call;
+    EXPECT_FALSE(Eval<bool>("Velto.SceneObject.Find('Bulb') ~= nil")) << call;
+  }
 
   Run("XRes.LoadScene('harbour')");
   RemoveFile(JoinPath(ProcessPackRes::OutCachePath(), "stage"));
