@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/AssetBundleManager.h"
 #include "resources/ProcessPackRes.h"
 #include "scripting/core/GLog.h"
 #include "velto/assets/Resources.h"
@@ -12,6 +13,10 @@
 using namespace velto;
 
 namespace {
+
+// What the file systems of players' devices can hold.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kLongestPath = 4095;
 
 bool Holds(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -36,6 +41,19 @@ std::string ReadBuiltInText() {
   return std::string(asset->GetText());
 }
 
+// A name that no file can have would fail the patch at every start.
+bool FitsTheFileSystem(const XFat::Entry& entry, const std::vector<std::string>& segments) {
+  const bool hasLongSegment = std::any_of(segments.begin(), segments.end(), [](const auto& part) {
+    return part.size() > kLongestFileName;
+  });
+  // A pack may lie in either of two folders.
+  const std::size_t folderLength =
+      entry.type == XFat::EntryType::Pack
+          ? std::max(AssetBundleManager::dataBasePath().size(), ProcessPackRes::OutCachePath().size())
+          : Application::GetPersistentDataPath().size();
+  return !hasLongSegment && folderLength + 1 + entry.name.size() <= kLongestPath;
+}
+
 }  // namespace
 
 XFat& XFat::Instance() {
@@ -55,7 +73,9 @@ bool XFat::IsSafeName(const Entry& entry) {
   // "./fat" and "fat/x" would take the manifest's place as surely as "fat".
   const std::vector<std::string> segments = Split(entry.name, '/');
   if (Holds(segments, ".") || Holds(segments, "")) return false;
-  return entry.type != EntryType::File || (segments[0] != name && segments[0] != "preferences");
+  if (entry.type == EntryType::Scene) return true;
+  return FitsTheFileSystem(entry, segments) &&
+         (entry.type != EntryType::File || (segments[0] != name && segments[0] != "preferences"));
 }
 
 std::string XFat::GetStoredPath() { return JoinPath(Application::GetPersistentDataPath(), name); }

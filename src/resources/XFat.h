@@ -90,7 +90,7 @@ class XFat {
 
   // "ui/icon" for "ui/icon.png".
   static std::string_view IndexKeyOf(std::string_view path);
-  // Whether a pack or loose file of this name may be stored in the data folder.
+  // Whether a pack or loose file of this name may be stored in the data folder, and fits there.
   static bool IsSafeName(const Entry& entry);
 
   static std::string GetStoredPath();

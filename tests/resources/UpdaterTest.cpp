@@ -295,12 +295,19 @@ TEST_F(UpdaterTest, AnUnusableOrLateVersionReplyEndsAtLagNet) {
 }
 
 TEST_F(UpdaterTest, WithoutAGoodManifestTheGameStartsOnWhatItHas) {
-  const std::string escaping = R"({"files": [{"name": "../outside", "checksum": 0}]})";
+  const auto fileNamed = [](const std::string& name) {
+    return Format(R"({{"files": [{{"name": "{0}", "checksum": 0}}]}})", name);
+  };
+  std::string deep;
+  for (int depth = 0; depth < 2100; ++depth) deep += "a/";
   const struct {
     std::uint32_t checksum;
     std::string served;
     const char* error;
-  } cases[] = {{0, escaping, "No entry may be named"},
+  } cases[] = {{0, fileNamed("../outside"), "No entry may be named"},
+               // More than a file system can hold.
+               {0, fileNamed("patch/" + std::string(5000, 'x')), "No entry may be named"},
+               {0, fileNamed(deep + "x"), "No entry may be named"},
                {0, "", "decode remote fat failed"},
                {77, ZipOf({{"fat", R"({"files": []})"}}), "checksum mismatching!"},
                {77, "no archive", "decodeRemoteFat Exception"}};

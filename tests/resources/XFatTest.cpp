@@ -58,6 +58,13 @@ TEST(XFatTest, RefusesWhatIsNoManifestAndNamesThatMustNotBeWritten) {
                            "preferences", R"(fat\u0000x)"}) {
     texts.push_back(Format(R"({{"files": [{{"name": "{0}"}}]}})", name));
   }
+  const std::string longest(255, 'x');
+  std::string deep;
+  while (deep.size() < 4000) deep += longest + "/";
+  EXPECT_TRUE(XFat::XFatInfo::Parse(Format(R"({{"packs": [{{"name": "{0}"}}]}})", longest)));
+  for (const std::string& name : {longest + "x", deep + longest}) {
+    texts.push_back(Format(R"({{"packs": [{{"name": "{0}"}}]}})", name));
+  }
   for (const std::string& text : texts)
     EXPECT_FALSE(XFat::XFatInfo::Parse(text)) << text.substr(0, 60);
   EXPECT_TRUE(
