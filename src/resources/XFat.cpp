@@ -47,10 +47,10 @@ bool FitsTheFileSystem(const XFat::Entry& entry, const std::vector<std::string>&
     return part.size() > kLongestFileName;
   });
   // A pack may lie in either of two folders.
-  const std::size_t folderLength =
-      entry.type == XFat::EntryType::Pack
-          ? std::max(AssetBundleManager::dataBasePath().size(), ProcessPackRes::OutCachePath().size())
-          : Application::GetPersistentDataPath().size();
+  const std::size_t folderLength = entry.type == XFat::EntryType::Pack
+                                       ? std::max(AssetBundleManager::dataBasePath().size(),
+                                                  ProcessPackRes::OutCachePath().size())
+                                       : Application::GetPersistentDataPath().size();
   return !hasLongSegment && folderLength + 1 + entry.name.size() <= kLongestPath;
 }
 

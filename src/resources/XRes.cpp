@@ -134,8 +134,8 @@ Task LoadSideBySide(std::vector<std::string> paths,
   callback(*results);
 }
 
-// Exactly as passed, unlike an asset's path: "Battle" is the built-in scene even when a pack holds a
-// "battle".
+// Exactly as passed, unlike an asset's path: "Battle" is the built-in scene even when a pack holds
+// a "battle".
 std::shared_ptr<XFat::Scene> FindScene(std::string_view name) {
   return XFat::Instance().GetScene(name);
 }
