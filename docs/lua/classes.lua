@@ -639,6 +639,7 @@ Velto.RenderTexture = {}
 ---@field pixelsPerUnit number # (read only)
 ---@field pivot Velto.Vector2 # (read only) In pixels, from the rectangle's bottom left corner.
 ---@field bounds Velto.Bounds # (read only)
+---@field innerUV Velto.Vector4 # (read only) Inside the border, in texture coordinates: left, bottom, right, top.
 ---@field Create fun(texture: Velto.Texture2D, rect?: Velto.Rect, pivot?: Velto.Vector2, pixelsPerUnit?: number, border?: Velto.Vector4): Velto.Sprite
 Velto.Sprite = {}
 
@@ -1705,6 +1706,7 @@ Velto.UI.EventSystem = {}
 ---@field position Velto.Vector2
 ---@field delta Velto.Vector2
 ---@field pressPosition Velto.Vector2
+---@field scrollDelta Velto.Vector2
 ---@field currentRaycast Velto.UI.RaycastResult # (read only)
 ---@field pressRaycast Velto.UI.RaycastResult # (read only)
 ---@field pressed Velto.SceneObject # (read only)
@@ -1954,6 +1956,62 @@ Velto.UI.Slider.Direction = {
 ---@field RemoveListener fun(self: Velto.UI.Slider.ChangeEvent, listener?: (fun(a: number)))
 ---@field Invoke fun(self: Velto.UI.Slider.ChangeEvent, argument1: number)
 Velto.UI.Slider.ChangeEvent = {}
+
+---@class Velto.UI.Scrollbar : Velto.UI.Selectable
+---@field handle Velto.RectTransform
+---@field direction Velto.UI.Scrollbar.Direction
+---@field size number
+---@field value number
+---@field onValueChanged Velto.UI.Scrollbar.ChangeEvent # (read only)
+---@field SetValueSilently fun(self: Velto.UI.Scrollbar, value: number)
+Velto.UI.Scrollbar = {}
+
+---@enum Velto.UI.Scrollbar.Direction
+Velto.UI.Scrollbar.Direction = {
+  LeftToRight = 0,
+  RightToLeft = 1,
+  BottomToTop = 2,
+  TopToBottom = 3,
+}
+
+---@class Velto.UI.Scrollbar.ChangeEvent : Velto.CallbackList
+---@field AddListener fun(self: Velto.UI.Scrollbar.ChangeEvent, listener?: (fun(a: number)))
+---@field RemoveListener fun(self: Velto.UI.Scrollbar.ChangeEvent, listener?: (fun(a: number)))
+---@field Invoke fun(self: Velto.UI.Scrollbar.ChangeEvent, argument1: number)
+Velto.UI.Scrollbar.ChangeEvent = {}
+
+---@class Velto.UI.ScrollView : Velto.UI.UIBehaviour
+---@field content Velto.RectTransform
+---@field viewport Velto.RectTransform # Its own rectangle while none is set.
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType Velto.UI.ScrollView.MovementType
+---@field elasticity number # About how many seconds an elastic view takes to spring back.
+---@field inertia boolean
+---@field decelerationRate number # The share of its speed that a flung view keeps after a second.
+---@field scrollSensitivity number # Units per notch of the wheel.
+---@field horizontalScrollbar Velto.UI.Scrollbar
+---@field verticalScrollbar Velto.UI.Scrollbar
+---@field normalizedPosition Velto.Vector2 # 0 at the left and bottom ends, 1 at the right and top ones.
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field velocity Velto.Vector2
+---@field onValueChanged Velto.UI.ScrollView.ChangeEvent # (read only)
+---@field StopMovement fun(self: Velto.UI.ScrollView)
+Velto.UI.ScrollView = {}
+
+---@enum Velto.UI.ScrollView.MovementType
+Velto.UI.ScrollView.MovementType = {
+  Unrestricted = 0,
+  Elastic = 1,
+  Clamped = 2,
+}
+
+---@class Velto.UI.ScrollView.ChangeEvent : Velto.CallbackList
+---@field AddListener fun(self: Velto.UI.ScrollView.ChangeEvent, listener?: (fun(a: Velto.Vector2)))
+---@field RemoveListener fun(self: Velto.UI.ScrollView.ChangeEvent, listener?: (fun(a: Velto.Vector2)))
+---@field Invoke fun(self: Velto.UI.ScrollView.ChangeEvent, argument1: Velto.Vector2)
+Velto.UI.ScrollView.ChangeEvent = {}
 
 ---Writes texts to a file without waiting for the disk.
 ---@class AsyncIO : Velto.Shared

@@ -25,7 +25,9 @@ void Sprite::Describe(Class<Sprite>& c) {
                 Stored | Script | ReadOnly)
       .Property("pivot", &Sprite::GetPivot)
       .Doc("In pixels, from the rectangle's bottom left corner.")
-      .Property("bounds", &Sprite::GetBounds);
+      .Property("bounds", &Sprite::GetBounds)
+      .Property("innerUV", &Sprite::GetInnerUv)
+      .Doc("Inside the border, in texture coordinates: left, bottom, right, top.");
 }
 
 Ref<Sprite> Sprite::Create(Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
@@ -54,6 +56,15 @@ Rect Sprite::GetUvRect() const {
   if (!texture_) return {0, 0, 1, 1};
   const Vector2 size(texture_->GetWidth(), texture_->GetHeight());
   return Rect::FromMinMax(GetRect().GetMin() / size, GetRect().GetMax() / size);
+}
+
+Vector4 Sprite::GetInnerUv() const {
+  const Rect rect = GetRect();
+  const Vector2 min = rect.GetMin() + Vector2(border_.x, border_.y);
+  const Vector2 max = rect.GetMax() - Vector2(border_.z, border_.w);
+  if (!texture_) return {min / rect.GetSize(), max / rect.GetSize()};
+  const Vector2 size(texture_->GetWidth(), texture_->GetHeight());
+  return {min / size, max / size};
 }
 
 Bounds Sprite::GetBounds() const {

@@ -28,6 +28,8 @@ class Sprite final : public Asset {
 
   // The rectangle in texture coordinates.
   Rect GetUvRect() const;
+  // The part inside the border in texture coordinates: left, bottom, right, top.
+  Vector4 GetInnerUv() const;
   // In units, around the pivot.
   Bounds GetBounds() const;
 

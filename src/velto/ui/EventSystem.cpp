@@ -124,6 +124,8 @@ void EventSystem::FollowMouse() {
   if (Input::IsMousePresent()) {
     if (!pointer) pointer = &AddPointer(Input::GetMousePosition());
     pointer->MoveTo(Input::GetMousePosition(), dragThreshold);
+    const Vector2 wheel = Input::GetMouseScrollDelta();
+    if (wheel != Vector2() && IsActiveAndEnabled()) pointer->Scroll(wheel);
   } else if (pointer) {
     Remove(*pointer);
   }

@@ -73,6 +73,14 @@ void Pointer::Drag(float threshold) {
 
 void Pointer::Release() { EndPress(true); }
 
+void Pointer::Scroll(Vector2 delta) {
+  if (isCancelled_) return;
+  event_->scrollDelta = delta;
+  SceneObject* receiver = FindReceiver<ScrollHandler>(event_->currentRaycast.sceneObject.Get());
+  Deliver(receiver, &ScrollHandler::OnScroll, *event_);
+  event_->scrollDelta = {};
+}
+
 void Pointer::Cancel() {
   isCancelled_ = true;
   EndPress(false);

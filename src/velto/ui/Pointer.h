@@ -21,6 +21,8 @@ class Pointer final : public Shared {
   void MoveTo(Vector2 position, float dragThreshold);
   void Press(EventSystem& system);
   void Release();
+  // Tells what is under it that the wheel turned.
+  void Scroll(Vector2 delta);
   // Ends a press without a click or a drop, and exits everything. Nothing happens after it.
   void Cancel();
 

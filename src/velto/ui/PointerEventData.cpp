@@ -18,6 +18,7 @@ void PointerEventData::Describe(Class<PointerEventData>& c) {
       .Field("position", &T::position, Script)
       .Field("delta", &T::delta, Script)
       .Field("pressPosition", &T::pressPosition, Script)
+      .Field("scrollDelta", &T::scrollDelta, Script)
       .Field("currentRaycast", &T::currentRaycast, Script | ReadOnly)
       .Field("pressRaycast", &T::pressRaycast, Script | ReadOnly)
       .Field("pressed", &T::pressed, Script | ReadOnly)

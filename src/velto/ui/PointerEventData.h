@@ -35,6 +35,8 @@ class PointerEventData final : public Shared {
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
+  // Notches of the mouse wheel in this frame, up and right positive.
+  Vector2 scrollDelta;
   // What is under the pointer now, and what was when it went down.
   RaycastResult currentRaycast;
   RaycastResult pressRaycast;

@@ -59,6 +59,15 @@ class DropHandler {
   ~DropHandler() = default;
 };
 
+// The mouse wheel turned over this object, by the event's scrollDelta.
+class ScrollHandler {
+ public:
+  virtual void OnScroll(PointerEventData& event) = 0;
+
+ protected:
+  ~ScrollHandler() = default;
+};
+
 // The object became the event system's selected one, or ceased to be.
 class SelectHandler {
  public:

@@ -15,6 +15,8 @@
 #include "velto/ui/RawImage.h"
 #include "velto/ui/RectMask.h"
 #include "velto/ui/RectTransformUtility.h"
+#include "velto/ui/ScrollView.h"
+#include "velto/ui/Scrollbar.h"
 #include "velto/ui/Slider.h"
 #include "velto/ui/Text.h"
 #include "velto/ui/TextMesh.h"
@@ -37,7 +39,9 @@ void AddUIClasses(ClassList& list) {
       .Script<MeshEffect, Shadow, Outline, Mask, RectMask>()
       .Script<Selectable, Selectable::Transition, Selectable::State, StateColors, StateSprites>()
       .Script<Button, Button::ClickEvent, Toggle, Toggle::ChangeEvent, ToggleGroup>()
-      .Script<Slider, Slider::Direction, Slider::ChangeEvent>();
+      .Script<Slider, Slider::Direction, Slider::ChangeEvent>()
+      .Script<Scrollbar, Scrollbar::Direction, Scrollbar::ChangeEvent>()
+      .Script<ScrollView, ScrollView::MovementType, ScrollView::ChangeEvent>();
 }
 
 }  // namespace velto
