@@ -130,6 +130,21 @@ TEST_F(TcpTest, UnaskedSeedConnectsAgainAndIsThenExpected) {
   EXPECT_EQ(listener_.Accept().Read(1), "");
 }
 
+TEST_F(TcpTest, BeforeItsSeedAConnectionPassesFramesOnAndAHangUpIsALossAndThenAFailure) {
+  const auto start = std::chrono::steady_clock::now();
+  Run(R"(function read(p) return tostring(server.Online) end
+         server:SetUserData(1, 0, 0, 0)
+         assert(server:Connect(nil, '127.0.0.1', port)))");
+  Peer peer = listener_.Accept();
+  peer.Write(Frame(200));
+  ExpectSeen("{'false'}");
+  peer.Close();
+  ExpectSeen("{'false', 2}");
+  ExpectSeen("{'false', 2, 4}");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
+  ExpectErrors("[XNet.SyncConnector] Handshake Timeout!");
+}
+
 TEST_F(TcpTest, ReconnectsOnceAndNumbersAfresh) {
   Peer peer = Connect();
   Run("server:Send(LuaPacket(100, 0))");
