@@ -1,4 +1,8 @@
 
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "AnimationFixture.h"
@@ -8,7 +12,9 @@
 #include "velto/core/Files.h"
 #include "velto/core/Random.h"
 #include "velto/core/Text.h"
+#include "velto/graphics/Material.h"
 #include "velto/graphics/MeshRenderer.h"
+#include "velto/graphics/Renderer.h"
 #include "velto/graphics/SkinnedMeshRenderer.h"
 
 namespace velto {
@@ -51,30 +57,101 @@ class GltfTest : public AnimationFixture {
   int made_ = 0;
 };
 
+// What each refused sample gets wrong.
+const std::map<std::string, std::string> kSampleFaults = {
+    {"boxtextured-gltf-techniquewebgl/boxtextured.gltf", "needs the extension KHR_technique_webgl"},
+    {"boxwithinfinites-gltf-binary/boxwithinfinites.glb", "-Infinity"},
+    {"draco/2cylinderengine.gltf", "needs the extension KHR_draco_mesh_compression"},
+    {"indexoutofrange/allindicesoutofrange.gltf", "no vertex 65535"},
+    {"indexoutofrange/indexoutofrange.gltf", "no vertex 255"},
+    {"missingbin/boxtextured.gltf", "BoxTextured0.bin"},
+    {"recursivenodes/recursivenodes.gltf", "twice"},
+    {"schemafailures/scenewrongtype.gltf", "scene is not an index"},
+    {"testnorootnode/noscene.gltf", "scene is 0, but there is no scenes[0]"},
+    {"wrongtypes/badarray.gltf", "meshes[0].primitives is not an array"},
+    {"wrongtypes/badextension.gltf", "extensions.KHR_texture_transform is not an object"},
+    {"wrongtypes/badnumber.gltf", "materials[0].normalTexture.scale is not a number"},
+    {"wrongtypes/badobject.gltf", "materials[0].pbrMetallicRoughness is not an object"},
+    {"wrongtypes/badstring.gltf", "scenes[0].name is not a text"},
+    {"wrongtypes/baduint.gltf", "baseColorTexture.index is not an index"},
+};
+
+// The document of a sample, also of a binary one.
+nlohmann::json ReadDocument(const std::string& file) {
+  const std::optional<Bytes> bytes = ReadFile(file);
+  std::string_view json = AsText(bytes.value());
+  if (json.starts_with("glTF")) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, json.data() + 12, sizeof length);
+    json = json.substr(20, length);
+  }
+  return nlohmann::json::parse(json);
+}
+
+// A loaded sample has what its file promises: meshes that are drawn (points are passed over), and
+// the textures of its materials.
+void ExpectWhole(const std::string& file, const SceneObject& model) {
+  const nlohmann::json document = ReadDocument(file);
+  bool hasSurfaces = false;
+  for (const auto& mesh : document.value("meshes", nlohmann::json::array())) {
+    for (const auto& primitive : mesh["primitives"]) hasSurfaces |= primitive.value("mode", 4) != 0;
+  }
+  bool hasTextures = false;
+  for (const auto& material : document.value("materials", nlohmann::json::array())) {
+    hasTextures |= material.value("pbrMetallicRoughness", nlohmann::json::object())
+                       .contains("baseColorTexture");
+  }
+
+  bool isTextured = false;
+  const auto renderers = model.GetComponentsInChildren<Renderer>();
+  for (Renderer* renderer : renderers) {
+    if (auto* meshes = dynamic_cast<MeshRenderer*>(renderer)) {
+      EXPECT_TRUE(meshes->GetSharedMesh()->IsValid());
+    }
+    for (const Ref<Material>& material : renderer->GetSharedMaterials()) {
+      isTextured = isTextured || (material && material->GetMainTexture());
+    }
+  }
+  EXPECT_EQ(!renderers.empty(), hasSurfaces);
+  EXPECT_EQ(isTextured, hasTextures);
+}
+
 TEST_F(GltfTest, EverySampleLoadsOrGivesOneErrorThatNamesIt) {
-  std::set<std::string> refused;
+  if (!FolderExists(kSamples)) {
+    GTEST_SKIP() << kSamples << " is missing: the package assimp-testmodels brings it";
+  }
+  std::map<std::string, std::string> refused;
   int loaded = 0;
-  for (const char* extension : {".gltf", ".glb"}) {
-    for (const std::string& path : Resources::ListFiles(extension)) {
-      SCOPED_TRACE(path);
-      const Ref<SceneObject> model = Resources::Load<SceneObject>(path);
-      const std::vector<std::string> errors = TakeErrors();
-      EXPECT_EQ(errors.size(), model ? 0u : 1u);
-      if (!errors.empty()) {
-        EXPECT_THAT(ToLower(errors[0]), HasSubstr(path));
-        refused.insert(path.substr(0, path.find('/')));
-        continue;
-      }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSamples)) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".gltf" && extension != ".glb") continue;
+    const std::string path = ToLower(entry.path().lexically_relative(kSamples).string());
+    SCOPED_TRACE(path);
+    const Ref<SceneObject> model = Resources::Load<SceneObject>(path);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), model ? 0u : 1u);
+    if (!errors.empty()) {
+      EXPECT_THAT(ToLower(errors[0]), HasSubstr(path));
+      refused[path] = errors[0];
+    } else if (model) {
       ++loaded;
-      for (MeshRenderer* renderer : Instantiate(*model).GetComponentsInChildren<MeshRenderer>()) {
-        EXPECT_TRUE(renderer->GetSharedMesh()->IsValid());
-      }
+      ExpectWhole(entry.path(), Instantiate(*model));
     }
   }
   EXPECT_GE(loaded, 25);
-  EXPECT_THAT(refused, ElementsAre("boxtextured-gltf-techniquewebgl",
-                                   "boxwithinfinites-gltf-binary", "draco", "indexoutofrange",
-                                   "missingbin", "recursivenodes", "schemafailures"));
+  EXPECT_EQ(refused.size(), kSampleFaults.size());
+  for (const auto& [path, fault] : kSampleFaults)
+    EXPECT_THAT(refused[path], HasSubstr(fault)) << path;
+}
+
+TEST_F(GltfTest, AModelOfAnotherVersionSaysWhichItIs) {
+  std::string binary = "glTF" + std::string("\x01\0\0\0", 4) + std::string(12, '\0');
+  AddResources({{"old.glb", binary + R"({"asset": {"version": "1.0"}})"},
+                {"old.gltf", R"({"asset": {"version": "1.0"}, "meshes": {}})"}});
+  for (const char* path : {"old.glb", "old.gltf"}) {
+    EXPECT_FALSE(Resources::Load<SceneObject>(path));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is glTF 1.0, not 2.0")));
+  }
 }
 
 TEST_F(GltfTest, AModelIsMirroredIntoOurSpaceWithItsFrontsStillOutside) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "velto/animation/gltf/GltfSchema.h"
 #include "velto/core/Text.h"
 
 namespace velto {
@@ -14,6 +15,8 @@ constexpr std::size_t kMemoryLimit = std::size_t{1} << 30;
 constexpr int kMaxNesting = 64;
 constexpr std::size_t kMaxNameLength = 200;
 
+constexpr std::size_t kVersionOffset = 4;
+constexpr std::uint32_t kBinaryVersion = 2;
 constexpr std::size_t kJsonSizeOffset = 12;
 constexpr std::size_t kJsonOffset = 20;
 constexpr std::size_t kChunkHeaderSize = 8;
@@ -104,6 +107,23 @@ bool KeepImageFile(tinygltf::Image* image, int, std::string*, std::string*, int,
   return true;
 }
 
+bool IsBinary(const Bytes& bytes) {
+  return bytes.size() >= kJsonOffset && AsText(bytes).starts_with("glTF");
+}
+
+// The parser is lenient, so the document is checked first.
+void CheckDocument(const Bytes& bytes) {
+  Require(bytes.size() <= kMemoryLimit, "it is too large");
+  std::string_view json = AsText(bytes);
+  if (IsBinary(bytes)) {
+    const auto version = Load<std::uint32_t>(&bytes[kVersionOffset]);
+    Require(version == kBinaryVersion, "it is glTF {0}.0, not 2.0", version);
+    json = json.substr(kJsonOffset, Load<std::uint32_t>(&bytes[kJsonSizeOffset]));
+  }
+  CheckNesting(json);
+  CheckGltfDocument(json, kDispensableExtensions);
+}
+
 bool Parse(ImportContext& context, tinygltf::Model& model, std::string& error) {
   tinygltf::TinyGLTF parser;
   parser.SetFsCallbacks(FilesBeside(context));
@@ -111,13 +131,10 @@ bool Parse(ImportContext& context, tinygltf::Model& model, std::string& error) {
   std::string warnings;
 
   Bytes& bytes = context.GetBytes();
-  Require(bytes.size() <= kMemoryLimit, "it is too large");
   const auto size = static_cast<unsigned>(bytes.size());
-  if (size < kJsonOffset || !AsText(bytes).starts_with("glTF")) {
-    CheckNesting(AsText(bytes));
+  if (!IsBinary(bytes)) {
     return parser.LoadASCIIFromString(&model, &error, &warnings, AsText(bytes).data(), size, "");
   }
-  CheckNesting(AsText(bytes).substr(kJsonOffset, Load<std::uint32_t>(&bytes[kJsonSizeOffset])));
   // The parser's check of the last chunk's length forgets that chunk's header.
   bytes.resize(size + kChunkHeaderSize);
   return parser.LoadBinaryFromMemory(&model, &error, &warnings, bytes.data(), size);
@@ -126,6 +143,7 @@ bool Parse(ImportContext& context, tinygltf::Model& model, std::string& error) {
 }  // namespace
 
 GltfFile::GltfFile(ImportContext& context) {
+  CheckDocument(context.GetBytes());
   std::string error;
   bool parsed = false;
   try {
@@ -135,13 +153,6 @@ GltfFile::GltfFile(ImportContext& context) {
   }
   std::replace(error.begin(), error.end(), '\n', ' ');
   Require(parsed, "not a sound glTF 2.0 model: {0}", Trim(error));
-  Require(model_.asset.version.starts_with("2."), "it is glTF {0}, not 2.0", model_.asset.version);
-  for (const std::string& extension : model_.extensionsRequired) {
-    const auto covers = [&](std::string_view prefix) { return extension.starts_with(prefix); };
-    Require(
-        std::any_of(std::begin(kDispensableExtensions), std::end(kDispensableExtensions), covers),
-        "it needs the extension {0}", extension);
-  }
 }
 
 void GltfFile::Charge(std::size_t bytes) {
