@@ -2077,7 +2077,7 @@ GamePrefs = {}
 
 ---@class LuaComponent : Velto.ScriptBehaviour
 ---@field LuaModule table # (read only)
----@field Bind fun(sceneObject: Velto.SceneObject, module?: table, bindings?: table): LuaComponent # Adds a new component. The bindings are pairs: {LuaComponentFunc.OnEveryFrame, f}.
+---@field Bind fun(sceneObject: Velto.SceneObject, module?: table, bindings: table): LuaComponent # Adds a new component. The bindings are pairs: {LuaComponentFunc.OnEveryFrame, f}; they may be left out only with a nil module, which binds nothing.
 ---@field GetLuaComponent fun(sceneObject: Velto.SceneObject): table
 ---@field ConvertObjectParameterToHeroAttackCheckPoint fun(event: Velto.AnimationEvent): HeroAttackCheckPointObject
 ---@field ConvertObjectParameterToMoveCurve fun(event: Velto.AnimationEvent): MoveCurveObject

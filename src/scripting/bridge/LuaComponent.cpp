@@ -30,8 +30,10 @@ bool IsFetchedFirst(const Ref<AnimationEvent>& event) {
 
 void LuaComponent::Describe(Class<LuaComponent>& c) {
   c.Base<ScriptBehaviour>()
-      .StaticMethod("Bind(sceneObject, module, bindings)", &Bind)
-      .Doc("Adds a new component. The bindings are pairs: {LuaComponentFunc.OnEveryFrame, f}.")
+      .StaticMethod("Bind(sceneObject, module, bindings!)", &Bind)
+      .Doc(
+          "Adds a new component. The bindings are pairs: {LuaComponentFunc.OnEveryFrame, f}; "
+          "they may be left out only with a nil module, which binds nothing.")
       .StaticMethod("GetLuaComponent(sceneObject)", &GetLuaComponent)
       .StaticMethod("ConvertObjectParameterToHeroAttackCheckPoint(event)",
                     &ConvertObjectParameterToHeroAttackCheckPoint)

@@ -163,7 +163,9 @@ class ClassBuilder {
 // enumeration value that its type cannot hold. Raise an Error (Require, Fail) for anything else.
 //
 // Names are string literals. A method's name may carry its parameters' names, for the Lua
-// reference and for error texts: "Freeze(frames, shake)". Methods of one name are overloads, tried
+// reference and for error texts: "Freeze(frames, shake)". A name that ends in "!" is one that the
+// function itself refuses as nil, though its type lets nil through: "Bind(object, module, pairs!)".
+// Methods of one name are overloads, tried
 // in order. "getItem" and "setItem" are the indexer. Operators are static methods named after
 // Lua's: "__add", "__sub", "__mul", "__div", "__unm", "__eq", "__lt", "__le". A method "ToString"
 // gives tostring its text.

@@ -18,8 +18,14 @@ constexpr std::string_view kHeading = R"(---@meta
 constexpr std::string_view kKeywords[] = {"end", "function", "in",   "local",
                                           "nil", "repeat",   "then", "until"};
 
+// A name that the description ends in "!" is refused as nil by the function itself.
+bool IsRefusedAsNil(const std::vector<std::string>& names, std::size_t index) {
+  return index < names.size() && Trim(names[index]).ends_with('!');
+}
+
 std::string NameParameter(const std::vector<std::string>& names, std::size_t index) {
-  const std::string name(index < names.size() ? Trim(names[index]) : "");
+  std::string name(index < names.size() ? Trim(names[index]) : "");
+  if (name.ends_with('!')) name.pop_back();
   if (name.empty()) return Format("argument{0}", index + 1);
   return std::count(std::begin(kKeywords), std::end(kKeywords), name) ? name + "_" : name;
 }
@@ -134,7 +140,8 @@ class ReferenceWriter {
       } else if (type.scriptType == ScriptType::Rest) {
         Append(parameters, "...: any");
       } else {
-        Append(parameters, NameParameter(names, index++) + (TakesNil(parameter) ? "?: " : ": ") +
+        const bool mayBeNil = TakesNil(parameter) && !IsRefusedAsNil(names, index);
+        Append(parameters, NameParameter(names, index++) + (mayBeNil ? "?: " : ": ") +
                                NameOperand(type.kind == Kind::Optional ? *type.item : type));
       }
     }
