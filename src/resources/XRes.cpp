@@ -15,6 +15,7 @@
 #include "velto/assets/SceneManager.h"
 #include "velto/assets/TextAsset.h"
 #include "velto/core/Files.h"
+#include "velto/core/Log.h"
 #include "velto/core/Text.h"
 #include "velto/graphics/Texture2D.h"
 #include "velto/web/WebRequest.h"
@@ -168,6 +169,23 @@ Task SwitchScene(std::string name, Callback<void(bool)> callback) {
   callback(loaded);
 }
 
+// Players never see the data folder, so nobody would mend its own entries for them. What is in the
+// way is kept, and the start goes on as the first did.
+void ClaimDataFolder() {
+  const struct {
+    std::string path;
+    EntryKind kind;
+  } entries[] = {{XFat::GetStoredPath(), EntryKind::File},
+                 {ProcessPackRes::OutCachePath(), EntryKind::Folder},
+                 {AssetBundleManager::dataBasePath(), EntryKind::Folder}};
+  for (const auto& [path, kind] : entries) {
+    if (const std::optional<std::string> aside = MoveAsideUnless(path, kind)) {
+      Log::Warning("{0} was no {1}, and is kept as {2}", path,
+                   kind == EntryKind::File ? "file" : "folder", *aside);
+    }
+  }
+}
+
 }  // namespace
 
 void XRes::Describe(Class<XRes>& c) {
@@ -259,6 +277,7 @@ Ref<AsyncOperation> XRes::FlushAllAndUnload() {
 }
 
 Task XRes::Initialize(Updater::ProgressCallback progressCallback) {
+  ClaimDataFolder();
   XFat::Instance().Initialize();
   co_await NextFrame();
   AssetBundleManager::Instance().Initialize();

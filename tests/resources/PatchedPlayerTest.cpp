@@ -163,4 +163,29 @@ TEST(PackedPlayerTest, ATemplateKeepsItsTextureFromAnotherPackAfterBothAreReleas
   EXPECT_EQ(game.GetScreenshot().At(160, 90), Color32(0, 255, 0));
 }
 
+// Each entry is of the other kind than the framework's own.
+TEST(DamagedDataFolderTest, WhatStandsInTheWayIsKeptAsideAndTheGameStartsAsOnItsFirstRun) {
+  PlayerRun game({{"game.json", R"({"packs": [{"name": "news", "assets": ["news"]}]})"},
+                  {"assets/news/today.txt", "from a pack"},
+                  {"scripts/main.lua", R"(function main()
+                    XRes.LoadAsync("news/today", function(news)
+                      print(news.text) Velto.Application.Quit()
+                    end)
+                    return true
+                  end)"}});
+  const std::string data = game.GetDataFolder();
+  for (const char* file : {"orv_cache", "bundle"}) WriteFileAtomically(JoinPath(data, file), file);
+  for (const char* folder : {"preferences", "fat"}) MakeFolders(JoinPath(JoinPath(data, folder), "x"));
+
+  for (int start = 0; start < 2; ++start) {
+    const ProcessResult result = game.Play({"--frames=60"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(result.output, "from a pack\n") << result.log;
+    EXPECT_EQ(result.log.find("is kept as") != std::string::npos, start == 0) << result.log;
+  }
+  EXPECT_EQ(ReadTextFile(JoinPath(data, "orv_cache.damaged-1")), "orv_cache");
+  EXPECT_TRUE(FolderExists(JoinPath(data, "preferences.damaged-1/x")));
+  EXPECT_TRUE(FolderExists(JoinPath(data, "orv_cache")));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "scripting/core/GLog.h"
 #include "velto/core/Files.h"
+#include "velto/core/Log.h"
 #include "velto/scene/Application.h"
 
 using namespace velto;
@@ -74,7 +75,14 @@ struct PrefsData {
 
 PrefsData data;
 
-std::string GetPath() { return JoinPath(Application::GetPersistentDataPath(), "preferences"); }
+// Players never see the data folder, so nobody would mend it for them.
+std::string GetPath() {
+  std::string path = JoinPath(Application::GetPersistentDataPath(), "preferences");
+  if (const std::optional<std::string> aside = MoveAsideUnless(path, EntryKind::File)) {
+    Log::Warning("{0} was no file, and is kept as {1}: the defaults apply", path, *aside);
+  }
+  return path;
+}
 
 std::optional<PrefsData> Parse(const std::string& text) {
   // Copying a deeply nested value would overflow the stack.

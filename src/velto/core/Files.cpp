@@ -186,6 +186,21 @@ void RenameFile(const std::string& from, const std::string& to) {
   throw FileError("rename", from, cause);
 }
 
+std::optional<std::string> MoveAsideUnless(const std::string& path, EntryKind kind) {
+  struct stat status;
+  if (lstat(Native(path), &status) != 0) return std::nullopt;
+  const bool isRight = stat(Native(path), &status) == 0 &&
+                       (kind == EntryKind::File ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode));
+  if (isRight) return std::nullopt;
+
+  std::string aside;
+  for (int serial = 1; aside.empty() || lstat(Native(aside), &status) == 0; ++serial) {
+    aside = Format("{0}.damaged-{1}", path, serial);
+  }
+  RenameFile(path, aside);
+  return aside;
+}
+
 bool RemoveFile(const std::string& path) { return unlink(Native(path)) == 0; }
 
 bool RemoveFolder(const std::string& path) {

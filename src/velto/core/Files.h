@@ -74,6 +74,11 @@ void MakeFolders(const std::string& path);
 // Replaces a file that is already at `to`.
 void RenameFile(const std::string& from, const std::string& to);
 
+enum class EntryKind { File, Folder };
+// When something other than a `kind` stands at `path`, renames it to a free name beside it and
+// gives that name, so that the path can be used again. Nothing when the path is free or right.
+std::optional<std::string> MoveAsideUnless(const std::string& path, EntryKind kind);
+
 // These return whether they removed it. A folder goes with everything in it.
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);
