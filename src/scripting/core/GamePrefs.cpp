@@ -75,14 +75,7 @@ struct PrefsData {
 
 PrefsData data;
 
-// Players never see the data folder, so nobody would mend it for them.
-std::string GetPath() {
-  std::string path = JoinPath(Application::GetPersistentDataPath(), "preferences");
-  if (const std::optional<std::string> aside = MoveAsideUnless(path, EntryKind::File)) {
-    Log::Warning("{0} was no file, and is kept as {1}: the defaults apply", path, *aside);
-  }
-  return path;
-}
+std::string GetPath() { return JoinPath(Application::GetPersistentDataPath(), "preferences"); }
 
 std::optional<PrefsData> Parse(const std::string& text) {
   // Copying a deeply nested value would overflow the stack.
@@ -132,6 +125,10 @@ void GamePrefs::SetString(std::string_view key, std::string_view value) {
 
 void GamePrefs::Load() {
   const std::string path = GetPath();
+  // Players never see the data folder, so nobody would mend it for them.
+  if (const std::optional<std::string> aside = MoveAsideUnless(path, EntryKind::File)) {
+    Log::Warning("{0} was no file, and is kept as {1}: the defaults apply", path, *aside);
+  }
   GLog::Log("Load gamePrefs path:{0}", path);
   const std::optional<std::string> text = ReadTextFile(path);
   if (!text) return;
