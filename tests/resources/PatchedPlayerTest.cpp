@@ -175,7 +175,8 @@ TEST(DamagedDataFolderTest, WhatStandsInTheWayIsKeptAsideAndTheGameStartsAsOnIts
                   end)"}});
   const std::string data = game.GetDataFolder();
   for (const char* file : {"orv_cache", "bundle"}) WriteFileAtomically(JoinPath(data, file), file);
-  for (const char* folder : {"preferences", "fat"}) MakeFolders(JoinPath(JoinPath(data, folder), "x"));
+  for (const char* folder : {"preferences", "fat"})
+    MakeFolders(JoinPath(JoinPath(data, folder), "x"));
 
   for (int start = 0; start < 2; ++start) {
     const ProcessResult result = game.Play({"--frames=60"});

@@ -189,8 +189,9 @@ void RenameFile(const std::string& from, const std::string& to) {
 std::optional<std::string> MoveAsideUnless(const std::string& path, EntryKind kind) {
   struct stat status;
   if (lstat(Native(path), &status) != 0) return std::nullopt;
-  const bool isRight = stat(Native(path), &status) == 0 &&
-                       (kind == EntryKind::File ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode));
+  const bool isRight =
+      stat(Native(path), &status) == 0 &&
+      (kind == EntryKind::File ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode));
   if (isRight) return std::nullopt;
 
   std::string aside;
