@@ -3673,6 +3673,54 @@ UIButtonClickEx = {}
 ---@class UIButtonClickExGuide : UIButtonClickExGuideComponent
 UIButtonClickExGuide = {}
 
+---A long list shown with a few recycled cards. Data indices start at 1.
+---@class ScrollPool : Velto.ScriptBehaviour
+---@field scrollRect Velto.SceneObject
+---@field scrollList Velto.SceneObject
+---@field cardTemplate Velto.SceneObject
+---@field keepTemplate boolean
+---@field padding ScrollPool.Padding
+---@field locationOffset number
+---@field cardSize Velto.Vector2
+---@field InitPool fun(self: ScrollPool, objNum: integer, initFunc?: (fun(a: integer, b: Velto.SceneObject)), targetIndex?: integer) # initFunc(index, card) binds one card to one entry.
+---@field OnInitFinish fun(self: ScrollPool, callback?: (fun()))
+---@field ReloadConfig fun(self: ScrollPool)
+---@field SetListAtIndex fun(self: ScrollPool, index: integer)
+---@field GetCurView fun(self: ScrollPool): integer[]
+---@field SetPadding fun(self: ScrollPool, left: integer, right: integer, top: integer, bottom: integer)
+---@field SetListPivot fun(self: ScrollPool)
+---@field GetTargetPos fun(self: ScrollPool, index: integer): Velto.Vector2
+---@field InitListSize fun(self: ScrollPool, num: integer)
+---@field GetStartIndex fun(self: ScrollPool): integer
+---@field InitCardPosAndName fun(self: ScrollPool, index: integer, card?: Velto.SceneObject)
+---@field GetMaxPoolSize fun(self: ScrollPool): integer
+ScrollPool = {}
+
+---A recycling list of cards in a grid.
+---@class GridScrollPoolComponent : ScrollPool
+---@field spacing Velto.Vector2
+---@field startAxis integer # 1 fills rows and scrolls vertically, 2 fills columns and scrolls horizontally.
+GridScrollPoolComponent = {}
+
+---A recycling list that runs from left to right.
+---@class HorizontalScrollPoolComponent : ScrollPool
+---@field spacing number
+HorizontalScrollPoolComponent = {}
+
+---A recycling list that runs from top to bottom.
+---@class VerticalScrollPoolComponent : ScrollPool
+---@field spacing number
+VerticalScrollPoolComponent = {}
+
+---@class GridScrollPool : GridScrollPoolComponent
+GridScrollPool = {}
+
+---@class HorizontalScrollPool : HorizontalScrollPoolComponent
+HorizontalScrollPool = {}
+
+---@class VerticalScrollPool : VerticalScrollPoolComponent
+VerticalScrollPool = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)
@@ -4272,6 +4320,12 @@ String = {}
 ---@class UIButtonClickExComponent : PressShrinker
 
 ---@class UIButtonClickExGuideComponent : PressShrinker
+
+---@class ScrollPool.Padding
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
 
 ---A wall's box.
 ---@class ExtraRectBox : Velto.Shared

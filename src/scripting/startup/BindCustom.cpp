@@ -23,6 +23,7 @@
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
 #include "ui/input/InputClasses.h"
+#include "ui/list/ListClasses.h"
 #include "ui/text/TextClasses.h"
 #include "ui/tween/TweenClasses.h"
 #include "velto/lua/LuaClasses.h"
@@ -45,6 +46,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddTweenClasses(list);
     AddTextClasses(list);
     AddInputClasses(list);
+    AddListClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);

@@ -2,11 +2,10 @@
 
 #include "velto/ui/CallbackList.h"
 #include "velto/ui/PointerHandlers.h"
+#include "velto/ui/Scrollbar.h"
 #include "velto/ui/UIBehaviour.h"
 
 namespace velto::ui {
-
-class Scrollbar;
 
 // Shows a part of a larger content rectangle through a viewport. The player drags it, flings it
 // and turns the wheel over it; past an end it gives way and springs back, or stops.

@@ -1,0 +1,314 @@
+#include "ui/list/ScrollPool.h"
+
+#include <algorithm>
+
+#include "ui/list/LineLayout.h"
+#include "velto/core/Log.h"
+#include "velto/scene/SceneObject.h"
+#include "velto/ui/CanvasGroup.h"
+#include "velto/ui/RectTransform.h"
+#include "velto/ui/ScrollView.h"
+#include "velto/ui/Scrollbar.h"
+
+using namespace velto;
+using line_layout::Saturate;
+using velto::ui::ScrollView;
+
+namespace {
+
+// A pooled card is named so, which shows in the hierarchy which cards are free.
+constexpr const char* kPooledName = "objCached";
+
+// Forgets the measuring if the task stops before it gets there, so that the next enabling or
+// InitPool starts it again.
+class UnlessMeasured {
+ public:
+  explicit UnlessMeasured(ScrollPool& list) : list_(&list) {}
+  UnlessMeasured(const UnlessMeasured&) = delete;
+  UnlessMeasured& operator=(const UnlessMeasured&) = delete;
+  ~UnlessMeasured() {
+    if (list_ && !list_->readyStart) list_->readyBase = false;
+  }
+  void Dismiss() { list_ = nullptr; }
+
+ private:
+  Handle<ScrollPool> list_;
+};
+
+// Marks a pass over the cards, during which a scroll waits for the next pass.
+class Pass {
+ public:
+  explicit Pass(bool& flag) : flag_(flag) { flag_ = true; }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+  ~Pass() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void ScrollPool::Padding::Describe(Class<Padding>& c) {
+  c.Constructor<>()
+      .Field("left", &Padding::left)
+      .Field("right", &Padding::right)
+      .Field("top", &Padding::top)
+      .Field("bottom", &Padding::bottom);
+}
+
+void ScrollPool::Describe(Class<ScrollPool>& c) {
+  using T = ScrollPool;
+  c.Base<ScriptBehaviour>()
+      .Doc("A long list shown with a few recycled cards. Data indices start at 1.")
+      .Field("scrollRect", &T::scrollRect)
+      .Field("scrollList", &T::scrollList)
+      .Field("cardTemplate", &T::cardTemplate)
+      .Field("keepTemplate", &T::keepTemplate)
+      .Field("padding", &T::padding)
+      .Field("locationOffset", &T::locationOffset)
+      .Field("cardSize", &T::cardSize)
+      .Method("InitPool(objNum, initFunc, targetIndex)", &T::InitPool)
+      .Doc("initFunc(index, card) binds one card to one entry.")
+      .Method("OnInitFinish(callback)", &T::OnInitFinish)
+      .Method("ReloadConfig", &T::ReloadConfig)
+      .Method("SetListAtIndex(index)", &T::SetListAtIndex)
+      .Method("GetCurView", &T::GetCurView)
+      .Method("SetPadding(left, right, top, bottom)", &T::SetPadding)
+      .Method("SetListPivot", &T::SetListPivot)
+      .Method("GetTargetPos(index)", &T::GetTargetPos)
+      .Method("InitListSize(num)", &T::InitListSize)
+      .Method("GetStartIndex", &T::GetStartIndex)
+      .Method("InitCardPosAndName(index, card)", &T::InitCardPosAndName)
+      .Method("GetMaxPoolSize", &T::GetMaxPoolSize);
+}
+
+RectTransform* ScrollPool::GetViewRect() const {
+  return scrollRect ? Cast<RectTransform>(&scrollRect->GetTransform()) : nullptr;
+}
+
+RectTransform* ScrollPool::GetContentRect() const {
+  return scrollList ? Cast<RectTransform>(&scrollList->GetTransform()) : nullptr;
+}
+
+void ScrollPool::ReportBadPitch() {
+  if (std::exchange(reportedPitch_, true)) return;
+  Log::Error("[ScrollPool] '{0}' has cards of no length along its scroll direction; it shows none.",
+             GetName());
+}
+
+void ScrollPool::InitPool(int objNum, InitFunc initFunc, std::optional<int> targetIndex) {
+  Require(initFunc, "InitPool needs a function that binds a card to an entry");
+  ReleaseAllCard();
+  userInitFunc = std::move(initFunc);
+  dataNum = objNum;
+  userTargetIndex = targetIndex.value_or(0);
+  readyData = true;
+  ++generation_;
+  if (readyBase) {
+    DoInit();
+  } else if (GetSceneObject().IsActiveInHierarchy()) {
+    InitBase();
+  }
+}
+
+void ScrollPool::ReloadConfig() {
+  readyBase = false;
+  ++generation_;
+  Follow(false);
+}
+
+void ScrollPool::SetListAtIndex(int index) {
+  RectTransform* content = GetContentRect();
+  if (index == 0 || !content) return;
+  const Vector2 target = GetTargetPos(index);
+  if (IsAlive() && content == GetContentRect()) content->SetAnchoredPosition(target);
+}
+
+std::vector<int> ScrollPool::GetCurView() const {
+  const bool windowed = poolSize < dataNum;
+  const int first = windowed ? curStartIndex : 1;
+  const int count = windowed ? poolSize : std::max(dataNum, 0);
+  std::vector<int> view;
+  view.reserve(count);
+  for (int i = 0; i < count; ++i) view.push_back(Saturate(std::int64_t{first} + i));
+  return view;
+}
+
+void ScrollPool::SetPadding(int left, int right, int top, int bottom) {
+  padding = {left, right, top, bottom};
+}
+
+int ScrollPool::GetViewStartIndex() {
+  const int start = GetStartIndex();
+  const int last = Saturate(std::int64_t{dataNum} - poolSize + 1);
+  return start > last ? last : std::max(start, 1);
+}
+
+void ScrollPool::InitCard(int index) {
+  auto bound = curCards.find(index);
+  if (bound != curCards.end() && !bound->second) {
+    curCards.erase(bound);
+    bound = curCards.end();
+  }
+  if (bound == curCards.end()) {
+    CanvasGroup* card = GetCard();
+    if (!card) return;
+    bound = curCards.emplace(index, card).first;
+    if (auto* rect = Cast<RectTransform>(&card->GetTransform())) {
+      rect->SetAnchorMin({0, 1});
+      rect->SetAnchorMax({0, 1});
+      rect->SetSizeDelta(cardSize);
+    }
+  }
+  const Handle<CanvasGroup> card = bound->second;
+  const int generation = generation_;
+  InitCardPosAndName(index, &card->GetSceneObject());
+  if (IsStale(generation) || !card) return;
+  card->GetTransform().SetSiblingIndex(Saturate(std::int64_t{index} - curStartIndex));
+  userInitFunc(index, &card->GetSceneObject());
+  if (IsStale(generation)) return;
+  if (!card) {
+    curCards.erase(index);
+    return;
+  }
+  Show(*card, true);
+}
+
+CanvasGroup* ScrollPool::GetCard() {
+  while (!pool.empty()) {
+    const Handle<CanvasGroup> card = pool.front();
+    pool.erase(pool.begin());
+    if (card) return card.Get();
+  }
+  if (!cardTemplate || !scrollList) return nullptr;
+  SceneObject& clone = Instantiate(*cardTemplate);
+  if (!clone.IsActiveSelf()) clone.SetActive(true);
+  if (!IsAlive() || !scrollList || clone.IsDoomed()) return nullptr;
+  clone.GetTransform().SetParent(&scrollList->GetTransform(), false);
+  return &clone.GetOrAddComponent<CanvasGroup>();
+}
+
+void ScrollPool::Show(CanvasGroup& card, bool shown) {
+  card.SetAlpha(shown ? 1 : 0);
+  card.SetBlocksRaycasts(shown);
+}
+
+void ScrollPool::ReleaseCard(int index) {
+  const auto bound = curCards.find(index);
+  if (bound == curCards.end()) return;
+  if (CanvasGroup* card = bound->second.Get()) {
+    Show(*card, false);
+    card->GetSceneObject().SetName(kPooledName);
+    pool.push_back(card);
+  }
+  curCards.erase(bound);
+}
+
+void ScrollPool::ReleaseAllCard() {
+  while (!curCards.empty()) ReleaseCard(curCards.begin()->first);
+}
+
+void ScrollPool::DoInit() {
+  if (!CheckReady()) return;
+  const int generation = ++generation_;
+  reportedPitch_ = false;
+  poolSize = GetMaxPoolSize();
+  if (IsStale(generation)) return;
+  InitListSize(dataNum);
+  if (IsStale(generation)) return;
+  SetListAtIndex(userTargetIndex);
+  if (IsStale(generation)) return;
+  curStartIndex = GetViewStartIndex();
+  if (IsStale(generation)) return;
+  {
+    const Pass pass(inPass_);
+    for (const int index : GetCurView()) {
+      InitCard(index);
+      if (IsStale(generation)) return;
+    }
+  }
+  Follow(true);
+  if (userInitFinishCb) userInitFinishCb();
+}
+
+void ScrollPool::Follow(bool follows) {
+  ScrollView* view = scrollRect ? scrollRect->GetComponent<ScrollView>() : nullptr;
+  if (!view) {
+    if (follows) Log::Error("Can not find componenet <ScrollRect> in gameObject 'scrollRect'");
+    return;
+  }
+  if (!handler_) {
+    handler_ = [list = Handle<ScrollPool>(this)](Vector2 position) {
+      if (list) list->OnScrollHandler(position);
+    };
+  }
+  view->GetChangeEvent().RemoveListener(handler_);
+  if (follows) view->GetChangeEvent().AddListener(handler_);
+}
+
+void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
+  if (inPass_ || !CheckReady() || poolSize >= dataNum) return;
+  const int generation = generation_;
+  const int start = GetViewStartIndex();
+  if (IsStale(generation)) return;
+  const Pass pass(inPass_);
+  while (start < curStartIndex) {
+    ReleaseCard(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
+    --curStartIndex;
+    InitCard(curStartIndex);
+    if (IsStale(generation)) return;
+  }
+  while (start > curStartIndex) {
+    ReleaseCard(curStartIndex);
+    ++curStartIndex;
+    InitCard(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
+    if (IsStale(generation)) return;
+  }
+}
+
+void ScrollPool::InitBase() {
+  if (initialising_) initialising_->Stop();
+  initialising_ = StartTask(Initialise());
+}
+
+Task ScrollPool::Initialise() {
+  if (!scrollRect || !scrollList || !cardTemplate) co_return;
+  readyBase = true;
+  UnlessMeasured guard(*this);
+  SetListPivot();
+  if (!IsAlive()) co_return;
+  SetListAtIndex(1);
+  co_await EndOfFrame{};
+  if (!scrollRect || !scrollList || !cardTemplate) co_return;
+  MeasureTemplate();
+  if (!IsAlive() || !readyStart) co_return;
+  guard.Dismiss();
+  DoInit();
+}
+
+void ScrollPool::MeasureTemplate() {
+  SceneObject& card = *cardTemplate;
+  auto* rect = Cast<RectTransform>(&card.GetTransform());
+  if (!rect) {
+    Log::Error("[ScrollPool] The card template of '{0}' has no rect transform.", GetName());
+    return;
+  }
+  card.SetActive(true);
+  if (!IsAlive() || !cardTemplate) return;
+  CanvasGroup& group = card.GetOrAddComponent<CanvasGroup>();
+  Show(group, false);
+  cardSize = rect->GetRect().GetSize();
+  rect->SetPivot({0, 1});
+  if (!keepTemplate && !readyStart) {
+    pool.push_back(&group);
+    rect->SetParent(&scrollList->GetTransform(), false);
+  }
+  readyStart = true;
+}
+
+void ScrollPool::OnEnabled() {
+  if (!readyBase) InitBase();
+}
+
+void ScrollPool::OnDestroyed() { Follow(false); }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "velto/core/Callback.h"
+#include "velto/scene/Component.h"
+
+namespace velto {
+class CanvasGroup;
+class RectTransform;
+}  // namespace velto
+
+// A long list in a scroll view, shown with a few cards cloned from one template. Cards that leave
+// the view are hidden and pooled; pooled cards are placed and handed to the script for the entries
+// that come into view. Data indices start at 1.
+//
+// The geometry belongs to the layouts, which override the six virtual operations; here they answer
+// trivially.
+class ScrollPool : public velto::ScriptBehaviour {
+ public:
+  static void Describe(velto::Class<ScrollPool>& c);
+
+  // Room between the content's edges and the cards, in UI units.
+  struct Padding {
+    static void Describe(velto::Class<Padding>& c);
+
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+
+  using InitFunc = velto::Callback<void(int index, velto::SceneObject* card)>;
+  using FinishFunc = velto::Callback<void()>;
+
+  void InitPool(int objNum, InitFunc initFunc, std::optional<int> targetIndex);
+  void OnInitFinish(FinishFunc callback) { userInitFinishCb = std::move(callback); }
+  // Measures the template and moves the content back to the start at the next initialisation.
+  void ReloadConfig();
+  // 0 leaves the content where it is.
+  void SetListAtIndex(int index);
+  // The data indices of the visible window, from the stored state.
+  std::vector<int> GetCurView() const;
+  void SetPadding(int left, int right, int top, int bottom);
+
+  virtual void SetListPivot() {}
+  // The content's anchored position that brings the entry into view.
+  virtual velto::Vector2 GetTargetPos(int /*index*/) { return {}; }
+  virtual void InitListSize(int /*num*/) {}
+  // The first entry shown at the content's current position.
+  virtual int GetStartIndex() { return 1; }
+  virtual void InitCardPosAndName(int /*index*/, velto::SceneObject* /*card*/) {}
+  virtual int GetMaxPoolSize() { return 1; }
+
+  bool CheckReady() const { return readyBase && readyStart && readyData; }
+  int GetViewStartIndex();
+  void InitCard(int index);
+  velto::CanvasGroup* GetCard();
+  void ReleaseCard(int index);
+  void ReleaseAllCard();
+  void DoInit();
+  void InitBase();
+  void OnScrollHandler(velto::Vector2 position);
+
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+  velto::Handle<velto::SceneObject> scrollRect;
+  velto::Handle<velto::SceneObject> scrollList;
+  velto::Handle<velto::SceneObject> cardTemplate;
+  bool keepTemplate = true;
+  Padding padding;
+  float locationOffset = 0;
+  velto::Vector2 cardSize;
+  std::vector<velto::Handle<velto::CanvasGroup>> pool;
+  std::map<int, velto::Handle<velto::CanvasGroup>> curCards;
+  int curStartIndex = 1;
+  int userTargetIndex = 0;
+  int dataNum = 0;
+  int poolSize = 0;
+  bool readyBase = false;
+  bool readyStart = false;
+  bool readyData = false;
+  InitFunc userInitFunc;
+  FinishFunc userInitFinishCb;
+
+ protected:
+  // For the layouts: the viewport's and the content's rectangles, when they have them.
+  velto::RectTransform* GetViewRect() const;
+  velto::RectTransform* GetContentRect() const;
+  // Says once per initialisation why no card can be shown.
+  void ReportBadPitch();
+
+ private:
+  velto::Task Initialise();
+  void MeasureTemplate();
+  // Whether the list was rebuilt, reloaded or destroyed since the pass of this generation began.
+  bool IsStale(int generation) const { return !IsAlive() || generation != generation_; }
+  void Show(velto::CanvasGroup& card, bool shown);
+  void Follow(bool follows);
+
+  using Handler = velto::Callback<void(velto::Vector2)>;
+  Handler handler_;
+  velto::Ref<velto::RunningTask> initialising_;
+  int generation_ = 0;
+  bool inPass_ = false;
+  bool reportedPitch_ = false;
+};
