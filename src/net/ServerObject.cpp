@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "net/NetProtocol.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/GLog.h"
-#include "scripting/startup/BasicTool.h"
 #include "velto/device/Input.h"
 #include "velto/scene/SceneObject.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/updater/GameVersion.h"
+#include "scripting/core/GameVersion.h"
 #include "velto/core/Shared.h"
 
 // The packs that stay open for a while, by name.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/animation/SyncAnimatorSmoothComponent.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/GLog.h"
-#include "scripting/startup/BasicTool.h"
 #include "velto/animation/Animator.h"
 
 using namespace velto;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/ParamsForDebugComponent.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/GLog.h"
-#include "scripting/startup/BasicTool.h"
 #include "velto/device/Screen.h"
 #include "velto/graphics/Camera.h"
 #include "velto/scene/Time.h"

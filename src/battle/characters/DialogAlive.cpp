@@ -1,7 +1,7 @@
 #include "battle/characters/DialogAlive.h"
 
 #include "render/effects/XEffectConfigObject.h"
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/animation/AnimationEvent.h"
 
 using namespace velto;

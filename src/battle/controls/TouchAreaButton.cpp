@@ -5,7 +5,7 @@
 
 #include "battle/controls/PlayerInputEvent.h"
 #include "scripting/bridge/LuaComponent.h"
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/device/Input.h"
 #include "velto/particles/ParticleSystem.h"
 #include "velto/scene/Time.h"

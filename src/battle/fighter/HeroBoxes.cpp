@@ -5,7 +5,7 @@
 #include "battle/data/HeroAttackCheckPointObject.h"
 #include "battle/fighter/HeroComponent.h"
 #include "render/post/PostEffectManager.h"
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/animation/AnimationEvent.h"
 #include "velto/animation/Animator.h"
 #include "velto/physics/BoxCollider.h"

@@ -8,7 +8,7 @@
 #include "battle/data/HeroAnimationsLinkConfigObject.h"
 #include "battle/data/HeroAttackCheckPointObject.h"
 #include "render/effects/XEffectManager.h"
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/animation/AnimatorOverrideController.h"
 #include "velto/graphics/Camera.h"
 #include "velto/physics/Collider.h"

@@ -1,6 +1,6 @@
 // The ways in which a projectile flies. The order of the float operations is part of the rules.
 #include "battle/projectile/BulletComponent.h"
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/core/Random.h"
 
 using namespace velto;

@@ -2,9 +2,9 @@
 
 #include "battle/projectile/BulletComponent.h"
 #include "render/effects/XEffectManager.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
-#include "scripting/startup/BasicTool.h"
 #include "velto/core/Math.h"
 
 using namespace velto;

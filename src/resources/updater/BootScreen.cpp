@@ -1,8 +1,8 @@
 #include "resources/updater/BootScreen.h"
 
 #include "resources/updater/BootWindows.h"
-#include "resources/updater/GameVersion.h"
 #include "scripting/core/GameConfig.h"
+#include "scripting/core/GameVersion.h"
 #include "scripting/core/Region.h"
 #include "velto/core/Math.h"
 #include "velto/device/Screen.h"

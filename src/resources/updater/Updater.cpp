@@ -6,14 +6,14 @@
 #include "resources/JsonMembers.h"
 #include "resources/ProcessPackRes.h"
 #include "resources/XRes.h"
-#include "resources/updater/GameVersion.h"
 #include "resources/updater/PreBreakingWindow.h"
 #include "resources/updater/ResourcePatch.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/GUtility.h"
 #include "scripting/core/GamePrefs.h"
+#include "scripting/core/GameVersion.h"
 #include "scripting/core/Region.h"
-#include "scripting/startup/BasicTool.h"
 #include "velto/Engine.h"
 #include "velto/core/Files.h"
 #include "velto/core/Math.h"
@@ -225,4 +225,10 @@ std::string Updater::GetResourceFullPath(const XFat::Entry& entry) {
                entry.name);
   MakeFolders(ParentFolder(path));
   return path;
+}
+
+// The scripts ask the version service's answer of GUtility, but the updater holds it.
+std::string GUtility::GetVersionInfo() {
+  Require(Updater::_newVersion, "the version service has not answered yet");
+  return Updater::_newVersion->versionJson;
 }

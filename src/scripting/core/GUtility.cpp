@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "resources/updater/Updater.h"
 #include "scripting/core/Coroutines.h"
 #include "velto/core/Class.h"
 #include "velto/core/Digest.h"
@@ -223,11 +222,6 @@ bool GUtility::RayCastUI(float x, float y) {
 std::string GUtility::ScreenShoot(Callback<void(Texture2D&)> callback) {
   Coroutines::Run(CaptureScreen(std::move(callback)));
   return GetVersionInfo();
-}
-
-std::string GUtility::GetVersionInfo() {
-  Require(Updater::_newVersion, "the version service has not answered yet");
-  return Updater::_newVersion->versionJson;
 }
 
 bool GUtility::IsLowMemoryDevice() {

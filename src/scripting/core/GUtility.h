@@ -61,7 +61,8 @@ class GUtility {
   static bool RayCastUI(float x, float y);
   // Hands the screen's picture over at the end of this frame, and gives GetVersionInfo's text.
   static std::string ScreenShoot(velto::Callback<void(velto::Texture2D&)> callback);
-  // The version service's last reply. Raises an Error while there is none.
+  // The version service's last reply. Raises an Error while there is none. The updater, which
+  // holds it, defines this (src/resources/updater/Updater.cpp).
   static std::string GetVersionInfo();
   static bool IsLowMemoryDevice();
 

@@ -1,7 +1,7 @@
 #include "scripting/core/GameConfig.h"
 
-#include "resources/updater/GameVersion.h"
 #include "scripting/core/GUtility.h"
+#include "scripting/core/GameVersion.h"
 #include "velto/core/Class.h"
 #include "velto/core/Text.h"
 

@@ -9,6 +9,7 @@ class Region {
   enum class Language { Chinese, English, Max };
 
   // Takes the language from the preference "LocalLanguage", and loads the table "Localization".
+  // This and GetTextLocalization are defined beside that table, in src/ui/localization/.
   static void Init();
 
   // English for exactly "en", otherwise Chinese.

@@ -1,21 +1,19 @@
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 
 #include <chrono>
 #include <cmath>
 
-#include "battle/data/HeroAttackCheckPointObject.h"
 #include "platform/OskitAgent.h"
 #include "resources/updater/BootScreen.h"
-#include "resources/updater/GameVersion.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/DateTime.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/GameConfig.h"
 #include "scripting/core/GamePrefs.h"
+#include "scripting/core/GameVersion.h"
 #include "scripting/core/Stopwatch.h"
 #include "standins/NativeExtension.h"
 #include "velto/animation/Animation.h"
-#include "velto/animation/AnimationClip.h"
 #include "velto/assets/Resources.h"
 #include "velto/audio/AudioListener.h"
 #include "velto/core/Log.h"
@@ -46,23 +44,15 @@ std::int64_t TruncateToInt64(float positive) {
   return positive < kLimit ? static_cast<std::int64_t>(positive) : INT64_MAX;
 }
 
-float GetClipAttackRange(const AnimationClip* clip) {
-  constexpr float kHundredthsPerUnit = 100;
-  if (!clip) return 0;
-  for (const Ref<AnimationEvent>& event : clip->GetEvents()) {
-    if (event->functionName != "OnAnimationAttack" || event->stringParameter == "kFinalSpecial1")
-      continue;
-    const auto attack = Cast<HeroAttackCheckPointObject>(event->objectParameter);
-    if (!attack) return 0;
-    return static_cast<float>(std::int64_t{attack->AttackBoxOffsetX} + attack->AttackBoxWidth) /
-           kHundredthsPerUnit;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void BasicTool::Describe(Class<BasicTool>& c) {
+  DescribeApplication(c);
+  DescribeCamera(c);
+  DescribeControls(c);
+}
+
+void BasicTool::DescribeApplication(Class<BasicTool>& c) {
   c.StaticMethod("GetVersion", &GetVersion)
       .StaticMethod("GetVersionCode", &GetVersionCode)
       .StaticMethod("GetVersionIdentifier", &GetVersionIdentifier)
@@ -93,11 +83,7 @@ void BasicTool::Describe(Class<BasicTool>& c) {
       .StaticMethod("RegisterEscapeHandler(handler)", &RegisterEscapeHandler)
       .StaticMethod("HandleEscape", &HandleEscape)
       .StaticMethod("KillApplication", &KillApplication)
-      .StaticMethod("BootProgress(fraction, info)", &BootProgress)
-      .StaticMethod("GetClipAttackRanage(clip)", &GetClipAttackRange)
-      .Doc("How far the clip's first attack reaches, in world units.");
-  DescribeCamera(c);
-  DescribeControls(c);
+      .StaticMethod("BootProgress(fraction, info)", &BootProgress);
 }
 
 std::string BasicTool::GetVersion() { return GameConfig::version.GetVersion(); }

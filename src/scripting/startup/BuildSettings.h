@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "resources/updater/GameVersion.h"
+#include "scripting/core/GameVersion.h"
 #include "velto/core/Shared.h"
 
 // What the packer decides about a build. It travels in the package as a built-in text.

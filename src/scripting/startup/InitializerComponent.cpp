@@ -12,11 +12,11 @@
 #include "scripting/bridge/LuaComponent.h"
 #include "scripting/bridge/LuaFilePicker.h"
 #include "scripting/bridge/LuaTimerEx.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/Coroutines.h"
 #include "scripting/core/GLog.h"
 #include "scripting/core/Region.h"
-#include "scripting/startup/BasicTool.h"
-#include "scripting/startup/BindAll.h"
+#include "scripting/core/ScriptHost.h"
 #include "scripting/startup/DarozoroComponent.h"
 #include "ui/localization/UILocalizeComponent.h"
 #include "ui/text/RichTextComponent.h"
@@ -144,7 +144,7 @@ void InitializerComponent::initLua(Callback<void(int)> progress) {
   LuaFilePicker::InitPicker();
   DisposeLua();
   machine = std::make_unique<lua::Machine>();
-  machine->StartRegistration(GetAllClasses(), progress, &CallMain);
+  ScriptHost::RegisterEveryClass(*machine, &CallMain, progress);
   OskitAgent::instance().ReportEvent("azgcr2");
 }
 

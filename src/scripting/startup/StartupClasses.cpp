@@ -1,6 +1,6 @@
 #include "scripting/startup/StartupClasses.h"
 
-#include "scripting/startup/BasicTool.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/startup/DarozoroComponent.h"
 #include "scripting/startup/GameParams.h"
 #include "scripting/startup/InitializerComponent.h"

@@ -2,7 +2,7 @@
 
 #include "resources/XRes.h"
 #include "scripting/core/Region.h"
-#include "scripting/startup/InitializerComponent.h"
+#include "scripting/core/ScriptHost.h"
 #include "ui/text/TextStyleComponent.h"
 #include "velto/graphics/SpriteRenderer.h"
 #include "velto/lua/Machine.h"
@@ -19,7 +19,7 @@ lua::Function luaImageLocalizeFunc;
 // The function's answer, with nil as the empty text; nothing while there is no such function.
 std::optional<std::string> AskScripts(lua::Function& function, const char* name,
                                       const std::string& key) {
-  const lua::Machine* machine = InitializerComponent::GetLuaInstance();
+  const lua::Machine* machine = ScriptHost::GetMainMachine();
   if (!function && machine) function = machine->GetFunction(name);
   if (!function) return std::nullopt;
   const lua::Value answer = function.Call(key)[0];

@@ -1,14 +1,18 @@
-// The members of BasicTool that steer the battle camera.
+// The members of BasicTool that steer the battle camera and its shakes, and its one animation
+// query: how far a clip's attack reaches.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/ParamsForDebugComponent.h"
 #include "battle/camera/CameraShake.h"
 #include "battle/camera/UltimateBattleCam.h"
+#include "battle/data/HeroAttackCheckPointObject.h"
+#include "scripting/core/BasicTool.h"
 #include "scripting/core/GLog.h"
-#include "scripting/startup/BasicTool.h"
-#include "scripting/startup/UndoomedComponents.h"
+#include "scripting/core/UndoomedComponents.h"
+#include "velto/animation/AnimationClip.h"
 #include "velto/graphics/Camera.h"
 
 using namespace velto;
@@ -69,13 +73,29 @@ void CancelCameraShake() {
   GLog::LogError("There is no camera shake to cancel. trace : BasicTool.CancleCameraShake");
 }
 
+float GetClipAttackRange(const AnimationClip* clip) {
+  constexpr float kHundredthsPerUnit = 100;
+  if (!clip) return 0;
+  for (const Ref<AnimationEvent>& event : clip->GetEvents()) {
+    if (event->functionName != "OnAnimationAttack" || event->stringParameter == "kFinalSpecial1")
+      continue;
+    const auto attack = Cast<HeroAttackCheckPointObject>(event->objectParameter);
+    if (!attack) return 0;
+    return static_cast<float>(std::int64_t{attack->AttackBoxOffsetX} + attack->AttackBoxWidth) /
+           kHundredthsPerUnit;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void BasicTool::DescribeCamera(Class<BasicTool>& c) {
   using Cam = UltimateBattleCam;
   using Pair = CamObjPairInfo;
   using MaybeObject = Handle<SceneObject>;
-  c.StaticMethod("AddUltimateBattleCamCS(object)", &AddBattleCamera)
+  c.StaticMethod("GetClipAttackRanage(clip)", &GetClipAttackRange)
+      .Doc("How far the clip's first attack reaches, in world units.")
+      .StaticMethod("AddUltimateBattleCamCS(object)", &AddBattleCamera)
       .Doc("The object must have a Camera.")
       .StaticMethod("RemoveUltimateBattleCamCS(object)",
                     [](SceneObject& object) { Destroy(FindUndoomed<Cam>(object)); })

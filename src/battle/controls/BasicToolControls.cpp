@@ -5,8 +5,8 @@
 #include "battle/controls/GamepadController.h"
 #include "battle/controls/SwipeDetection.h"
 #include "battle/controls/UltimateYoButton.h"
-#include "scripting/startup/BasicTool.h"
-#include "scripting/startup/UndoomedComponents.h"
+#include "scripting/core/BasicTool.h"
+#include "scripting/core/UndoomedComponents.h"
 #include "velto/scene/Scene.h"
 
 using namespace velto;

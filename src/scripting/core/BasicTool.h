@@ -12,38 +12,41 @@ namespace velto {
 class BoxCollider;
 }
 
-// The scripts' facade over the application.
+// The scripts' one class-wide facade. Its members belong to several subsystems, so it is declared
+// here, where each of them may include it, and each owner defines its own members and their part
+// of the description in its own folder. Start-up joins the parts into the one Lua class.
 class BasicTool {
  public:
+  // The whole description, in the order below (src/scripting/startup/BasicTool.cpp).
   static void Describe(velto::Class<BasicTool>& c);
 
+  // Application: versions, display formats, clock, audio, quitting, the boot bar
+  // (src/scripting/startup/BasicTool.cpp).
   static std::string GetVersion();
   static int GetVersionCode();
   static std::string GetVersionIdentifier();
   // An empty text changes nothing.
   static void SetVersionRequestForce(std::string force);
-
   // From a million on, both count in 万 (ten thousands) and then in 亿 (hundred millions).
   static std::string MoneyFormat(float number);
   static std::string NumberFormat(float number);
-
   // The millisecond within the current second.
   static int GetSystemTime();
   static std::string GetSystemTimeString();
-
   static void OpenAudio(bool open);
   static bool GetAudio();
-
   // The one handler of the Escape key, which is a phone's back key.
   static void RegisterEscapeHandler(velto::Callback<void()> handler);
   static void HandleEscape();
-
   // Does nothing off Android and iPhone.
   static void KillApplication();
   // Moves the boot screen's bar, if there is one.
   static void BootProgress(float fraction, std::string_view info);
   static void SetCrashFilter(std::string_view filter);
+  // On the shared task runner.
+  static velto::Ref<velto::RunningTask> StartCoroutine(velto::Task task);
 
+  // Battle camera, shakes and the attack range of a clip (src/battle/camera/BasicToolCamera.cpp).
   // True while there is no battle camera.
   static bool GetIsPVP();
   // These three do nothing without one. `thePriority` multiplies the preset's yaw.
@@ -52,13 +55,18 @@ class BasicTool {
   static void RemoveCameraModifier(std::string_view name);
   static void SetAnimationFollow(float fMinHeight, float fMaxHeight);
 
+  // Battle touch controls and gamepad (src/battle/controls/BasicToolControls.cpp).
   // What takes a touch before the attack and block buttons.
   static std::vector<velto::Handle<velto::BoxCollider>> priorityColliders;
 
-  // On the shared task runner.
-  static velto::Ref<velto::RunningTask> StartCoroutine(velto::Task task);
+  // Character materials and dissolve: declare them here, define them and a DescribeMaterials in
+  // src/render/, and call that from Describe.
+
+  // UI images: declare them here, define them and a DescribeImages in src/ui/, and call that from
+  // Describe.
 
  private:
+  static void DescribeApplication(velto::Class<BasicTool>& c);
   static void DescribeCamera(velto::Class<BasicTool>& c);
   static void DescribeControls(velto::Class<BasicTool>& c);
 };

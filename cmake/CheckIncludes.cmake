@@ -1,0 +1,38 @@
+# Fails when an include under src/ points the wrong way. Includes point one way:
+#   velto <- scripting/core <- the subsystems <- scripting/startup, publishing <- apps
+# Run as: cmake -DSOURCE=<src folder> -P CheckIncludes.cmake
+
+# The folders that a file may include from, by where the file is; the first match decides.
+set(allowed_velto "velto/")
+set(allowed_scripting/core "velto/|scripting/core/")
+# What no file below the top may include.
+set(top "scripting/startup/|publishing/|apps/")
+set(top_folders "scripting/startup/|publishing/")
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
+set(faults "")
+foreach(file IN LISTS files)
+  file(STRINGS ${SOURCE}/${file} lines REGEX "^#include \"[^\"]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    set(wrong FALSE)
+    if(file MATCHES "^velto/")
+      if(NOT included MATCHES "^(${allowed_velto})")
+        set(wrong TRUE)
+      endif()
+    elseif(file MATCHES "^scripting/core/")
+      if(NOT included MATCHES "^(${allowed_scripting/core})")
+        set(wrong TRUE)
+      endif()
+    elseif(NOT file MATCHES "^(${top_folders})" AND included MATCHES "^(${top})")
+      set(wrong TRUE)
+    endif()
+    if(wrong)
+      string(APPEND faults "\n  src/${file} includes ${included}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "These includes point up, against docs/architecture.md:${faults}")
+endif()
