@@ -233,6 +233,10 @@ class Packer {
     Bytes served =
         project_.zipDownloads ? Zipped({{entry.name, content}}, ZipMethod::Deflated) : content;
     Require(std::max(content.size(), served.size()) <= UINT32_MAX, "{0} is too large", entry.name);
+    // The player would refuse it.
+    Require(content.size() <= XFat::GetLargestUnpackedSize(served.size()),
+            "{0} shrinks too far to be served zipped: its {1} bytes are mostly repeats", entry.name,
+            content.size());
     entry.size = static_cast<std::uint32_t>(served.size());
     Serve(Format("{0}{1}.{2}", folder, entry.name, entry.checksum), std::move(served));
   }

@@ -17,6 +17,8 @@ namespace {
 // What the file systems of players' devices can hold.
 constexpr std::size_t kLongestFileName = 255;
 constexpr std::size_t kLongestPath = 4095;
+constexpr std::uint64_t kMostUnpackedPerServedByte = 64;
+constexpr std::uint64_t kAlwaysUnpacked = 16 << 20;
 
 bool Holds(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -76,6 +78,10 @@ bool XFat::IsSafeName(const Entry& entry) {
   if (entry.type == EntryType::Scene) return true;
   return FitsTheFileSystem(entry, segments) &&
          (entry.type != EntryType::File || (segments[0] != name && segments[0] != "preferences"));
+}
+
+std::uint64_t XFat::GetLargestUnpackedSize(std::uint64_t servedSize) {
+  return std::max(kAlwaysUnpacked, servedSize * kMostUnpackedPerServedByte);
 }
 
 std::string XFat::GetStoredPath() { return JoinPath(Application::GetPersistentDataPath(), name); }

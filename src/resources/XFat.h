@@ -92,6 +92,9 @@ class XFat {
   static std::string_view IndexKeyOf(std::string_view path);
   // Whether a pack or loose file of this name may be stored in the data folder, and fits there.
   static bool IsSafeName(const Entry& entry);
+  // The most that the file of a zipped entry of this served size may unpack to. Game files shrink
+  // far less than this, so an archive that unpacks to more is a trap and is refused.
+  static std::uint64_t GetLargestUnpackedSize(std::uint64_t servedSize);
 
   static std::string GetStoredPath();
   static void DeleteLocal();

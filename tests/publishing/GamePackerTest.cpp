@@ -91,7 +91,10 @@ TEST(GamePackerTest, SaysWhatIsWrongWithAGame) {
       {{{"game.json", R"({"packs": [{"name": "fat"}]})"}}, "pack's name"},
       {{{"game.json", R"({"looseFiles": ["preferences"]})"}, {"assets/preferences", ""}},
        "may be named"},
-      {{{"assets/fat.json", ""}}, "one of its own"}};
+      {{{"assets/fat.json", ""}}, "one of its own"},
+      {{{"game.json", R"({"looseFiles": ["blank.txt"], "zipDownloads": true})"},
+        {"assets/blank.txt", std::string(17 << 20, ' ')}},
+       "shrinks too far"}};
   for (const auto& [files, message] : cases) {
     TestGame game(files);
     EXPECT_THAT([&] { game.Pack(); }, ThrowsMessage<Error>(HasSubstr(message)));

@@ -127,6 +127,7 @@ class UpdaterTest : public Test {
       ASSERT_LT(frame, 1000);
       if (!hurries_) std::this_thread::sleep_for(std::chrono::microseconds(frame * frame));
       engine_->Step();
+      if (afterFrame_) afterFrame_();
     }
   }
 
@@ -182,6 +183,7 @@ class UpdaterTest : public Test {
   ScriptedServer server_;
   LogCapture log_;
   std::optional<Engine> engine_;
+  std::function<void()> afterFrame_;
   velto::Ref<RunningTask> update_;
   std::vector<Stage> stages_;
   bool hurries_ = false;
@@ -366,6 +368,8 @@ TEST_F(UpdaterTest, EveryKindOfBadDownloadIsAFailedAttemptThatLeavesNothingBehin
                {ZipOf({}), 1, "holds no file"},
                {understated, 1, "download failed"},
                {ZipOf({{"x", "evil"}}), 1, "checksum error"},
+               // Far more than a file of its size may unpack to.
+               {ZipOf({{"x", std::string(17 << 20, ' ')}}), 1, "is larger than"},
                {"good", 5, "compressionType error"}};
   for (const auto& [served, compression, error, manner] : cases) {
     PublishFile(served, compression, manner);
@@ -374,6 +378,28 @@ TEST_F(UpdaterTest, EveryKindOfBadDownloadIsAFailedAttemptThatLeavesNothingBehin
     EXPECT_THAT(log_.TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr(error))));
     EXPECT_THAT(ListFiles(data_), ElementsAre("device_id", "preferences"));
   }
+}
+
+TEST_F(UpdaterTest, ALargeZippedFileIsUnpackedOverManyFrames) {
+  const std::string large(12 << 20, 'x');
+  const std::string served = ZipOf({{"x", large}});
+  const std::uint32_t checksum = Crc32(AsBytes(large));
+  server_.Answer("android/fat", Format(R"({{"files": [{{"name": "x", "checksum": {0}, "size": {1},
+                                                        "compressionType": 1}}]}})",
+                                       checksum, served.size()));
+  server_.Answer(Format("android/x.{0}", checksum), served);
+  server_.Announce(131, 1228);
+
+  std::uint64_t written = 0, mostInOneFrame = 0;
+  afterFrame_ = [&] {
+    std::uint64_t now = 0;
+    for (const std::string& name : ListFiles(data_)) now += FileSize(InData(name)).value_or(0);
+    if (now > written) mostInOneFrame = std::max(mostInOneFrame, now - written);
+    written = now;
+  };
+  Launch();
+  EXPECT_EQ(ReadTextFile(InData("x")), large);
+  EXPECT_LE(mostInOneFrame, 3U << 20);
 }
 
 TEST_F(UpdaterTest, AFailedWriteAnywhereStopsTheStartAndTheNextOneMendsIt) {

@@ -10,26 +10,13 @@ using namespace velto;
 
 namespace {
 
-// For all the entries of one archive together.
-constexpr std::uint64_t kMostToUnpack = UINT32_MAX;
+// A frame's share of the unpacking, so that no frame stalls on a large file.
+constexpr std::uint64_t kUnpackedPerFrame = 2 << 20;
 
 std::string AddressOf(const XFat::Entry& entry, std::string_view resRoot) {
   const bool isPack = entry.Type() == XFat::EntryType::Pack;
   return Format("{0}{1}{2}.{3}", EntryDownload::GetResourceRoot(resRoot), isPack ? "bundle/" : "",
                 Replace(PercentEncode(entry.name), "%2F", "/"), entry.checksum);
-}
-
-// Gives the content's CRC-32.
-std::uint32_t UnpackTo(const std::string& path, const ZipReader& archive, const ZipEntry& entry,
-                       std::uint64_t limit) {
-  std::uint32_t checksum = 0;
-  AtomicFile file(path);
-  archive.Stream(entry, limit, [&](ByteView piece) {
-    checksum = Crc32(piece, checksum);
-    file.Write(piece);
-  });
-  file.Commit();
-  return checksum;
 }
 
 }  // namespace
@@ -81,15 +68,29 @@ Task EntryDownload::Check() {
   verdict_ = checksum_ == entry_->checksum ? Verdict::Good : Verdict::WrongChecksum;
 }
 
-// One entry in each frame. The last file is the one that counts.
+// One entry in each frame at most, and a large one over several. The last file is the one that
+// counts. An archive that unpacks to more than its size allows fails at once.
 Task EntryDownload::Unpack() {
   const ZipReader archive = ZipReader::Open(downloadPath_);
-  std::uint64_t allowance = kMostToUnpack;
+  std::uint64_t allowance = XFat::GetLargestUnpackedSize(entry_->size);
   for (const ZipEntry& entry : archive.GetEntries()) {
     if (!entry.IsFile()) continue;
     if (unpackedPath_.empty()) unpackedPath_ = TemporaryPathBeside(downloadPath_);
-    checksum_ = UnpackTo(unpackedPath_, archive, entry, allowance);
+    ZipReader::EntryStream stream(archive, entry, allowance);
     allowance -= entry.size;
+    AtomicFile file(unpackedPath_);
+    checksum_ = 0;
+    std::uint64_t unpackedThisFrame = 0;
+    for (ByteView piece = stream.Next(); !piece.empty(); piece = stream.Next()) {
+      checksum_ = Crc32(piece, checksum_);
+      file.Write(piece);
+      unpackedThisFrame += piece.size();
+      if (unpackedThisFrame >= kUnpackedPerFrame) {
+        unpackedThisFrame = 0;
+        co_await NextFrame();
+      }
+    }
+    file.Commit();
     co_await EndOfFrame();
   }
   Require(!unpackedPath_.empty(), "the archive holds no file");

@@ -20,6 +20,7 @@ constexpr zip_uint16_t kFirstDosDate = (1 << 5) | 1;
 constexpr zip_uint32_t kPlainFileAttributes = 0100644U << 16;
 constexpr zip_uint32_t kDeflateLevel = 6;
 constexpr std::size_t kEmptyArchiveSize = 22;
+constexpr std::string_view kUnreadable = "Cannot unpack \"{0}\": {1}";
 // An entry's name has a 16-bit length in the archive's headers.
 constexpr std::size_t kLongestName = 0xFFFF;
 
@@ -200,23 +201,28 @@ Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
 
 void ZipReader::Stream(const ZipEntry& entry, std::uint64_t limit,
                        const std::function<void(ByteView)>& sink) const {
-  constexpr std::string_view kUnreadable = "Cannot unpack \"{0}\": {1}";
+  EntryStream stream(*this, entry, limit);
+  for (ByteView piece = stream.Next(); !piece.empty(); piece = stream.Next()) sink(piece);
+}
+
+ZipReader::EntryStream::EntryStream(const ZipReader& archive, const ZipEntry& entry,
+                                    std::uint64_t limit)
+    : entry_(entry), file_(nullptr, zip_fclose) {
   Require(entry.size <= limit, "Cannot unpack \"{0}\": it is larger than {1} bytes", entry.name,
           limit);
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-      zip_fopen_index(archive_.get(), entry.index, 0), zip_fclose);
-  if (!file) Fail(kUnreadable, entry.name, zip_strerror(archive_.get()));
+  file_.reset(zip_fopen_index(archive.archive_.get(), entry.index, 0));
+  if (!file_) Fail(kUnreadable, entry.name, zip_strerror(archive.archive_.get()));
+  piece_.resize(std::min(entry.size, kPieceSize) + 1);
+}
 
-  Bytes piece(std::min(entry.size, kPieceSize) + 1);
-  std::uint64_t total = 0;
-  // The checksum is compared by the read that finds the end.
-  while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
-    if (count < 0) Fail(kUnreadable, entry.name, zip_file_strerror(file.get()));
-    total += count;
-    Require(total <= entry.size, kUnreadable, entry.name, "it is longer than it claims");
-    sink(ByteView(piece).first(count));
-  }
-  Require(total == entry.size, kUnreadable, entry.name, "it is shorter than it claims");
+ByteView ZipReader::EntryStream::Next() {
+  const zip_int64_t count = zip_fread(file_.get(), piece_.data(), piece_.size());
+  if (count < 0) Fail(kUnreadable, entry_.name, zip_file_strerror(file_.get()));
+  total_ += count;
+  Require(total_ <= entry_.size, kUnreadable, entry_.name, "it is longer than it claims");
+  Require(count > 0 || total_ == entry_.size, kUnreadable, entry_.name,
+          "it is shorter than it claims");
+  return ByteView(piece_).first(count);
 }
 
 void ZipWriter::Add(std::string name, Bytes content, ZipMethod method) {

@@ -11,6 +11,7 @@
 #include "velto/core/Bytes.h"
 
 struct zip;
+struct zip_file;
 
 namespace velto {
 
@@ -25,6 +26,8 @@ struct ZipEntry {
 
 class ZipReader {
  public:
+  class EntryStream;
+
   static ZipReader Open(const std::string& path);
   static ZipReader FromMemory(Bytes archive);
 
@@ -52,6 +55,24 @@ class ZipReader {
   Bytes memory_;
   std::unique_ptr<zip, Closer> archive_;
   std::vector<ZipEntry> entries_;
+};
+
+// One entry, unpacked a piece at a time, so that a caller can spread the work over frames. It must
+// not outlive its archive.
+class ZipReader::EntryStream {
+ public:
+  // Fails for an entry that claims more than `limit` bytes.
+  EntryStream(const ZipReader& archive, const ZipEntry& entry, std::uint64_t limit);
+
+  // Empty at the end. Fails for an entry that unpacks to more than it claims, or whose checksum is
+  // wrong; the read that finds the end compares the checksum.
+  ByteView Next();
+
+ private:
+  ZipEntry entry_;
+  std::unique_ptr<zip_file, int (*)(zip_file*)> file_;
+  Bytes piece_;
+  std::uint64_t total_ = 0;
 };
 
 enum class ZipMethod { Stored, Deflated };
