@@ -90,6 +90,10 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
   app.add_option("--ca", engine.trustedRootFile, "Trust this root certificate too")
       ->option_text("FILE")
       ->check(CLI::ExistingFile);
+  app.add_option("--microphone", engine.microphoneFile,
+                 "What the microphone hears, paced like the game; without it, no microphone")
+      ->option_text("FILE")
+      ->check(CLI::ExistingFile);
   AddChoice(app, "--platform", kPlatforms, engine.platform,
             "What the device is; android by default");
   AddChoice(app, "--network", kNetworks, engine.network,
@@ -113,5 +117,6 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
     engine.dataFolder = JoinPath(FindUserDataFolder(), "darozoro/" + engine.title);
   }
   engine.dataFolder = MakeAbsolute(engine.dataFolder);
+  if (!engine.microphoneFile.empty()) engine.microphoneFile = MakeAbsolute(engine.microphoneFile);
   return std::nullopt;
 }

@@ -51,9 +51,14 @@ void AnswerFile(const std::string& tree, std::string_view name, httplib::Respons
       });
 }
 
-HttpsServer::Handler HandlerFor(ServeOptions options) {
+HttpsServer::Handler HandlerFor(ServeOptions options, std::optional<VoiceService>& voice) {
   ReadRecord(options.tree);
-  return [options](const httplib::Request& request, httplib::Response& response) {
+  return [options, &voice](const httplib::Request& request, httplib::Response& response) {
+    if (voice && voice->Answer(request, response)) return;
+    if (request.method != "GET") {
+      response.status = kNotFound;
+      return;
+    }
     // A platform without a folder of its own asks with two slashes.
     std::string_view name = request.path;
     while (name.starts_with('/')) name.remove_prefix(1);
@@ -64,7 +69,10 @@ HttpsServer::Handler HandlerFor(ServeOptions options) {
 
 }  // namespace
 
-ContentServer::ContentServer(ServeOptions options) : server_(options.port, HandlerFor(options)) {}
+ContentServer::ContentServer(ServeOptions options)
+    : server_(options.port, HandlerFor(options, voice_)) {
+  voice_.emplace(server_.GetPort(), options.voiceApp);
+}
 
 std::string ContentServer::GetVersionUrl() const {
   return Format("{0}{1}", server_.GetRootUrl(), kVersionPath);

@@ -13,6 +13,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kRequestsPerConnection = 100'000;
 // Stopping waits for idle connections this long.
 constexpr time_t kIdleSeconds = 1;
+constexpr std::size_t kLargestBody = 4 << 20;
 
 // The library's default would also let a second server take the same port.
 void ReuseAddressOnly(socket_t socket) {
@@ -31,7 +32,9 @@ HttpsServer::HttpsServer(int port, Handler handler)
       .set_tcp_nodelay(true)
       .set_keep_alive_max_count(kRequestsPerConnection)
       .set_keep_alive_timeout(kIdleSeconds)
-      .Get(".*", std::move(handler));
+      .set_payload_max_length(kLargestBody)
+      .Get(".*", handler)
+      .Post(".*", handler);
   if (port == 0) port_ = server_->bind_to_any_port(kLoopback);
   Require(port == 0 ? port_ > 0 : server_->bind_to_port(kLoopback, port),
           "Cannot listen on {0}:{1}", kLoopback, port);

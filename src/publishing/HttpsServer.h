@@ -13,7 +13,8 @@ struct Response;
 class SSLServer;
 }  // namespace httplib
 
-// Answers GET requests over HTTPS on the loopback address, for as long as it lives.
+// Answers GET and POST requests over HTTPS on the loopback address, for as long as it lives. A
+// body beyond 4 MB is refused.
 class HttpsServer {
  public:
   // Runs on the server's threads, several at a time.
@@ -25,6 +26,7 @@ class HttpsServer {
 
   // "https://127.0.0.1:8080/"
   std::string GetRootUrl() const;
+  int GetPort() const { return port_; }
   std::string GetCertificatePem() const { return certificate_.ToPem(); }
 
  private:

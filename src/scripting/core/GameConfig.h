@@ -42,4 +42,8 @@ class GameConfig {
   static VersionInfo version;
   static inline std::string versionRequestUrl = "https://localhost:8080/api/ver/get";
   static inline std::string versionRequestForce;
+  // The product's number and key at the voice service; the local one accepts these alone. Never
+  // logged.
+  static inline std::string voiceAppId = "1712034598";
+  static inline std::string voiceAppKey = "5b0e7c3f9d2a4861b7f05c1e8a3d6f92";
 };

@@ -4,6 +4,7 @@
 
 #include "velto/assets/Importer.h"
 #include "velto/audio/AudioClip.h"
+#include "velto/audio/Microphone.h"
 #include "velto/audio/Mixer.h"
 #include "velto/scene/Time.h"
 
@@ -20,7 +21,10 @@ AudioModule::AudioModule() {
   Importer::Add<AudioClip>({".wav", ".ogg", ".mp3"}, &ImportClip);
 }
 
-AudioModule::~AudioModule() { Mixer::Close(); }
+AudioModule::~AudioModule() {
+  Microphone::Stop();
+  Mixer::Close();
+}
 
 void AudioModule::Present() { Mixer::Advance(static_cast<double>(Time::GetUnscaledDeltaTime())); }
 

@@ -17,6 +17,9 @@ class Callable : public Shared {
 
   // Each argument and the result point at a value of the type that the signature gives.
   virtual void Invoke(const Signature& signature, void** arguments, void* result) = 0;
+
+  // A Lua function whose machine has been disposed of can no longer be called.
+  virtual bool IsGone() const { return false; }
 };
 
 inline void Callable::Describe(Class<Callable>& c) { c.Doc("A function of the engine side."); }
@@ -41,6 +44,8 @@ class Callback<R(A...)> {
   R operator()(A... arguments) const { return Invoke(detail::Carry(arguments)...); }
 
   explicit operator bool() const { return static_cast<bool>(callable_); }
+  // Empty, or a Lua function whose machine is gone.
+  bool IsGone() const { return !callable_ || callable_->IsGone(); }
   bool operator==(const Callback& other) const { return callable_ == other.callable_; }
 
   Callable* GetCallable() const { return callable_.Get(); }

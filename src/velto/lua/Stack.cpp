@@ -26,6 +26,7 @@ class ScriptCallable final : public Callable {
   ~ScriptCallable() override { payload_.state->callables.erase(payload_.identity); }
 
   bool Accepts(const Signature&) const override { return true; }
+  bool IsGone() const override { return payload_.state->disposed; }
 
   void Invoke(const Signature& signature, void** arguments, void* result) override {
     State& state = *payload_.state;

@@ -24,8 +24,9 @@ struct EngineOptions {
   std::string screenshotFile;  // where the last frame is saved; may be empty, as may the next two
   std::string inputFile;       // events to replay
   std::string trustedRootFile;
-  std::string dataFolder;  // the persistent data folder
-  std::string package;     // the installed application, a zip archive or a folder; may be empty
+  std::string microphoneFile;  // what the microphone hears; empty for the device's own
+  std::string dataFolder;      // the persistent data folder
+  std::string package;         // the installed application, a zip archive or a folder; may be empty
   // Built-in resources, laid over the package's in this order.
   std::vector<std::string> resourceFolders;
   RuntimePlatform platform = RuntimePlatform::Android;
