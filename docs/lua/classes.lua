@@ -4146,6 +4146,30 @@ XAudioManager = {}
 ---@class XAudio : XAudioComponent
 XAudio = {}
 
+---A finished voice message.
+---@class VoiceObject : Velto.Shared
+---@field url string # The file id under which the voice service keeps it; others play it with this.
+---@field time integer # Its length in milliseconds, in whole seconds.
+---@field content string # What speech to text heard.
+---@overload fun(): VoiceObject
+VoiceObject = {}
+
+---Voice messages and team rooms.
+---@class VoiceAgent
+---@field Login fun(userName: string, pid: string, open_id: string)
+---@field Record fun(): integer # Starts a voice message; 0 when it has started.
+---@field RecordOver fun(callback?: (fun(a: VoiceObject))) # Ends it and sends it; the callback gets its VoiceObject once speech to text is done.
+---@field RecordCancel fun()
+---@field PlayUrl fun(url: string, callback?: (fun(a: boolean))) # Downloads and plays a message; the callback gets whether it played to its end.
+---@field StopPlayUrl fun()
+---@field JoinRoom fun(roomName: string, callback?: (fun(a: string, b: string))) # The callback gets (event, argument): JoinRoomComplete, QuitRoomComplete, OnMemberVoice, OnApplicationFocus.
+---@field LeaveRoom fun(roomName: string)
+---@field OpenRealtimeMic fun()
+---@field CloseRealtimeMic fun()
+---@field OpenRealtimeSpeaker fun()
+---@field CloseRealtimeSpeaker fun()
+VoiceAgent = {}
+
 ---Small services of the device. Off Android each gives a fixed value or does nothing.
 ---@class PhoneUtility
 ---@field DeviceUDID fun(): string
