@@ -1,7 +1,6 @@
 #include "ui/list/LinearScrollPool.h"
 
 #include "ui/list/LineLayout.h"
-#include "velto/core/Format.h"
 #include "velto/scene/SceneObject.h"
 #include "velto/ui/RectTransform.h"
 
@@ -45,7 +44,7 @@ int LinearScrollPool<kAxis>::GetStartIndex() {
 template <int kAxis>
 void LinearScrollPool<kAxis>::InitCardPosAndName(int index, SceneObject* card) {
   if (!card) return;
-  card->SetName(Format("obj[{0}]", index));
+  card->SetName("obj[" + std::to_string(index) + "]");
   auto* rect = Cast<RectTransform>(&card->GetTransform());
   if (!rect) return;
   const float along = static_cast<float>(std::int64_t{index} - 1) * GetPitch() + GetLead();

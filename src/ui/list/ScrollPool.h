@@ -5,9 +5,9 @@
 
 #include "velto/core/Callback.h"
 #include "velto/scene/Component.h"
+#include "velto/ui/CanvasGroup.h"
 
 namespace velto {
-class CanvasGroup;
 class RectTransform;
 }  // namespace velto
 
