@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "publishing/AssetLayout.h"
+#include "publishing/BundleExtraInfoUtils.h"
 #include "publishing/SimulationBaker.h"
 #include "publishing/VersionRecord.h"
 #include "resources/ProcessPackRes.h"
@@ -98,6 +99,7 @@ class Packer {
   PackedGame Run() {
     Require(FolderExists(options_.builtinFolder), "Cannot find the folder \"builtin\"");
     const std::vector folders = {options_.builtinFolder, JoinPath(options_.gameFolder, "assets")};
+    TakeCacheLists(folders);
     const AssetLayout layout = AssetLayout::Plan(project_, folders);
     CheckPackLists();
     baked_ = BakeSimulationData(layout, folders);
@@ -119,15 +121,50 @@ class Packer {
     return baked == baked_.end() ? Read(file) : ToBytes(baked->second);
   }
 
+  // game.json's lists, or else those of the game's own file.
+  void TakeCacheLists(const std::vector<std::string>& folders) {
+    BundleExtraCacheInfo& cache = project_.cache;
+    if (std::ranges::all_of(AllListsOf(cache), [](const auto* list) { return list->empty(); })) {
+      const std::string text =
+          BundleExtraInfoUtils::GetBundleExtraCacheInfoText(options_.gameFolder, folders);
+      try {
+        if (!text.empty()) ReadStoredForm(text, cache);
+      } catch (const Error& mistake) {
+        Fail("{0}: {1}", BundleExtraInfoUtils::BundleExtraInfoName, mistake.what());
+      }
+    }
+    if (!cache.HasCompressLists()) cache.ResetCompressToDefault();
+  }
+
+  static std::vector<const std::vector<std::string>*> AllListsOf(
+      const BundleExtraCacheInfo& cache) {
+    return {&cache.NotCache,    &cache.CacheInScene, &cache.CacheAllTime,
+            &cache.NotCompress, &cache.CompressLZMA, &cache.CompressLZ4};
+  }
+
   void CheckPackLists() const {
     const auto& categories = project_.categories;
-    for (const auto& list :
-         {project_.cache.CacheInScene, project_.cache.CacheAllTime, categories.PackgesCategory1,
-          categories.PackgesCategory2, categories.PackgesCategory3}) {
-      for (const std::string& name : list) {
+    std::vector lists = AllListsOf(project_.cache);
+    lists.insert(lists.end(), {&categories.PackgesCategory1, &categories.PackgesCategory2,
+                               &categories.PackgesCategory3});
+    for (const std::vector<std::string>* list : lists) {
+      for (const std::string& name : *list) {
         Require(std::any_of(project_.packs.begin(), project_.packs.end(),
                             [&](const auto& pack) { return pack.name == name; }),
                 "game.json lists {0}, which is no pack", name);
+      }
+    }
+    const BundleExtraCacheInfo& cache = project_.cache;
+    const std::pair<const std::vector<std::string>&, const std::vector<std::string>&> rivals[] = {
+        {cache.NotCache, cache.CacheInScene},
+        {cache.NotCache, cache.CacheAllTime},
+        {cache.NotCompress, cache.CompressLZMA},
+        {cache.NotCompress, cache.CompressLZ4},
+        {cache.CompressLZMA, cache.CompressLZ4}};
+    for (const auto& [one, other] : rivals) {
+      for (const std::string& name : one) {
+        Require(std::find(other.begin(), other.end(), name) == other.end(),
+                "game.json gives {0} two ways to be kept or compressed", name);
       }
     }
   }
@@ -194,8 +231,11 @@ class Packer {
       files[Format("{0}{1}", AssetBundle::kRoot, path)] = ReadAsset(source.file);
       if (!IsCompanion(path, layout.files)) ListAsset(*pack, path);
     }
-    const bool staysOpen = pack->cacheType == XFat::CacheType::AllTime;
-    Bytes bundle = Zipped(files, staysOpen ? ZipMethod::Stored : ZipMethod::Deflated);
+    // A zip pack is stored or deflated: packs for the two other kinds are deflated.
+    const auto& notCompress = project_.cache.NotCompress;
+    const bool isStored =
+        std::find(notCompress.begin(), notCompress.end(), pack->name) != notCompress.end();
+    Bytes bundle = Zipped(files, isStored ? ZipMethod::Stored : ZipMethod::Deflated);
     Publish(*pack, "bundle/", bundle);
     if (isShipped) shippedPacks_[pack->name] = std::move(bundle);
   }

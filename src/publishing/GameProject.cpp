@@ -13,8 +13,22 @@ constexpr int kLastMainVersion = INT32_MAX / kSubVersionsPerBuild - 1;
 }  // namespace
 
 void BundleExtraCacheInfo::Describe(Class<BundleExtraCacheInfo>& c) {
-  c.Field("inScene", &BundleExtraCacheInfo::CacheInScene, Stored)
-      .Field("allTime", &BundleExtraCacheInfo::CacheAllTime, Stored);
+  c.Field("notCache", &BundleExtraCacheInfo::NotCache, Stored)
+      .Field("inScene", &BundleExtraCacheInfo::CacheInScene, Stored)
+      .Field("allTime", &BundleExtraCacheInfo::CacheAllTime, Stored)
+      .Field("notCompress", &BundleExtraCacheInfo::NotCompress, Stored)
+      .Field("lzma", &BundleExtraCacheInfo::CompressLZMA, Stored)
+      .Field("lz4", &BundleExtraCacheInfo::CompressLZ4, Stored);
+}
+
+void BundleExtraCacheInfo::ResetCompressToDefault() {
+  NotCompress = CacheAllTime;
+  CompressLZMA = NotCache;
+  CompressLZ4 = CacheInScene;
+}
+
+bool BundleExtraCacheInfo::HasCompressLists() const {
+  return !NotCompress.empty() || !CompressLZMA.empty() || !CompressLZ4.empty();
 }
 
 void BundleExtraPackageInfo::Describe(Class<BundleExtraPackageInfo>& c) {

@@ -6,12 +6,21 @@
 #include "scripting/core/GameVersion.h"
 #include "velto/core/Shared.h"
 
-// The packs that stay open for a while, by name.
+// The build's lists of packs by name: how long the player keeps each open, and how it is
+// compressed.
 struct BundleExtraCacheInfo {
   static void Describe(velto::Class<BundleExtraCacheInfo>& c);
 
+  // Long-kept packs uncompressed, the others by how long they are kept.
+  void ResetCompressToDefault();
+  bool HasCompressLists() const;
+
+  std::vector<std::string> NotCache;
   std::vector<std::string> CacheInScene;
-  std::vector<std::string> CacheAllTime;  // these are built uncompressed
+  std::vector<std::string> CacheAllTime;
+  std::vector<std::string> NotCompress;
+  std::vector<std::string> CompressLZMA;
+  std::vector<std::string> CompressLZ4;
 };
 
 // The packs of the three optional categories, by name.

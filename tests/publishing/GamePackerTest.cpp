@@ -4,6 +4,7 @@
 #include "support/TestGame.h"
 #include "velto/core/Digest.h"
 #include "velto/core/Files.h"
+#include "velto/core/Log.h"
 #include "velto/core/Zip.h"
 
 using namespace testing;
@@ -63,6 +64,87 @@ TEST(GamePackerTest, SharesTheGameOutBetweenThePackageAndItsPacks) {
                           "pack.txt"));
 }
 
+// Whether each pack's entries are stored, by pack.
+std::map<std::string, bool> StoredPacksOf(const PackedGame& packed) {
+  std::map<std::string, bool> stored;
+  for (const auto& pack : ReadManifest(packed).packs) {
+    const ZipReader archive = ZipReader::Open(
+        Format("{0}/android/bundle/{1}.{2}", packed.serverTree, pack->name, pack->checksum));
+    const auto& entries = archive.GetEntries();
+    EXPECT_TRUE(std::ranges::all_of(entries, [&](const auto& entry) {
+      return entry.isStored == entries[0].isStored;
+    })) << pack->name;
+    stored[pack->name] = entries[0].isStored;
+  }
+  return stored;
+}
+
+TEST(GamePackerTest, TheBuildListsSayHowLongEachPackIsKeptAndWhetherItIsCompressed) {
+  const std::string packs =
+      R"("packs": [{"name": "a", "assets": ["a"]}, {"name": "b", "assets": ["b"]},
+                                         {"name": "c", "assets": ["c"]}, {"name": "d", "assets": ["d"]}])";
+  const FileSet assets = {{"assets/a/x.txt", "a"},
+                          {"assets/b/x.txt", "b"},
+                          {"assets/c/x.txt", "c"},
+                          {"assets/d/x.txt", "d"}};
+  const struct {
+    std::string cache;
+    std::vector<std::string> stored;
+  } cases[] = {
+      // Without compression lists, the packs kept for good are the ones stored.
+      {R"({"notCache": ["a"], "inScene": ["b"], "allTime": ["c"]})", {"c"}},
+      {R"({"notCache": ["a"], "inScene": ["b"], "allTime": ["c"], "notCompress": ["b", "d"],
+           "lzma": ["a"], "lz4": ["c"]})",
+       {"b", "d"}}};
+  for (const auto& [cache, stored] : cases) {
+    FileSet files = assets;
+    files["game.json"] = Format(R"({{{0}, "cache": {1}}})", packs, cache);
+    TestGame game(files);
+    const PackedGame packed = game.Pack();
+    XFat manifest;
+    manifest.Load(ReadManifest(packed));
+    EXPECT_EQ(manifest.GetPack("a")->cacheType, XFat::CacheType::None);
+    EXPECT_EQ(manifest.GetPack("b")->cacheType, XFat::CacheType::InScene);
+    EXPECT_EQ(manifest.GetPack("c")->cacheType, XFat::CacheType::AllTime);
+    std::vector<std::string> actual;
+    for (const auto& [name, isStored] : StoredPacksOf(packed)) {
+      if (isStored) actual.push_back(name);
+    }
+    EXPECT_EQ(actual, stored) << cache;
+  }
+}
+
+// game.json's lists come first, then the game's own file, then its asset.
+TEST(GamePackerTest, WithoutListsInGameJsonTheyComeFromTheGamesFileOrAsset) {
+  const std::string packs = R"({"packs": [{"name": "a", "assets": ["a"]}]})";
+  const struct {
+    FileSet files;
+    const char* line;
+    XFat::CacheType cacheType;
+  } cases[] = {{{{"Assets/Editor/Bundle/BundleExtraInfo.txt", R"({"inScene": ["a"]})"},
+                 {"assets/BundleExtraInfo.txt", R"({"allTime": ["a"]})"}},
+                "...Load BundleExtraInfo in path: ",
+                XFat::CacheType::InScene},
+               {{{"assets/BundleExtraInfo.txt", R"({"allTime": ["a"]})"}},
+                "...Load BundleExtraInfo in Resources...",
+                XFat::CacheType::AllTime},
+               {{}, "...BundleExtraInfo not exist...", XFat::CacheType::None}};
+  for (const auto& [extra, line, cacheType] : cases) {
+    FileSet files = extra;
+    files["game.json"] = packs;
+    files["assets/a/x.txt"] = "a";
+    TestGame game(files);
+    std::vector<std::string> lines;
+    const LogListener listener(
+        [&](std::string_view text, std::string_view, LogLevel) { lines.emplace_back(text); });
+    const PackedGame packed = game.Pack();
+    EXPECT_THAT(lines, Contains(StartsWith(line)));
+    XFat manifest;
+    manifest.Load(ReadManifest(packed));
+    EXPECT_EQ(manifest.GetPack("a")->cacheType, cacheType) << line;
+  }
+}
+
 TEST(GamePackerTest, TheSameGameGivesTheSameBytes) {
   const auto contentOf = [](const PackedGame& packed) {
     FileSet files = {{"", *ReadTextFile(packed.package)}};
@@ -88,6 +170,13 @@ TEST(GamePackerTest, SaysWhatIsWrongWithAGame) {
       {{{"game.json", R"({"packs": [{"name": "p", "dependencies": ["q"]}]})"}},
        "q, which is no pack"},
       {{{"game.json", R"({"categories": {"1": ["q"]}})"}}, "q, which is no pack"},
+      {{{"game.json", R"({"cache": {"lz4": ["q"]}})"}}, "q, which is no pack"},
+      {{{"game.json",
+         R"({"packs": [{"name": "p"}], "cache": {"notCache": ["p"], "inScene": ["p"]}})"}},
+       "two ways"},
+      {{{"game.json",
+         R"({"packs": [{"name": "p"}], "cache": {"notCompress": ["p"], "lzma": ["p"]}})"}},
+       "two ways"},
       {{{"game.json", R"({"packs": [{"name": "fat"}]})"}}, "pack's name"},
       {{{"game.json", R"({"looseFiles": ["preferences"]})"}, {"assets/preferences", ""}},
        "may be named"},

@@ -163,6 +163,32 @@ TEST(PackedPlayerTest, ATemplateKeepsItsTextureFromAnotherPackAfterBothAreReleas
   EXPECT_EQ(game.GetScreenshot().At(160, 90), Color32(0, 255, 0));
 }
 
+// Once their files are gone, a pack that is kept can still be read, and one that is not cannot.
+TEST(PackedPlayerTest, APackOutOfTheCacheIsLetGoAndAStoredOneKeptUntilTheSceneChanges) {
+  PlayerRun game({{"game.json", R"({"packs": [{"name": "brief", "assets": ["brief"]},
+                                             {"name": "kept", "assets": ["kept"]}],
+                                  "cache": {"notCache": ["brief"], "inScene": ["kept"],
+                                            "notCompress": ["kept"]}})"},
+                  {"assets/brief/a.txt", "A"},
+                  {"assets/kept/b.txt", "B"},
+                  {"scripts/main.lua", R"(function main()
+                    Velto.StartTask(function()
+                      local paths, first = {"brief/a", "kept/b"}, nil
+                      coroutine.yield(XRes.LoadMultiAsync(paths, function(all) first = all end))
+                      local cache = Velto.Application.persistentDataPath .. "/orv_cache/"
+                      assert(os.remove(cache .. "brief") and os.remove(cache .. "kept"))
+                      coroutine.yield()
+                      coroutine.yield(XRes.LoadMultiAsync(paths, function(again)
+                        print(first[1].text, first[2].text, again[1], again[2].text)
+                      end))
+                      Velto.Application.Quit()
+                    end)
+                    return true
+                  end)"}});
+  const ProcessResult result = game.Play({"--frames=60"});
+  EXPECT_EQ(result.output, "A\tB\tnil\tB\n") << result.log;
+}
+
 // Each entry is of the other kind than the framework's own.
 TEST(DamagedDataFolderTest, WhatStandsInTheWayIsKeptAsideAndTheGameStartsAsOnItsFirstRun) {
   PlayerRun game({{"game.json", R"({"packs": [{"name": "news", "assets": ["news"]}]})"},

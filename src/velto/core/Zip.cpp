@@ -182,7 +182,9 @@ ZipReader::ZipReader(zip* archive, Bytes memory) : memory_(std::move(memory)), a
     if (zip_stat_index(archive, index, 0, &status) != 0) {
       Fail("Cannot list the zip archive: {0}", zip_strerror(archive));
     }
-    entries_.push_back({status.name, status.size, index});
+    const bool isStored =
+        (status.valid & ZIP_STAT_COMP_METHOD) && status.comp_method == ZIP_CM_STORE;
+    entries_.push_back({status.name, status.size, index, isStored});
   }
 }
 

@@ -20,6 +20,7 @@ struct ZipEntry {
   std::string name;
   std::uint64_t size = 0;
   std::uint64_t index = 0;
+  bool isStored = false;  // kept as it is, not compressed
 
   bool IsFile() const { return !name.ends_with('/'); }
 };
