@@ -3721,6 +3721,20 @@ HorizontalScrollPool = {}
 ---@class VerticalScrollPool : VerticalScrollPoolComponent
 VerticalScrollPool = {}
 
+---A scroll view that reports drags and how far it is pulled past its ends.
+---@class UITouchScrollRect : Velto.UI.ScrollView
+---@field onEndDrag fun() # (write only)
+---@field onBeginDrag fun() # (write only)
+---@field onPassTopOver fun(a: number) # (write only) Gets how far the content is pulled down past its top.
+---@field onPassBottomOver fun(a: number) # (write only) Gets how far the content is pulled up past its bottom.
+---@field SetEndDrag fun(self: UITouchScrollRect) # Lets the content move again after a drag that ended at an end.
+---@field OnBeginDrag fun(self: UITouchScrollRect, event: Velto.UI.PointerEventData)
+---@field OnEndDrag fun(self: UITouchScrollRect, event: Velto.UI.PointerEventData)
+UITouchScrollRect = {}
+
+---@class EmbattleScroll : EmbattleScrollComponent
+EmbattleScroll = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)
@@ -4350,6 +4364,8 @@ String = {}
 ---@field right integer
 ---@field top integer
 ---@field bottom integer
+
+---@class EmbattleScrollComponent : Velto.ScriptBehaviour
 
 ---A wall's box.
 ---@class ExtraRectBox : Velto.Shared

@@ -24,6 +24,7 @@
 #include "scripting/startup/StartupClasses.h"
 #include "ui/input/InputClasses.h"
 #include "ui/list/ListClasses.h"
+#include "ui/scroll/ScrollClasses.h"
 #include "ui/text/TextClasses.h"
 #include "ui/tween/TweenClasses.h"
 #include "velto/lua/LuaClasses.h"
@@ -47,6 +48,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddTextClasses(list);
     AddInputClasses(list);
     AddListClasses(list);
+    AddScrollClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);

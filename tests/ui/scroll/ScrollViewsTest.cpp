@@ -1,0 +1,164 @@
+#include "ui/scroll/EmbattleScrollComponent.h"
+#include "ui/scroll/UITiltScrollRectComponent.h"
+#include "velto/ui/UITest.h"
+
+namespace {
+
+using velto::Handle;
+using velto::SceneObject;
+
+// Views of 100 by 100 at the lower left, with a content 1000 high whose top starts at the view's.
+class ScrollViewsTest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    Run(R"(
+      function makeView(class, x)
+        local view = attach(box(canvas, BLUE, x or 0, 0, 100, 100), class)
+        attach(view, UI.RectMask)
+        local content = Velto.SceneObject("Content", view.transform):AddComponent(Velto.RectTransform)
+        content.anchorMin, content.anchorMax, content.pivot = V2(0, 1), V2(0, 1), V2(0, 1)
+        content.sizeDelta = V2(100, 1000)
+        view.content, view.horizontal = content, false
+        return view, content
+      end
+    )");
+  }
+
+  template <class T>
+  T& Add(std::string_view object) {
+    return Eval<Handle<SceneObject>>(object)->AddComponent<T>();
+  }
+};
+
+TEST_F(ScrollViewsTest, ATouchViewReportsItsPullAndFreezesWhenReleasedAtAnEnd) {
+  Run(R"(
+    view, content = makeView(UITouchScrollRect)
+    local bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+    bar.direction, bar.handle = UI.Scrollbar.Direction.BottomToTop, box(bar, RED, 0, 0, 20, 0).transform
+    view.verticalScrollbar = bar
+    reports, events = {}, {}
+    view.onPassTopOver = function(over) reports[#reports + 1] = {over, -content.anchoredPosition.y} end
+    view.onBeginDrag = function() events[#events + 1] = "begin" end
+    view.onEndDrag = function() events[#events + 1] = "end" end
+  )");
+  Frames();
+  Play({"touch down 0 50 50", "touch move 0 50 30", "touch move 0 50 20", "touch move 0 50 10"});
+  Run(R"(
+    assert(#reports >= 2)
+    for _, report in ipairs(reports) do expectNear(report[1], report[2]) end
+  )");
+  Play({"touch up 0"});
+  const float pulled = Eval<float>("content.anchoredPosition.y");
+  EXPECT_LT(pulled, -5);
+  Frames(20);
+  EXPECT_EQ(Eval<float>("content.anchoredPosition.y"), pulled);
+  Run(R"(
+    expectEqual(events, {"begin", "end"})
+    view:SetEndDrag()
+  )");
+  Frames(40);
+  EXPECT_NEAR(Eval<float>("content.anchoredPosition.y"), 0, 1e-3f);
+
+  Run(R"(
+    reports = {}
+    view.movementType = UI.ScrollView.MovementType.Unrestricted
+    view.verticalNormalizedPosition = 1 - 100 / 900
+    expectNear(content.anchoredPosition.y, 100, 1e-3)
+    view.verticalNormalizedPosition = 1 - 100.005 / 900
+    expectNear(content.anchoredPosition.y, 100, 1e-3)
+
+    local sideways, sidewaysContent = makeView(UITouchScrollRect, 100)
+    sideways.horizontal, sideways.vertical = true, false
+    sidewaysContent.sizeDelta = V2(1000, 100)
+    sidewaysContent.anchoredPosition = V2(0, 7)
+    sideways.horizontalNormalizedPosition = 0.05 / 900
+    expectEqual(sidewaysContent.anchoredPosition, V2(0, 7))
+    sideways.horizontalNormalizedPosition = 0.5
+    expectNear(sidewaysContent.anchoredPosition, V2(-450, 0))
+
+    local barless = makeView(UITouchScrollRect, 100)
+    barless.verticalNormalizedPosition = 0.5
+    barless.verticalNormalizedPosition = 0.25
+  )");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no vertical scrollbar")));
+}
+
+TEST_F(ScrollViewsTest, TiltColumnsSlantApartAndCloseAHiddenButtonsGap) {
+  // The tilt classes are for templates; here the pair is made by hand.
+  Run(R"(
+    function makeColumn(x, count)
+      local object = box(canvas, BLUE, x, 0, 100, 100).sceneObject
+      local content = Velto.SceneObject("Content", object.transform):AddComponent(Velto.RectTransform)
+      content.anchorMin, content.anchorMax, content.pivot = V2(0, 1), V2(0, 1), V2(0, 1)
+      content.sizeDelta = V2(100, 1000)
+      local buttons = {}
+      for i = 1, count do buttons[i] = attach(box(content, WHITE, 0, 0, 50, 30), UI.Button) end
+      return object, content, buttons
+    end
+    leftObject, leftContent, leftButtons = makeColumn(0, 7)
+    rightObject, rightContent, rightButtons = makeColumn(100, 4)
+    function places(buttons)
+      local all = {}
+      for _, button in ipairs(buttons) do
+        local p = button.transform.anchoredPosition
+        all[#all + 1] = (p.x + 0) .. "," .. (p.y + 0)
+      end
+      return table.concat(all, " ")
+    end
+  )");
+  auto& leftView = Add<UITiltScrollRectComponent>("leftObject");
+  auto& rightView = Add<UITiltScrollRectComponent>("rightObject");
+  for (auto* view : {&leftView, &rightView}) view->horizontal = false;
+  leftView.SetContent(Eval<Handle<velto::RectTransform>>("leftContent").Get());
+  rightView.SetContent(Eval<Handle<velto::RectTransform>>("rightContent").Get());
+  auto& left = Add<UITiltLayoutGroupComponent>("leftContent.sceneObject");
+  auto& right = Add<UITiltLayoutGroupComponent>("rightContent.sceneObject");
+  for (auto* layout : {&left, &right}) {
+    layout->mCellSize = {50, 30};
+    layout->mSpacing = {0, 10};
+  }
+  left.isLeft = true;
+  left.mGemini = &rightView;
+  right.mGemini = &leftView;
+  Frames();
+  Run(R"(
+    expectEqual(places(leftButtons), "0,0 50,0 100,0 18,-40 68,-40 118,-40 36,-80")
+    expectEqual(places(rightButtons), "0,0 -50,0 -100,0 -18,-40")
+    expectEqual(leftContent.rect.height, 110)
+    expectEqual(rightContent.rect.height, 110)  -- as tall as the longer column
+
+    leftButtons[2].sceneObject:SetActive(false)
+  )");
+  Frames();
+  Run(R"(expectEqual(places(leftButtons), "0,0 50,0 100,0 18,-40 68,-40 118,-40 36,-80"))");
+  left.Revert();
+  Frames();
+  Run(R"(
+    expectEqual(places(leftButtons), "0,0 50,0 50,0 100,0 18,-40 68,-40 118,-40")
+    leftContent.sizeDelta = V2(100, 1000)
+  )");
+  leftView.SetVerticalNormalizedPosition(0);
+  Run(R"(
+    local y = leftContent.anchoredPosition.y
+    assert(y > 800)
+    expectNear(leftContent.anchoredPosition, V2(-0.129 * y, y))
+    expectNear(rightContent.anchoredPosition, V2(0.129 * y, y))
+  )");
+}
+
+TEST_F(ScrollViewsTest, AnEmbattleContainerSlidesBetweenItsEnds) {
+  Run(R"(
+    view, content = makeView(UI.ScrollView)
+    local container = Velto.SceneObject("Container", view.transform):AddComponent(Velto.RectTransform)
+    container.sizeDelta = V2(100, 50)
+  )");
+  Add<EmbattleScrollComponent>("view.sceneObject");
+  Frames(2);
+  EXPECT_FLOAT_EQ(Eval<float>("view.transform:Find('Container').anchoredPosition.x"), -32.5f);
+  Run("view.verticalNormalizedPosition = 0");
+  Frames();
+  EXPECT_FLOAT_EQ(Eval<float>("view.transform:Find('Container').anchoredPosition.x"), 32.5f);
+}
+
+}  // namespace
