@@ -114,7 +114,7 @@ TEST_F(XResTest, LoadsFromEveryPlaceInAnyCaseAndNeverInsideTheCall) {
 
   Run("XRes.LoadMultiAsync({'once/b', '', 'nowhere', 'plain'}, function(all) many = all end)");
   FramesUntil("many");
-  Run(R"(expectEqual({many[1].text, many[2], many[3], many[4].text}, {"B", nil, nil, "built in"})
+  Run(R"(expectEqual({#many, many[1].text, many[2], many[3], many[4].text}, {4, "B", false, false, "built in"})
          assert(XRes.Unload("plain") == false and XRes.Unload(many[4]) == false)
          load("") assert(done and not got)
          expectError("needs a callback", XRes.LoadSceneAsync, "void", nil))");
@@ -195,7 +195,7 @@ TEST_F(XResTest, AMissingPackInACircleOfDependenciesHoldsNobodyUp) {
       {"name": "stage", "location": 2, "files": ["stage/note.txt"], "dependencies": ["lost"]}]})");
   Run("XRes.LoadMultiAsync({'once/a', 'x', 'stage/note'}, function(all) many = all end)");
   Frames(30);
-  Run("expectEqual({many[1].text, many[2], many[3].text}, {'A', nil, 'on stage'})");
+  Run("expectEqual({#many, many[1].text, many[2], many[3].text}, {3, 'A', false, 'on stage'})");
   EXPECT_THAT(OpenBundles(), IsEmpty());
   EXPECT_THAT(TakeErrors(), testing::Contains("[XRes] Can't find x in Location(Bundle)"));
 }

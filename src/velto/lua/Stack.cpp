@@ -117,6 +117,7 @@ void PushStruct(State& state, lua_State* L, const TypeInfo& type, const void* va
   box.keeper = copy;
 }
 
+// An empty item of a list is false, so that # and ipairs count it.
 void PushContainer(State& state, lua_State* L, const TypeInfo& type, const void* value) {
   MakeRoom(L);
   lua_createtable(L, type.key ? 0 : static_cast<int>(type.count(value)), 0);
@@ -124,6 +125,7 @@ void PushContainer(State& state, lua_State* L, const TypeInfo& type, const void*
   type.ForEach(value, [&](const void* key, void* item) {
     key ? Push(state, L, *type.key, key) : lua_pushinteger(L, ++position);
     Push(state, L, *type.item, item);
+    if (!key && lua_isnil(L, -1)) lua_pushboolean(L, false), lua_replace(L, -2);
     lua_rawset(L, -3);
   });
 }
@@ -213,6 +215,12 @@ bool ReadCallback(State& state, lua_State* L, int index, const TypeInfo& type, v
   return true;
 }
 
+// Whether an item of this type may be empty, as nil or false in a list.
+bool MayBeEmpty(const TypeInfo& item) {
+  return item.kind == Kind::Object || item.kind == Kind::Class || item.kind == Kind::Optional ||
+         item.kind == Kind::Callback;
+}
+
 // A value type, or any other table with only named fields, is no empty list.
 bool ReadList(State& state, lua_State* L, int index, const TypeInfo& type, void* list, Fit fit) {
   constexpr std::size_t kLongestList = 1 << 24;
@@ -221,10 +229,13 @@ bool ReadList(State& state, lua_State* L, int index, const TypeInfo& type, void*
   lua_pushnil(L);
   if (length == 0 && lua_next(L, index)) return lua_pop(L, 2), false;
   if (length != 0) lua_pop(L, 1);
+  const bool mayBeEmpty = MayBeEmpty(*type.item);
   for (int i = 1; i <= length; ++i) {
     lua_rawgeti(L, index, i);
-    const bool fits = Read(state, L, lua_gettop(L), *type.item, type.add(list, nullptr),
-                           type.item->kind == Kind::StringView ? Fit::Exact : fit);
+    void* item = type.add(list, nullptr);
+    const bool isEmpty = mayBeEmpty && lua_isboolean(L, -1) && !lua_toboolean(L, -1);
+    const bool fits = isEmpty || Read(state, L, lua_gettop(L), *type.item, item,
+                                      type.item->kind == Kind::StringView ? Fit::Exact : fit);
     lua_pop(L, 1);
     if (!fits) return false;
   }

@@ -77,8 +77,13 @@ TEST_F(MapsTest, ViewsReadOnlyTheirOwnKindOfAsset) {
 
     local scene = Velto.SceneObject('Map')
     local map = scene:AddComponent(ThreadMap)
-    map.AreaEffects = {scene}
-    assert(map.AreaEffects[1] == scene and map.AreaEffects[30] == nil))");
+    expectEqual({#map.AreaEffects, map.AreaEffects[1]}, {30, false})
+    map.AreaEffects = {false, scene}
+    local slots = map.AreaEffects
+    slots[30] = scene
+    map.AreaEffects = slots
+    slots = map.AreaEffects
+    assert(#slots == 30 and not slots[1] and slots[2] == scene and slots[30] == scene))");
 }
 
 }  // namespace

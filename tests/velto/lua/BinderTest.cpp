@@ -2,6 +2,7 @@
 
 #include "scripting/startup/BindAll.h"
 #include "support/LuaTest.h"
+#include "velto/scene/SceneObject.h"
 
 using namespace velto;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr;
@@ -14,6 +15,10 @@ struct Gadget : Shared {
         .Constructor<>()
         .Field("secret", &Gadget::secret, Script | WriteOnly)
         .Field("action", &Gadget::action, Script)
+        .Field("parts", &Gadget::parts, Script)
+        .Field("counts", &Gadget::counts, Script)
+        .Field("actions", &Gadget::actions, Script)
+        .Field("names", &Gadget::names, Script)
         .Method("Fire", [](Gadget& self) { self.action(); })
         .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
         .Method("Kind", [](Gadget&, float, Gadget*) { return std::string("pair"); })
@@ -24,6 +29,10 @@ struct Gadget : Shared {
   }
   int secret = 0;
   Callback<void()> action;
+  std::vector<Handle<SceneObject>> parts;
+  std::vector<std::optional<int>> counts;
+  std::vector<Callback<void()>> actions;
+  std::vector<std::string> names;
 };
 
 struct Gizmo : Gadget {
@@ -48,6 +57,27 @@ TEST_F(BinderTest, InstancesReachTheirBasesOverloadsAndCallbacks) {
     expectError("property secret is write only", function() return gizmo.secret end)
     gizmo.action = action
     assert(gizmo:Holds(action) and not gizmo:Holds(print)))");
+}
+
+TEST_F(BinderTest, AnEmptyItemOfAListIsFalseBothWays) {
+  Run(R"(
+    local gadget, other, action = Kit.Gadget(), Velto.SceneObject("other"), function() end
+    gadget.parts = {false, other, false}
+    gadget.counts = {false, 3, false}
+    gadget.actions = {action, false, false}
+    for _, list in ipairs{gadget.parts, gadget.counts, gadget.actions} do
+      expectEqual({#list, list[1] or list[2], list[3]}, {3, list[1] or list[2], false})
+    end
+    assert(gadget.parts[2] == other and gadget.counts[2] == 3 and gadget.actions[1] == action)
+
+    local kept = Velto.SceneObject("kept")
+    Velto.Object.DestroyImmediate(other)
+    local parts = gadget.parts
+    expectEqual({#parts, parts[2]}, {3, false})
+    parts[3] = kept
+    gadget.parts = parts
+    assert(#gadget.parts == 3 and gadget.parts[3] == kept)
+    expectError("expected", function() gadget.names = {"a", false} end))");
 }
 
 TEST_F(BinderTest, AnObjectIsOneValueAndItsErrorsNameTheCallingLine) {
