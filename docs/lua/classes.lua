@@ -3735,6 +3735,36 @@ UITouchScrollRect = {}
 ---@class EmbattleScroll : EmbattleScrollComponent
 EmbattleScroll = {}
 
+---Keeps a UI element over a point of the world.
+---@class UIBindingComponent : Velto.ScriptBehaviour
+---@field target Velto.Transform
+---@field targetOffset Velto.Vector3
+---@field targetCamera Velto.Camera
+---@field container Velto.RectTransform
+---@field offset Velto.Vector2
+---@field sortEnabed boolean # Orders the container's bound elements so that nearer targets are drawn on top.
+---@field scaleRatio number
+---@field scaleDistance number
+---@field scaleMinDistance number
+---@field scaleMaxDistance number
+---@field scaleTarget Velto.Transform
+---@field SetTarget fun(self: UIBindingComponent, transform?: Velto.Transform)
+---@field SetTargetOffset fun(self: UIBindingComponent, x: number, y: number, z: number)
+---@field SetTargetCamera fun(self: UIBindingComponent, camera?: Velto.Camera)
+---@field SetContainer fun(self: UIBindingComponent, rect?: Velto.RectTransform)
+---@field SetOffset fun(self: UIBindingComponent, x: number, y: number)
+UIBindingComponent = {}
+
+---Keeps a label over a point above its target, through the main camera.
+---@class HudHanger : Velto.ScriptBehaviour
+---@field target Velto.Transform
+---@field SetOffset fun(self: HudHanger, height: number)
+---@field SetOffsetx fun(self: HudHanger, across: number)
+HudHanger = {}
+
+---@class UIBinding : UIBindingComponent
+UIBinding = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)

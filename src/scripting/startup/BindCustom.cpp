@@ -24,6 +24,7 @@
 #include "scripting/startup/StartupClasses.h"
 #include "ui/input/InputClasses.h"
 #include "ui/list/ListClasses.h"
+#include "ui/placement/PlacementClasses.h"
 #include "ui/scroll/ScrollClasses.h"
 #include "ui/text/TextClasses.h"
 #include "ui/tween/TweenClasses.h"
@@ -49,6 +50,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddInputClasses(list);
     AddListClasses(list);
     AddScrollClasses(list);
+    AddPlacementClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);
