@@ -43,7 +43,8 @@ voice_wire::Datagram Receive(const voice_wire::Socket& socket, std::vector<std::
 }
 
 struct Member {
-  Member(const std::string& openId, int relayPort) : relay(voice_wire::Socket::Loopback(relayPort)) {
+  Member(const std::string& openId, int relayPort)
+      : relay(voice_wire::Socket::Loopback(relayPort)) {
     socket.Send(voice_wire::Encode({.kind = voice_wire::Kind::Join,
                                     .appId = GameConfig::voiceAppId,
                                     .appKey = GameConfig::voiceAppKey,
@@ -84,14 +85,15 @@ void UdpEcho(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(voice_wire::kLargestDatagram);
     while (!stopping) {
       sockaddr_in from{};
-      if (const auto size = echo.Receive(buffer, from)) echo.Send(ByteView(buffer).first(*size), from);
+      if (const auto size = echo.Receive(buffer, from))
+        echo.Send(ByteView(buffer).first(*size), from);
     }
   });
   voice_wire::Socket client;
-  const Bytes datagram = voice_wire::Encode(
-      {.kind = voice_wire::Kind::Speak,
-       .room = "team1",
-       .samples = std::vector<std::int16_t>(voice_wire::kFrameSamples, 1000)});
+  const Bytes datagram =
+      voice_wire::Encode({.kind = voice_wire::Kind::Speak,
+                          .room = "team1",
+                          .samples = std::vector<std::int16_t>(voice_wire::kFrameSamples, 1000)});
   std::vector<std::uint8_t> buffer(voice_wire::kLargestDatagram);
   for (auto _ : state) {
     client.Send(datagram, voice_wire::Socket::Loopback(echo.GetPort()));
