@@ -30,6 +30,10 @@ const std::map<int, std::string> kPhrases = {
     {1, "Hello, let's go and beat them together"},
 };
 
+std::optional<Sound> DecodeSound(ByteView file) {
+  return Sound::DecodeOrWarn(file, "A voice message");
+}
+
 std::string RandomHex(std::size_t digits) {
   static std::mutex mutex;
   static std::mt19937_64 random{std::random_device{}()};
@@ -124,8 +128,7 @@ bool VoiceService::HoldsKey(const httplib::Request& request) {
 }
 
 void VoiceService::AnswerUpload(const httplib::Request& request, httplib::Response& response) {
-  std::optional<Sound> sound;
-  Guarded([&] { sound = Sound::Decode(AsBytes(request.body)); });
+  const std::optional<Sound> sound = DecodeSound(AsBytes(request.body));
   if (!sound || sound->samples.empty()) {
     response.status = kBadRequest;
     return;
@@ -151,8 +154,7 @@ void VoiceService::AnswerSpeech(const std::string& id, const httplib::Request& r
     response.status = kNotFound;
     return;
   }
-  std::optional<Sound> sound;
-  Guarded([&] { sound = Sound::Decode(*file); });
+  const std::optional<Sound> sound = DecodeSound(*file);
   const auto phrase = kPhrases.find(std::atoi(request.get_param_value("language").c_str()));
   const bool heard = sound && phrase != kPhrases.end() && HasSpeech(*sound);
   response.set_content(heard ? phrase->second : "", "text/plain; charset=utf-8");

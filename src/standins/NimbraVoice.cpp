@@ -43,6 +43,7 @@ enum Code : int {
   kRealTimeStateError = 8193,
   kJoinError = 8194,
   kNotInThatRoom = 8195,
+  kPathError = 12290,
   kNeedKey = 12292,
   kUploadError = 12293,
 };
@@ -718,7 +719,7 @@ int NimbraVoice_SetMaxMessageLength(int msTime) {
 int NimbraVoice_StartRecording(const char* filePath, int /*bOptimized*/) {
   if (!library.initialised) return kNeedInit;
   if (library.mode != kMessages && library.mode != kTranslation) return kModeError;
-  if (!filePath || !*filePath) return kInvalidParameter;
+  if (!filePath || !*filePath) return kPathError;
   if (library.recording) return kRecordingError;
   if (Microphone::Start(kRecordingRate) != MicrophoneStart::Started) return kRecordingError;
   library.recording = true;
@@ -743,6 +744,7 @@ int NimbraVoice_StopRecording() {
 int NimbraVoice_UploadRecordedFile(const char* filePath, int msTimeout, int /*bPermanent*/) {
   if (!library.initialised) return kNeedInit;
   const std::string path = Text(filePath);
+  if (path.empty()) return kPathError;
   const std::optional<WaveFacts> facts = ReadWaveHeader(path);
   const std::optional<Bytes> file = facts ? ReadFile(path) : std::nullopt;
   if (!file) return kCannotOpenFile;
@@ -767,7 +769,8 @@ int NimbraVoice_DownloadRecordedFile(const char* fileID, const char* downloadFil
   if (!library.initialised) return kNeedInit;
   const std::string id = Text(fileID);
   const std::string path = Text(downloadFilePath);
-  if (!IsFileId(id) || path.empty()) return kInvalidParameter;
+  if (path.empty()) return kPathError;
+  if (!IsFileId(id)) return kInvalidParameter;
   if (library.GetKey().empty()) return kNeedKey;
   TransferOptions options{.url = library.ServiceUrl("file/" + id), .file = path};
   options.headers = library.Credentials();
@@ -784,9 +787,9 @@ int NimbraVoice_DownloadRecordedFile(const char* fileID, const char* downloadFil
 int NimbraVoice_PlayRecordedFile(const char* downloadFilePath) {
   if (!library.initialised) return kNeedInit;
   const std::string path = Text(downloadFilePath);
+  if (path.empty()) return kPathError;
   const std::optional<Bytes> file = ReadFile(path);
-  std::optional<Sound> sound;
-  if (file) Guarded([&] { sound = Sound::Decode(*file); });
+  const std::optional<Sound> sound = file ? Sound::DecodeOrWarn(*file, path) : std::nullopt;
   if (!sound || sound->samples.empty()) return kCannotOpenFile;
   library.playback.reset();
   library.playback.emplace(std::make_shared<SoundBuffer>(*sound), Voice::Settings{});

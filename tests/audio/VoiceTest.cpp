@@ -149,6 +149,20 @@ TEST_F(VoiceTest, AnUnknownMessageCallsBackFalseAndACancelledOneIsNeverHeard) {
   EXPECT_THAT(TakePrints(), IsEmpty());
 }
 
+TEST_F(VoiceTest, ACallbackOfScriptsThatWereRestartedIsDroppedQuietly) {
+  LogIn();
+  Run("VoiceAgent.PlayUrl(string.rep('1', 32), function() print('called') end)");
+  RestartMachine();
+  bool failed = false;
+  for (int i = 0; i < 1000 && !failed; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frames(1);
+    for (const std::string& line : TakeLog()) failed |= line.find("download of") != line.npos;
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(TakePrints(), IsEmpty());
+}
+
 TEST_F(VoiceTest, NothingIsRecordedOrSentBeforeTheLogin) {
   EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), nimbra_voice::NIMBRA_VOICE_NEED_INIT);
   Run("VoiceAgent.RecordOver(function() print('called') end)");

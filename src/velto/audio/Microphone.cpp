@@ -103,8 +103,7 @@ std::vector<std::int16_t> Resample(const Sound& sound, int rate) {
 
 std::unique_ptr<Hearing> OpenFile(const std::string& path, int rate) {
   const std::optional<Bytes> file = ReadFile(path);
-  std::optional<Sound> sound;
-  if (file) Guarded([&] { sound = Sound::Decode(*file); });
+  const std::optional<Sound> sound = file ? Sound::DecodeOrWarn(*file, path) : std::nullopt;
   if (!sound || sound->samples.size() < 4) return nullptr;
   return std::make_unique<HeardFile>(Resample(*sound, rate), rate);
 }

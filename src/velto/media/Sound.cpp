@@ -7,6 +7,7 @@ extern "C" {
 #include <utility>
 
 #include "velto/core/Error.h"
+#include "velto/core/Log.h"
 #include "velto/media/MediaReader.h"
 
 namespace velto {
@@ -63,6 +64,19 @@ std::optional<Sound> Sound::Decode(ByteView file) {
     Append(*frame, *converter, sound.samples);
   }
   return sound;
+}
+
+}  // namespace velto
+
+namespace velto {
+
+std::optional<Sound> Sound::DecodeOrWarn(ByteView file, std::string_view name) {
+  try {
+    return Decode(file);
+  } catch (const Error& damage) {
+    Log::Warning("{0} holds no sound that can be played: {1}", name, damage.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace velto

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "velto/core/Bytes.h"
@@ -16,6 +17,8 @@ struct Sound {
 
   // The sound of a sound or movie file; nothing when it has none. Damage is an Error.
   static std::optional<Sound> Decode(ByteView file);
+  // Damage is a warning that names the file, and nothing.
+  static std::optional<Sound> DecodeOrWarn(ByteView file, std::string_view name);
 
   std::vector<std::int16_t> samples;
   int frequency = 0;
