@@ -3765,6 +3765,30 @@ HudHanger = {}
 ---@class UIBinding : UIBindingComponent
 UIBinding = {}
 
+---Sorts its object in the layer of the window layer that holds it.
+---@class UIDepthComponent : Velto.ScriptBehaviour
+---@field order integer
+---@field isUI boolean
+---@field isTop boolean
+---@field RefreshDepthSet fun(self: UIDepthComponent)
+---@field SetDepthAbsolute fun(self: UIDepthComponent, layerName: string, depth: integer)
+UIDepthComponent = {}
+
+---@class UIDepth : UIDepthComponent
+UIDepth = {}
+
+---Soft-clip settings for the scripts.
+---@class UISoftClip : Velto.ScriptBehaviour
+---@field top boolean
+---@field bottom boolean
+---@field left boolean
+---@field right boolean
+---@field softX integer
+---@field softY integer
+---@field softscale number
+---@field Refresh fun(self: UISoftClip)
+UISoftClip = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)

@@ -23,6 +23,7 @@
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
 #include "ui/input/InputClasses.h"
+#include "ui/layers/LayerClasses.h"
 #include "ui/list/ListClasses.h"
 #include "ui/placement/PlacementClasses.h"
 #include "ui/scroll/ScrollClasses.h"
@@ -51,6 +52,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddListClasses(list);
     AddScrollClasses(list);
     AddPlacementClasses(list);
+    AddLayerClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);

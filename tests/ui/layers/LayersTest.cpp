@@ -1,0 +1,154 @@
+#include "ui/layers/UiSort.h"
+#include "velto/graphics/Shader.h"
+#include "velto/ui/UITest.h"
+
+namespace {
+
+using velto::Handle;
+using velto::SceneObject;
+using velto::Transform;
+
+// The first scene's UI objects, and two window layers "Low" and "High" under its canvas.
+class LayersTest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    Run(R"(
+      Velto.SortingLayer.names = {"Default", "Low", "High"}
+      local ui = Velto.SceneObject("UI")
+      Velto.SceneObject("UICamera", ui.transform):AddComponent(Velto.Camera).depth = 10
+      bgCamera = Velto.SceneObject("BGCamera", ui.transform):AddComponent(Velto.Camera)
+      bgCamera.enabled = false
+      bgCanvas = Velto.SceneObject("BGCanvas", ui.transform):AddComponent(Velto.Canvas)
+      uiCanvas = Velto.SceneObject("Canvas", ui.transform):AddComponent(Velto.Canvas)
+      layers = {}
+      for _, name in ipairs({"Low", "High"}) do
+        local layer = Velto.SceneObject(name, uiCanvas.transform)
+        layer:AddComponent(Velto.RectTransform)
+        layer.tag = "UILayer"
+        layers[name] = layer.transform
+      end
+      function window(layer, answer)
+        local root = Velto.SceneObject("Window", layers[layer])
+        root:AddComponent(Velto.RectTransform)
+        if answer then LuaComponent.Bind(root, {get_suit_depth = answer}, {}) end
+        local part = Velto.SceneObject("Part", root.transform)
+        part:AddComponent(Velto.RectTransform)
+        return part:AddComponent(UIDepthComponent), root
+      end
+    )");
+  }
+
+  template <class T>
+  T& Add(std::string_view object) {
+    return Eval<Handle<SceneObject>>(object)->AddComponent<T>();
+  }
+};
+
+TEST_F(LayersTest, TheWindowScriptChoosesTheOrderInTheLayersSortingLayer) {
+  Run(R"(
+    cases = {}
+    for i, case in ipairs({
+      {function(self, depth) assert(depth == cases[1].depth) return 5 end, 5},
+      {function() return 4.6 end, 5}, {function() return 2.5 end, 2},
+      {function() end, 7}, {function() return 0 / 0 end, 7}, {function() return "x" end, 7},
+      {function() error("broken") end, 7}, {function() return 0 end, nil}, {function() return -3 end, nil},
+    }) do
+      local depth = window("Low", case[1])
+      depth.order = 7
+      cases[i] = {depth = depth, expected = case[2]}
+    end
+    plain = window("High")
+  )");
+  Frames(2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
+  Run(R"(
+    for i, case in ipairs(cases) do
+      local canvas = case.depth:GetComponent(Velto.Canvas)
+      if case.expected then
+        assert(canvas and canvas.overrideSorting, i)
+        expectEqual({i, canvas.sortingLayerName, canvas.sortingOrder}, {i, "Low", case.expected})
+        assert(case.depth:GetComponent(UI.GraphicRaycaster), i)
+      else
+        expectEqual({i, canvas}, {i, nil})
+      end
+    end
+    local canvas = plain:GetComponent(Velto.Canvas)
+    expectEqual({canvas.sortingLayerName, canvas.sortingOrder}, {"High", 0})
+
+    cases[1].depth.transform.parent.parent = layers.High
+    expectEqual(cases[1].depth:GetComponent(Velto.Canvas).sortingLayerName, "High")
+
+    local models = window("High")
+    models.isUI, models.order = false, 3
+    local shown = Velto.SceneObject("Shown", models.transform):AddComponent(Velto.MeshRenderer)
+    local hidden = Velto.SceneObject("Hidden", models.transform):AddComponent(Velto.MeshRenderer)
+    hidden.sceneObject:SetActive(false)
+    models:RefreshDepthSet()
+    for _, renderer in ipairs({shown, hidden}) do
+      expectEqual({renderer.sortingLayerName, renderer.sortingOrder}, {"High", 3})
+    end
+  )");
+}
+
+TEST_F(LayersTest, AWindowsBackgroundsLiveOnTheBackgroundCanvasAndDieWithIt) {
+  Run(R"(
+    local _, root = window("Low")
+    root:SetActive(false)
+    win = root
+    local function picture(name)
+      local object = Velto.SceneObject(name, root.transform)
+      object:AddComponent(UI.RawImage)
+      return object
+    end
+    shown, kept, stays = picture("Shown"), picture("Kept"), picture("Stays")
+  )");
+  auto& sort = Add<UiSort>("win");
+  sort.BgList_ws = {&Eval<Handle<SceneObject>>("kept")->GetTransform()};
+  sort.BgList_ws_no_move = {&Eval<Handle<SceneObject>>("stays")->GetTransform()};
+  Run("win:SetActive(true)");
+  Frames(2);
+  Run(R"(
+    expectEqual(shown.transform.parent, bgCanvas.transform)
+    expectEqual(kept.transform.parent, bgCanvas.transform)
+    expectEqual(stays.transform.parent, win.transform)
+    assert(bgCamera.enabled)
+    win:SetActive(false)
+    expectEqual({shown.activeSelf, kept.activeSelf}, {false, true})
+    win:SetActive(true)
+    expectEqual(shown.activeSelf, true)
+    Velto.Object.Destroy(win)
+  )");
+  Frames();
+  Run("assert(not Velto.Object.Exists(shown) and not Velto.Object.Exists(kept))");
+}
+
+TEST_F(LayersTest, AnElementKeepsItsSizeOnAScaledCanvasAndAMaskPublishesItsCorners) {
+  Run(R"(
+    attach(uiCanvas, UI.CanvasScaler).scaleFactor = 2
+    function element(x, y)
+      local rect = Velto.SceneObject("Icon", uiCanvas.transform):AddComponent(Velto.RectTransform)
+      rect.anchoredPosition = V2(x, y)
+      return rect.sceneObject
+    end
+    scaled, unscaled = element(10, 20), element(10, 20)
+    mask = box(canvas, WHITE, 20, 10, 60, 30)
+  )");
+  Add<KeepOriginSize>("scaled");
+  Add<KeepOriginSize>("unscaled").CanvasPathInHierarchy = "UI/BGCanvas";
+  Add<UICutMask>("mask.sceneObject");
+  Frames(2);
+  Run(R"(
+    expectNear(scaled.transform.localScale, V3(0.5, 0.5, 1))
+    expectNear(scaled.transform.anchoredPosition, V2(5, 10))
+    expectNear(unscaled.transform.localScale, V3(1, 1, 1))
+    expectNear(unscaled.transform.anchoredPosition, V2(10, 20))
+  )");
+  using velto::Shader;
+  EXPECT_EQ(Shader::GetGlobalFloat("_CornerMinX"), 20);
+  EXPECT_EQ(Shader::GetGlobalFloat("_CornerMinY"), 10);
+  EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxX"), 80);
+  EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxY"), 40);
+}
+
+}  // namespace
