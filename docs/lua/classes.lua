@@ -116,6 +116,7 @@ Velto.Task = {}
 ---@class Velto.Time
 ---@field time number # (static) (read only)
 ---@field deltaTime number # (static) (read only)
+---@field fixedTime number # (static) (read only) The game time of the last physics step, also outside the steps.
 ---@field unscaledTime number # (static) (read only)
 ---@field unscaledDeltaTime number # (static) (read only)
 ---@field timeSinceSceneLoad number # (static) (read only)
@@ -3672,6 +3673,37 @@ UIButtonClickEx = {}
 
 ---@class UIButtonClickExGuide : UIButtonClickExGuideComponent
 UIButtonClickExGuide = {}
+
+---@enum UIGestureType
+UIGestureType = {
+  None = 0,
+  Slip = 1,
+  Flexible = 2,
+  Down = 3,
+  Up = 4,
+  Move = 5,
+  Click = 6,
+  Hold = 7,
+  ForceTouch = 8,
+  All = 10,
+}
+
+---@class UIGestureEvent : Velto.Shared
+---@field type UIGestureType
+---@field startPosition Velto.Vector2 # In screen pixels.
+---@field endPosition Velto.Vector2
+---@field timeLength number # Seconds from the gesture's start to this frame.
+---@field flexDelta number # The last pinch's change, kept for the other kinds.
+---@field rayCast Velto.SceneObject # The front-most UI element at the end position.
+---@overload fun(): UIGestureEvent
+UIGestureEvent = {}
+
+---Hands taps, swipes, holds, pinches and hard presses to the listeners whose rectangle holds the point where each started.
+---@class UIGestureControl : Velto.ScriptBehaviour
+---@field AddHandler fun(self: UIGestureControl, rect: Velto.RectTransform, type: UIGestureType, callback?: (fun(a: UIGestureEvent))): integer # Gives the rectangle's object a box collider of its size, and returns the listener's id, from 1001 on.
+---@field RemoveHandler fun(self: UIGestureControl, id: integer)
+---@field AddIgnore fun(self: UIGestureControl, target?: any) # A gesture that starts on this box collider or rectangle reaches no listener. Any other value is ignored.
+UIGestureControl = {}
 
 ---A long list shown with a few recycled cards. Data indices start at 1.
 ---@class ScrollPool : Velto.ScriptBehaviour

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/controls/TouchPlane.h"
+#include "battle/controls/ControlParts.h"
 #include "velto/physics/BoxCollider.h"
 
 // A touch pad that gives any direction, for scenes outside battle. Scripts poll it.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/controls/TouchPlane.h"
+#include "battle/controls/ControlParts.h"
 #include "velto/physics/BoxCollider.h"
 
 // What the attack and block buttons share: an area of half the screen that any number of fingers

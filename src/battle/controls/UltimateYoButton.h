@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "battle/controls/TouchPlane.h"
+#include "battle/controls/ControlParts.h"
 #include "battle/controls/YoDataObject.h"
 #include "velto/core/Callback.h"
 

@@ -22,6 +22,7 @@
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
+#include "ui/gesture/GestureClasses.h"
 #include "ui/input/InputClasses.h"
 #include "ui/layers/LayerClasses.h"
 #include "ui/list/ListClasses.h"
@@ -49,6 +50,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddTweenClasses(list);
     AddTextClasses(list);
     AddInputClasses(list);
+    AddGestureClasses(list);
     AddListClasses(list);
     AddScrollClasses(list);
     AddPlacementClasses(list);

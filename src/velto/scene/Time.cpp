@@ -23,6 +23,8 @@ Time::State Time::state_;
 void Time::Describe(Class<Time>& c) {
   c.StaticProperty("time", &GetTime)
       .StaticProperty("deltaTime", &GetDeltaTime)
+      .StaticProperty("fixedTime", &GetFixedTime)
+      .Doc("The game time of the last physics step, also outside the steps.")
       .StaticProperty("unscaledTime", &GetUnscaledTime)
       .StaticProperty("unscaledDeltaTime", &GetUnscaledDeltaTime)
       .StaticProperty("timeSinceSceneLoad", &GetTimeSinceSceneLoad)

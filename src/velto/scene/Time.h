@@ -17,6 +17,8 @@ class Time {
   static float GetUnscaledTime() { return static_cast<float>(state_.unscaledTime); }
   static double GetPreciseUnscaledTime() { return state_.unscaledTime; }
   static float GetUnscaledDeltaTime() { return state_.unscaledDelta; }
+  // The game time of the last physics step, also outside the steps; never later than the time.
+  static float GetFixedTime() { return static_cast<float>(state_.physicsTime); }
   static float GetTimeSinceSceneLoad() {
     return static_cast<float>(GetPreciseTime() - state_.sceneLoadTime);
   }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "velto/graphics/Camera.h"
 #include "velto/scene/SceneObject.h"
 
-// The plane in front of the UI camera on which touches meet the controls' colliders.
+// The plane in front of the UI camera on which touches meet the colliders of touch controls.
 struct TouchPlane {
   // These raise an Error that names what is missing.
   static velto::Camera& FindCamera();
@@ -23,13 +21,3 @@ struct TouchPlane {
   float distance = 100;
   velto::Handle<velto::SceneObject> canvas;
 };
-
-// A part of a control: the component of this child, or of the control's own object for no name.
-// Raises an Error that names what is missing.
-velto::Component& RequirePart(const velto::Component& control, std::string_view child,
-                              const velto::ClassInfo& partClass);
-
-template <class T>
-T& RequirePart(const velto::Component& control, std::string_view child = {}) {
-  return static_cast<T&>(RequirePart(control, child, velto::ClassOf<T>()));
-}
