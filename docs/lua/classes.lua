@@ -3821,6 +3821,72 @@ UIDepth = {}
 ---@field Refresh fun(self: UISoftClip)
 UISoftClip = {}
 
+---The settings of one part of a window's transition, which the scripts play.
+---@class WinAction : Velto.ScriptBehaviour
+---@field duration number
+---@field delay number
+---@field eOpenRule SHOW_OPEN_RULE
+---@field tfTrigger Velto.Transform
+---@field isFrom boolean
+---@field GetActionType fun(self: WinAction): ACTION_TYPE
+---@field SetActionType fun(self: WinAction, type: ACTION_TYPE)
+WinAction = {}
+
+---@class FadeWinAction : WinAction
+---@field isSetActive boolean
+---@field RevertFade fun(self: FadeWinAction)
+FadeWinAction = {}
+
+---@enum ACTION_TYPE
+ACTION_TYPE = {
+  NONE = 0,
+  SCALE = 1,
+  POSITION = 2,
+  ROTATION = 3,
+  FADE = 4,
+}
+
+---@enum DIRECTION_TYPE
+DIRECTION_TYPE = {
+  NONE = 0,
+  LEFT = 1,
+  RIGHT = 2,
+  UP = 3,
+  BOTTOM = 4,
+}
+
+---@enum SHOW_OPEN_RULE
+SHOW_OPEN_RULE = {
+  ALL = 0,
+  ONLYSTART = 1,
+  ONLYEND = 2,
+  TRIGGER = 3,
+  ONEEND = 4,
+}
+
+---@class GroupWinAction : Velto.ScriptBehaviour
+---@field winGroupList WinAction[]
+---@field initWinAction fun(group?: GroupWinAction, revert: boolean)
+---@field matchScreenPos fun(action?: PositionWinAction, x: number, y: number)
+GroupWinAction = {}
+
+---@class PositionWinAction : WinAction
+---@field eDirType DIRECTION_TYPE
+---@field fixedWidth integer
+---@field fixedHeight integer
+---@field RevertPosition fun(self: PositionWinAction)
+---@field matchScreen fun(self: PositionWinAction, x: number, y: number)
+PositionWinAction = {}
+
+---@class RotationWinAction : WinAction
+---@field degree number
+RotationWinAction = {}
+
+---@class ScaleWinAction : WinAction
+---@field scaleTo number[]
+---@field durationTo number[]
+ScaleWinAction = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)

@@ -29,6 +29,7 @@
 #include "ui/placement/PlacementClasses.h"
 #include "ui/scroll/ScrollClasses.h"
 #include "ui/text/TextClasses.h"
+#include "ui/transitions/TransitionClasses.h"
 #include "ui/tween/TweenClasses.h"
 #include "velto/lua/LuaClasses.h"
 
@@ -55,6 +56,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddScrollClasses(list);
     AddPlacementClasses(list);
     AddLayerClasses(list);
+    AddTransitionClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);
