@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "PlayerOptions.h"
 #include "publishing/LocalServices.h"
@@ -66,7 +67,10 @@ void Play(PlayerOptions& options) {
   BuildSettings settings = BuildSettings::Load();
   if (!options.versionUrl.empty()) settings.versionUrl = options.versionUrl;
   settings.Apply();
-  SceneManager::LoadScene("Launch");
+  if (!SceneManager::HasScene(options.scene)) {
+    throw std::runtime_error("--scene: there is no scene \"" + options.scene + "\"");
+  }
+  SceneManager::LoadScene(options.scene);
   int framesUnanswered = 0;
   engine.Run([&] {
     if (!Window::IsVisible()) EndAtUnansweredDialog(framesUnanswered);

@@ -94,6 +94,10 @@ std::optional<int> PlayerOptions::Parse(int argc, char** argv) {
                  "What the microphone hears, paced like the game; without it, no microphone")
       ->option_text("FILE")
       ->check(CLI::ExistingFile);
+  app.add_option("--scene", scene, "Start from this first scene instead of the usual one")
+      ->option_text("NAME");
+  app.add_flag("--scene-view", engine.sceneView,
+               "Also draw what the level-design components draw in an editor's scene view");
   AddChoice(app, "--platform", kPlatforms, engine.platform,
             "What the device is; android by default");
   AddChoice(app, "--network", kNetworks, engine.network,

@@ -13,5 +13,6 @@ struct PlayerOptions {
   std::string game;  // an absolute path
   std::optional<int> frames;
   std::string versionUrl;
+  std::string scene = "Launch";  // the first scene
   velto::EngineOptions engine;
 };

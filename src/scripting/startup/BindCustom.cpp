@@ -10,8 +10,7 @@
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/projectile/ProjectileClasses.h"
 #include "battle/stage/StageClasses.h"
-#include "debug/ProfilerSample.h"
-#include "debug/TextProfiler.h"
+#include "debug/DebugClasses.h"
 #include "net/NetClasses.h"
 #include "platform/PhoneUtility.h"
 #include "render/animators/MaterialAnimatorClasses.h"
@@ -64,7 +63,8 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddCameraClasses(list);
     AddControlClasses(list);
     AddSoundClasses(list);
-    list.Script<PhoneUtility, ProfilerSample>().Stored<TextProfiler>();
+    AddDebugClasses(list);
+    list.Script<PhoneUtility>();
 
     velto::lua::AddLanguageClasses(list);
     return list;

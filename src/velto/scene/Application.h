@@ -19,6 +19,7 @@ struct EngineOptions {
   std::string title = "Velto";
   bool headless = true;    // no window and no sound device; it still draws and mixes
   bool fixedStep = false;  // every frame is exactly one frame period of game time
+  bool sceneView = false;  // also draw the scene view, as an editor would
   int width = 1280;
   int height = 720;
   std::string screenshotFile;  // where the last frame is saved; may be empty, as may the next two
