@@ -3575,6 +3575,26 @@ TextStyleComponent = {}
 ---@class TextStyle : TextStyleComponent
 TextStyle = {}
 
+---A picture object of a rich text.
+---@class ImageExtension : Velto.Shared
+---@field sceneObject Velto.SceneObject # (read only)
+---@field spriteName string # (write only) A cached picture shows at once, another once it is loaded from "UISprites/UI/".
+---@field SetRatioSize fun(self: ImageExtension, width: number, height: number) # One and a half times the size given.
+ImageExtension = {}
+
+---A UI text with pictures inside it. Set `richText`, where ≙name≙ or ≙name,offsetY≙ is a picture and ≙≙ a ≙; every rebuild overwrites `text` with its decoded form.
+---@class RichTextComponent : Velto.UI.Text
+---@field cacheImages table<string, Velto.SpriteRenderer> # (static) Reading gives a copy; writing replaces them all.
+---@field images ImageExtension[]
+---@field richText string
+---@field AddCacheImage fun(key: string, img: Velto.SpriteRenderer) # A second picture of one name is an error.
+---@field GetCacheImage fun(key: string): Velto.SpriteRenderer
+---@field DecodePic fun(self: RichTextComponent, s: string): string
+RichTextComponent = {}
+
+---@class RichText : RichTextComponent
+RichText = {}
+
 ---@enum BtnEventType
 BtnEventType = {
   down = 0,
@@ -4336,6 +4356,13 @@ VoiceObject = {}
 ---@field CloseRealtimeSpeaker fun()
 VoiceAgent = {}
 
+---Brackets a section for a profiler. None is attached, so the pair measures nothing.
+---@class ProfilerSample : Velto.Shared
+---@field BeginSample fun(name?: string)
+---@field EndSample fun()
+---@overload fun(): ProfilerSample
+ProfilerSample = {}
+
 ---Small services of the device. Off Android each gives a fixed value or does nothing.
 ---@class PhoneUtility
 ---@field DeviceUDID fun(): string
@@ -4351,13 +4378,6 @@ VoiceAgent = {}
 ---@field IsARKitWorldTrackingSessionSupported fun(): boolean
 ---@field IsARKitSessionSupported fun(): boolean
 PhoneUtility = {}
-
----Brackets a section for a profiler. None is attached, so the pair measures nothing.
----@class ProfilerSample : Velto.Shared
----@field BeginSample fun(name?: string)
----@field EndSample fun()
----@overload fun(): ProfilerSample
-ProfilerSample = {}
 
 ---A list of 32-bit integers, indexed from 0.
 ---@class ListInt : Velto.Shared
