@@ -3907,6 +3907,25 @@ RotationWinAction = {}
 ---@field durationTo number[]
 ScaleWinAction = {}
 
+---@class DelayActive : Velto.ScriptBehaviour
+---@field isDone boolean
+---@field GenDelayActive fun(self: DelayActive) # For templates: takes the direct children in order and deactivates them.
+DelayActive = {}
+
+---@class Rotate : Velto.ScriptBehaviour
+---@field Target Velto.Transform
+---@field enabled boolean # Its own switch; it turns only while this and the component are on.
+---@field RotationFactor number
+---@field x boolean
+---@field y boolean
+---@field z boolean
+---@field local boolean
+Rotate = {}
+
+---@class MainLineMaskFlash : Velto.ScriptBehaviour
+---@field UVs Velto.Vector4 # Left, bottom, right, top.
+MainLineMaskFlash = {}
+
 ---Knows everything that collides in a battle, and runs the collision pass.
 ---@class BoxesManager : Velto.Shared
 ---@field Instance BoxesManager # (static) (read only)

@@ -21,6 +21,7 @@
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
+#include "ui/effects/EffectClasses.h"
 #include "ui/gesture/GestureClasses.h"
 #include "ui/input/InputClasses.h"
 #include "ui/layers/LayerClasses.h"
@@ -56,6 +57,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddPlacementClasses(list);
     AddLayerClasses(list);
     AddTransitionClasses(list);
+    AddUIEffectClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);

@@ -1,0 +1,189 @@
+#include "support/TestFiles.h"
+#include "ui/effects/UIEffects.h"
+#include "velto/graphics/Graphics.h"
+#include "velto/scene/Time.h"
+#include "velto/ui/UITest.h"
+
+namespace {
+
+using velto::Handle;
+using velto::PropertyId;
+using velto::SceneObject;
+
+class EffectsTest : public UITest {
+ protected:
+  template <class T>
+  T& Add(std::string_view object) {
+    return Eval<Handle<SceneObject>>(object)->AddComponent<T>();
+  }
+
+  // Runs frames until so many seconds of game time have passed since `since`.
+  void Until(double since, double seconds) {
+    while (velto::Time::GetPreciseTime() - since < seconds - 1e-6) Frames();
+  }
+};
+
+TEST_F(EffectsTest, DelayedChildrenComeBackOnceAfterTheLatestEnabling) {
+  Run(R"(
+    holder = Velto.SceneObject("Holder")
+    for i = 1, 2 do Velto.SceneObject("Child", holder.transform) end
+    function shown() return holder.transform:GetChild(1).sceneObject.activeSelf end
+  )");
+  auto& delay = Add<Delay>("holder");
+  delay.delayTime = 0.5f;
+  delay.SetEnabled(false);
+  delay.SetEnabled(true);
+  const double start = velto::Time::GetPreciseTime();
+  EXPECT_FALSE(Eval<bool>("shown()"));
+  Until(start, 0.3);
+  delay.SetEnabled(false);
+  delay.SetEnabled(true);
+  Until(start, 0.6);
+  EXPECT_FALSE(Eval<bool>("shown()"));
+  Until(start, 0.85);
+  EXPECT_TRUE(Eval<bool>("shown()"));
+}
+
+TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
+  Run(R"(
+    local holder = Velto.SceneObject("Holder")
+    for i = 1, 3 do Velto.SceneObject("Child" .. i, holder.transform) end
+    activator = holder:AddComponent(DelayActive)
+    activator:GenDelayActive()
+    function count()
+      local active = 0
+      for i = 0, 2 do if holder.transform:GetChild(i).sceneObject.activeSelf then active = active + 1 end end
+      return active
+    end
+    local texture = Velto.Texture2D(8, 8)
+    sprites = {}
+    for i = 1, 4 do sprites[i] = Velto.Sprite.Create(texture, Velto.Rect(0, 0, i, i)) end
+    picture = add(UI.Image, canvas, 0, 0, 10, 10)
+    function shownFrame()
+      for i, sprite in ipairs(sprites) do if picture.sprite == sprite then return i - 1 end end
+      return -1
+    end
+  )");
+  for (const char* expected : {"1 false", "2 false", "3 false", "3 true"}) {
+    Frames();
+    EXPECT_EQ(Eval<std::string>("count() .. ' ' .. tostring(activator.isDone)"), expected);
+  }
+
+  auto& animation = Add<UIImageAnima>("picture.sceneObject");
+  for (int i = 1; i <= 4; ++i) {
+    animation.SpriteFrames.push_back(
+        Eval<velto::Ref<velto::Sprite>>(velto::Format("sprites[{0}]", i)));
+  }
+  Frames();  // its first frame, which does not play without AutoPlay
+  const auto play = [&](int steps) {
+    std::vector<int> shown;
+    for (int frame = 0; frame < steps * 20 && animation.IsPlaying; ++frame) {
+      Frames();
+      const int now = Eval<int>("shownFrame()");
+      if (shown.empty() || shown.back() != now) shown.push_back(now);
+    }
+    return shown;
+  };
+  animation.Stop();
+  animation.Play();
+  EXPECT_THAT(play(4), testing::ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(animation.mCurFrame, 4);
+  animation.Play();
+  EXPECT_THAT(play(1), testing::ElementsAre(3));
+  EXPECT_FALSE(animation.IsPlaying);
+  animation.PlayReverse();
+  EXPECT_THAT(play(4), testing::ElementsAre(3, 2, 1, 0));
+  EXPECT_EQ(animation.mCurFrame, -1);
+  animation.Rewind();
+  EXPECT_EQ(Eval<int>("shownFrame()"), 0);
+  EXPECT_EQ(Eval<float>("picture.transform.sizeDelta.x"), 1);  // the sprite's own size
+  animation.SetSprite(9);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no frame 9")));
+}
+
+TEST_F(EffectsTest, MaterialsSweepTheirTexturesAndLearnTheSpritesInnerRectangle) {
+  Run(R"(
+    material = Velto.Material(Velto.Shader.Find("Velto/UI/Plain"))
+    flow = add(UI.Image, canvas, 0, 0, 10, 10)
+    flow.material = material
+    odd = add(UI.Text, canvas, 0, 0, 10, 10)
+    odd.material = Velto.Material(Velto.Shader.Find("Velto/UI/Plain"))
+    local texture = Velto.Texture2D(100, 100)
+    flash = add(UI.Image, canvas, 0, 0, 80, 40)
+    flash.sprite = Velto.Sprite.Create(texture, nil, nil, nil, Velto.Vector4(10, 20, 30, 40))
+    flash.material = Velto.Material(Velto.Shader.Find("Velto/UI/Plain"))
+    attach(flash, MainLineMaskFlash)
+  )");
+  auto& sweep = Add<UIAniOnce>("flow.sceneObject");
+  sweep.USpeed = 0.5f;
+  sweep.UOff = 0.25f;
+  sweep.alpha_curve = velto::AnimationCurve::Linear(0, 0, 4, 1);
+  auto& mask = Add<UiAniRawMask>("flow.sceneObject");
+  Add<UiAniRawMask>("odd.sceneObject");
+  const double start = velto::Time::GetPreciseTime();
+  Until(start, 3);
+  auto* material = Eval<velto::Ref<velto::Material>>("material").Get();
+  const velto::Vector4 sweepTiling = material->GetVector(PropertyId("_FlowlightTex").GetTiling());
+  EXPECT_FLOAT_EQ(sweepTiling.z, 1.25f);  // stopped after one width
+  EXPECT_NEAR(material->GetFloat("_Power"), 0.75f, 0.02f);
+  EXPECT_NEAR(mask._uvOffsets.x, 3 * 0.005f, 0.001f);
+  EXPECT_NEAR(material->GetVector(PropertyId("_MaskTex").GetTiling()).z, mask._uvOffsets.x, 1e-6f);
+  Run(R"(
+    expectNear(odd.material:GetVector("_MaskTex_ST"), Velto.Vector4(0, 0, 0, 0))  -- not a plain picture
+    local flashing = flash:GetComponent(MainLineMaskFlash)
+    expectNear(flashing.UVs, Velto.Vector4(0.1, 0.2, 0.7, 0.6))
+    expectNear(flash.material:GetVector("_UVScaleOffset"), Velto.Vector4(0.1, 0.2, 0.7, 0.6))
+    expectNear(flash.material:GetFloat("_Ratio"), 2)
+  )");
+}
+
+TEST_F(EffectsTest, AnObjectOrbitsItsTargetWhileBothSwitchesAreOn) {
+  Run(R"(
+    local pivot = Velto.SceneObject("Pivot")
+    pivot.transform.position = V3(1, 2, 3)
+    moon = Velto.SceneObject("Moon")
+    moon.transform.position = V3(3, 2, 3)
+    orbit = moon:AddComponent(Rotate)
+    orbit.Target = pivot.transform
+    function angle()
+      local p = moon.transform.position
+      return math.deg(math.atan2(-(p.z - 3), p.x - 1)), p.y
+    end
+  )");
+  const double start = velto::Time::GetPreciseTime();
+  Until(start, 2);
+  Run(R"(
+    local degrees, height = angle()
+    expectNear(degrees, 10, 0.2)
+    expectNear(height, 2)
+    orbit.enabled = false
+  )");
+  Frames(10);
+  Run(R"(
+    expectNear(angle(), 10, 0.2)
+  )");
+}
+
+TEST_F(EffectsTest, TheUICameraMixesInWhatThePlayerCameraSees) {
+  AddResources({{"shaders/QV/Hero/ToUIBlend.shader", R"(
+    texture _MainTex white
+    texture _BlendTex black
+    @pass
+    depthwrite off
+    cull Off
+    @fragment
+    void main() { fragColor = mix(texture(_MainTex, vUv), texture(_BlendTex, vUv), 0.5); }
+  )"}});
+  Run(R"(
+    local player = Velto.SceneObject("PlayerCamera"):AddComponent(Velto.Camera)
+    player.backgroundColor, player.depth = Color(1, 0, 0, 1), -5
+    camera.backgroundColor = Color(0, 0, 1, 1)
+  )");
+  Add<UiBlend>("camera.sceneObject");
+  Frames(2);
+  const velto::Color mixed = velto::Graphics::CaptureScreen()->GetPixel(100, 50);
+  EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
+  EXPECT_NEAR(mixed.b, 0.5f, 0.02f);
+}
+
+}  // namespace
