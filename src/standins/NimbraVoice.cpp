@@ -585,6 +585,11 @@ int NimbraVoice_SetMode(int mode) {
   if (!library.initialised) return kNeedInit;
   if (mode < kRealTime || mode > 4) return kInvalidParameter;
   if (library.recording) return kModeError;
+  // Out of the rooms' mode the room microphone closes, so that a recording can have it.
+  if (mode != kRealTime && library.micOpen) {
+    Microphone::Stop();
+    library.micOpen = false;
+  }
   library.mode = mode;
   return kSuccess;
 }
@@ -595,8 +600,9 @@ int NimbraVoice_Poll(char* buffer, int length) {
   const std::lock_guard lock(library.mutex);
   if (library.notices.empty()) return kNoNotice;
   const std::string record = Serialise(library.notices.front());
-  if (record.size() > static_cast<std::size_t>(length)) return kBufferTooSmall;
   library.notices.pop_front();
+  // Said once, so that one notice too large for the buffer does not hold back all the others.
+  if (record.size() > static_cast<std::size_t>(length)) return kBufferTooSmall;
   std::memcpy(buffer, record.data(), record.size());
   return kSuccess;
 }

@@ -270,6 +270,9 @@ TEST_F(VoiceTest, MembersOfATeamRoomHearEachOtherAndSeeWhoSpeaks) {
   Run("VoiceAgent.LeaveRoom('team1')");
   WaitFor("#events >= 4");
   EXPECT_EQ(Eval<std::string>("events[4]"), "QuitRoomComplete 1");
+  // Out of the room, the microphone is the messages' again.
+  EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), 0);
+  Run("VoiceAgent.RecordCancel()");
   Input::Inject("focus off");
   Frames(1);
   EXPECT_EQ(Eval<std::string>("events[5]"), "OnApplicationFocus False");
