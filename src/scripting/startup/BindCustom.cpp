@@ -21,6 +21,7 @@
 #include "scripting/core/ScriptingCoreClasses.h"
 #include "scripting/maps/MapClasses.h"
 #include "scripting/startup/StartupClasses.h"
+#include "ui/chart/ChartClasses.h"
 #include "ui/effects/EffectClasses.h"
 #include "ui/gesture/GestureClasses.h"
 #include "ui/input/InputClasses.h"
@@ -58,6 +59,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddLayerClasses(list);
     AddTransitionClasses(list);
     AddUIEffectClasses(list);
+    AddChartClasses(list);
     AddCollisionClasses(list);
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);
