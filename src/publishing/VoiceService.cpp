@@ -19,7 +19,6 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kBadRequest = 400;
 constexpr std::size_t kIdLength = 32;
-constexpr std::size_t kLongestRoomName = 64;
 // Speech is heard where any 20 ms of the message lies above -40 dBFS.
 constexpr double kSpeechWindowSeconds = 0.02;
 constexpr double kSpeechLevel = 0.01;
@@ -42,18 +41,6 @@ std::string RandomHex(std::size_t digits) {
   while (hex.size() < digits) hex += Format("{0:x16}", random());
   hex.resize(digits);
   return hex;
-}
-
-bool IsFileId(std::string_view id) {
-  return id.size() == kIdLength &&
-         id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-bool IsRoomName(std::string_view name) {
-  constexpr std::string_view kAllowed =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-  return !name.empty() && name.size() <= kLongestRoomName &&
-         name.find_first_not_of(kAllowed) == std::string_view::npos;
 }
 
 bool HasSpeech(const Sound& sound) {
@@ -139,7 +126,8 @@ void VoiceService::AnswerUpload(const httplib::Request& request, httplib::Respon
 }
 
 void VoiceService::AnswerFile(const std::string& id, httplib::Response& response) {
-  const std::optional<Bytes> file = IsFileId(id) ? ReadFile(JoinPath(folder_, id)) : std::nullopt;
+  const std::optional<Bytes> file =
+      voice_wire::IsFileId(id) ? ReadFile(JoinPath(folder_, id)) : std::nullopt;
   if (!file) {
     response.status = kNotFound;
     return;
@@ -149,7 +137,8 @@ void VoiceService::AnswerFile(const std::string& id, httplib::Response& response
 
 void VoiceService::AnswerSpeech(const std::string& id, const httplib::Request& request,
                                 httplib::Response& response) {
-  const std::optional<Bytes> file = IsFileId(id) ? ReadFile(JoinPath(folder_, id)) : std::nullopt;
+  const std::optional<Bytes> file =
+      voice_wire::IsFileId(id) ? ReadFile(JoinPath(folder_, id)) : std::nullopt;
   if (!file) {
     response.status = kNotFound;
     return;
@@ -187,7 +176,8 @@ void VoiceService::Relay() {
 
 void VoiceService::Join(const voice_wire::Datagram& datagram, const sockaddr_in& from) {
   voice_wire::Datagram answer{.kind = voice_wire::Kind::Refused, .room = datagram.room};
-  if (datagram.appId == app_.id && datagram.appKey == app_.key && IsRoomName(datagram.room)) {
+  if (datagram.appId == app_.id && datagram.appKey == app_.key &&
+      voice_wire::IsRoomName(datagram.room)) {
     Room& room = rooms_[datagram.room];
     // A join that is asked again, because the answer got lost, gets the same answer.
     auto member = std::find_if(room.members.begin(), room.members.end(), [&](const auto& entry) {

@@ -84,10 +84,8 @@ constexpr int kDefaultMaxMessageMs = 60'000;
 constexpr int kLongestMessageMs = 60'000;
 constexpr unsigned kSetMaxMessageCommand = 6100;
 constexpr int kFullSpeakerVolume = 300;
-constexpr std::size_t kLongestRoomName = 64;
 constexpr int kRoomIndexShift = 28;
 constexpr int kMostRooms = 16;
-constexpr std::size_t kFileIdLength = 32;
 // Somebody speaks who was above -40 dBFS in the last 300 ms.
 constexpr double kSpeakingLevel = 0.01;
 constexpr double kSpeakingSeconds = 0.3;
@@ -122,18 +120,6 @@ struct Room {
 };
 
 double Now() { return Time::GetPreciseUnscaledTime(); }
-
-bool IsFileId(std::string_view id) {
-  return id.size() == kFileIdLength &&
-         id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-bool IsRoomName(std::string_view name) {
-  constexpr std::string_view kAllowed =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-  return !name.empty() && name.size() <= kLongestRoomName &&
-         name.find_first_not_of(kAllowed) == std::string_view::npos;
-}
 
 double LevelOf(std::span<const std::int16_t> samples) {
   double sum = 0;
@@ -498,7 +484,7 @@ int Join(const char* roomName, int msTimeout) {
   if (!library.initialised) return kNeedInit;
   if (library.mode != kRealTime) return kRealTimeStateError;
   const std::string name = Text(roomName);
-  if (!IsRoomName(name)) return kInvalidParameter;
+  if (!voice_wire::IsRoomName(name)) return kInvalidParameter;
   const bool inOne = !library.rooms.empty();
   const bool inThis = std::ranges::find(library.rooms, name, &Room::name) != library.rooms.end();
   if (inThis || (inOne && !library.multiRoom) || library.rooms.size() >= kMostRooms) {
@@ -516,7 +502,7 @@ int RequestKey(int msTimeout) {
   options.headers = {
       {"X-App-Id", library.appId}, {"X-App-Key", library.appKey}, {"X-Open-Id", library.openId}};
   library.Ask(std::move(options), msTimeout, [](const TransferResult& result) {
-    if (result.IsSuccess() && IsFileId(AsText(result.body))) {
+    if (result.IsSuccess() && voice_wire::IsFileId(AsText(result.body))) {
       const std::lock_guard lock(library.mutex);
       library.key = std::string(AsText(result.body));
     }
@@ -531,7 +517,7 @@ int RequestKey(int msTimeout) {
 int RequestSpeech(const char* fileID, int language, int msTimeout) {
   if (!library.initialised) return kNeedInit;
   const std::string id = Text(fileID);
-  if (!IsFileId(id)) return kInvalidParameter;
+  if (!voice_wire::IsFileId(id)) return kInvalidParameter;
   if (library.GetKey().empty()) return kNeedKey;
   TransferOptions options{.url =
                               library.ServiceUrl(Format("speech/{0}?language={1}", id, language))};
@@ -761,7 +747,7 @@ int NimbraVoice_UploadRecordedFile(const char* filePath, int msTimeout, int /*bP
   options.headers.emplace_back("Content-Type", "audio/wav");
   library.Ask(std::move(options), msTimeout, [path](const TransferResult& result) {
     const std::string id(AsText(result.body));
-    const bool done = result.IsSuccess() && IsFileId(id);
+    const bool done = result.IsSuccess() && voice_wire::IsFileId(id);
     return PendingNotice{.what = kUploaded,
                          .intArg1 = done ? kUploadDone : kUploadFailed,
                          .text = path,
@@ -776,7 +762,7 @@ int NimbraVoice_DownloadRecordedFile(const char* fileID, const char* downloadFil
   const std::string id = Text(fileID);
   const std::string path = Text(downloadFilePath);
   if (path.empty()) return kPathError;
-  if (!IsFileId(id)) return kInvalidParameter;
+  if (!voice_wire::IsFileId(id)) return kInvalidParameter;
   if (library.GetKey().empty()) return kNeedKey;
   TransferOptions options{.url = library.ServiceUrl("file/" + id), .file = path};
   options.headers = library.Credentials();

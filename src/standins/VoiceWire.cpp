@@ -87,6 +87,19 @@ class Reader {
 
 }  // namespace
 
+bool IsFileId(std::string_view id) {
+  constexpr std::size_t kLength = 32;
+  return id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsRoomName(std::string_view name) {
+  constexpr std::size_t kLongest = 64;
+  constexpr std::string_view kAllowed =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+  return !name.empty() && name.size() <= kLongest &&
+         name.find_first_not_of(kAllowed) == std::string_view::npos;
+}
+
 Bytes Encode(const Datagram& datagram) {
   Writer out;
   out.Byte(static_cast<std::uint8_t>(datagram.kind));

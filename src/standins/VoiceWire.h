@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velto/core/Bytes.h"
@@ -41,6 +42,11 @@ struct Datagram {
   std::uint32_t sequence = 0;
   std::vector<std::int16_t> samples;
 };
+
+// The names that the library and the service both accept: a message's file id is 32 lower-case
+// hexadecimal digits, a room's name 1 to 64 of [A-Za-z0-9_-].
+bool IsFileId(std::string_view id);
+bool IsRoomName(std::string_view name);
 
 velto::Bytes Encode(const Datagram& datagram);
 // Nothing for a datagram that is malformed or of an unknown kind.

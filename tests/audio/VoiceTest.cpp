@@ -163,6 +163,24 @@ TEST_F(VoiceTest, ACallbackOfScriptsThatWereRestartedIsDroppedQuietly) {
   EXPECT_THAT(TakePrints(), IsEmpty());
 }
 
+TEST_F(VoiceTest, AServiceThatIsDownRefusesTheKeyAndSoEveryUpload) {
+  nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo("https://127.0.0.1:1/voice");
+  Run("VoiceAgent.Login('someone', 'pid', 'open-a')");
+  bool refused = false;
+  for (int i = 0; i < 1000 && !refused; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frames(1);
+    for (const std::string& line : TakeLog()) refused |= line.ends_with("refused, code:9");
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), 0);
+  Frames(10);
+  Run("VoiceAgent.RecordOver(function() print('called') end)");
+  Frames(10);
+  EXPECT_THAT(TakePrints(), IsEmpty());
+  EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr("UploadRecordedFile result:12292")));
+}
+
 TEST_F(VoiceTest, NothingIsRecordedOrSentBeforeTheLogin) {
   EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), nimbra_voice::NIMBRA_VOICE_NEED_INIT);
   Run("VoiceAgent.RecordOver(function() print('called') end)");
