@@ -98,6 +98,8 @@ class Packer {
 
   PackedGame Run() {
     Require(FolderExists(options_.builtinFolder), "Cannot find the folder \"builtin\"");
+    Require(FileExists(JoinPath(options_.gameFolder, "scripts/main.lua")),
+            "{0} is no game: it has no scripts/main.lua", options_.gameFolder);
     const std::vector folders = {options_.builtinFolder, JoinPath(options_.gameFolder, "assets")};
     TakeCacheLists(folders);
     const AssetLayout layout = AssetLayout::Plan(project_, folders);
@@ -178,8 +180,6 @@ class Packer {
   // A script is never in a pack: the pack's record in the index would hide its patch.
   void AddScripts() {
     const std::string folder = JoinPath(options_.gameFolder, "scripts");
-    Require(FileExists(JoinPath(folder, "main.lua")), "{0} is no game: it has no scripts/main.lua",
-            options_.gameFolder);
     LuaBigFileBufferAsset store;
     for (const std::string& path : AssetLayout::ListVisibleFiles(folder)) {
       if (!path.ends_with(kScriptExtension)) continue;
