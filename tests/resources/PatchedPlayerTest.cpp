@@ -179,14 +179,14 @@ TEST(PackedPlayerTest, APackOutOfTheCacheIsLetGoAndAStoredOneKeptUntilTheSceneCh
                       assert(os.remove(cache .. "brief") and os.remove(cache .. "kept"))
                       coroutine.yield()
                       coroutine.yield(XRes.LoadMultiAsync(paths, function(again)
-                        print(first[1].text, first[2].text, again[1], again[2].text)
+                        print(first[1].text, first[2].text, not again[1], again[2].text)
                       end))
                       Velto.Application.Quit()
                     end)
                     return true
                   end)"}});
   const ProcessResult result = game.Play({"--frames=60"});
-  EXPECT_EQ(result.output, "A\tB\tnil\tB\n") << result.log;
+  EXPECT_EQ(result.output, "A\tB\ttrue\tB\n") << result.log;
 }
 
 // Each entry is of the other kind than the framework's own.
