@@ -24,7 +24,7 @@ class LayersTest : public UITest {
       layers = {}
       for _, name in ipairs({"Low", "High"}) do
         local layer = Velto.SceneObject(name, uiCanvas.transform)
-        layer:AddComponent(Velto.RectTransform)
+        layer:AddComponent(Velto.RectTransform):Stretch()
         layer.tag = "UILayer"
         layers[name] = layer.transform
       end
@@ -89,6 +89,35 @@ TEST_F(LayersTest, TheWindowScriptChoosesTheOrderInTheLayersSortingLayer) {
       expectEqual({renderer.sortingLayerName, renderer.sortingOrder}, {"High", 3})
     end
   )");
+}
+
+// The window's script orders a red panel, a green model and a blue panel by their own orders.
+TEST_F(LayersTest, TheWindowScriptPutsAModelBetweenTwoPanels) {
+  Run(R"(
+    Velto.SceneObject.Find("UI/UICamera"):GetComponent(Velto.Camera).enabled = false
+    uiCanvas.renderMode, uiCanvas.camera, uiCanvas.planeDistance = Velto.RenderMode.Camera, camera, 10
+    attach(uiCanvas, UI.GraphicRaycaster)
+    local root = Velto.SceneObject("Window", layers.Low)
+    root:AddComponent(Velto.RectTransform):Stretch()
+    LuaComponent.Bind(root, {get_suit_depth = function(self, depth) return depth.order end}, {})
+    local function panel(color, x, width, order)
+      local image = box(root, color, x, 0, width, 100)
+      local depth = attach(image, UIDepthComponent)
+      depth.order = order
+    end
+    panel(BLUE, 100, 100, 3)
+    panel(RED, 0, 200, 1)
+    local model = Velto.Primitives.Create(Velto.PrimitiveType.Quad)
+    model.transform:SetParent(root.transform, false)
+    model.transform.position, model.transform.localScale = V3(0, 0, 5), V3(20, 20, 20)  -- canvas units
+    local material = Velto.Material(Velto.Shader.Find("Velto/UI/Plain"))
+    material.color = GREEN
+    model:GetComponent(Velto.MeshRenderer).material = material
+    local depth = model:AddComponent(UIDepthComponent)
+    depth.isUI, depth.order = false, 2
+  )");
+  Frames(2);
+  EXPECT_EQ(ColorsAt({{40, 50}, {92, 50}, {108, 50}, {160, 50}}), "RGBB");
 }
 
 TEST_F(LayersTest, AWindowsBackgroundsLiveOnTheBackgroundCanvasAndDieWithIt) {
