@@ -371,6 +371,9 @@ Velto.SceneManager = {}
 ---@field graphicsDeviceVersion string # (static) (read only)
 ---@field maxTextureSize integer # (static) (read only)
 ---@field supportsGyroscope boolean # (static) (read only)
+---@field supportsImageEffects boolean # (static) (read only)
+---@field supportsRenderTextures boolean # (static) (read only)
+---@field SupportsRenderTextureFormat fun(format: integer): boolean
 Velto.SystemInfo = {}
 
 ---The picture that the game draws. Input is given in its pixels, from the bottom left.
@@ -2531,6 +2534,96 @@ RenderSettingsBase = {}
 ---@field ApplyRenderSettingConfig fun(self: RenderSettingsInstance, applyNewConfig?: RenderSettingsConfigObject)
 ---@field ResetConfigToDefault fun(self: RenderSettingsInstance)
 RenderSettingsInstance = {}
+
+---Keeps its camera where another is, every frame.
+---@class CameraClone : Velto.ScriptBehaviour
+---@field origin Velto.Camera
+---@field clearFlags Velto.CameraClearFlags
+---@field cullingMask integer
+---@field depth integer
+---@field Sync fun(self: CameraClone)
+---@field SetCullingMask fun(self: CameraClone, mask: integer)
+CameraClone = {}
+
+---Mirrors its object's placement across the plane x = 0.
+---@class DoCamMirror : Velto.ScriptBehaviour
+---@field DoMirror fun(self: DoCamMirror)
+DoCamMirror = {}
+
+---A device's quality profile, or what one scene allows of it.
+---@class RenderLevelInfoObject : Velto.DataAsset
+---@field ProfileName string
+---@field ProfileId string
+---@field GlobalEnvirInfo RenderLevelInfoObject.EnvironmentInfo
+---@field scenesToIndex table<string, integer>
+---@field ePLATFORM_COUNT integer # (static) (read only)
+---@field eENVIRONMENT_COUNT integer # (static) (read only)
+---@field eMSAA_COUNT integer # (static) (read only)
+---@field eANISOTROPIC_COUNT integer # (static) (read only)
+---@field ePARTICLE_QUALITY_COUNT integer # (static) (read only)
+---@field ePOSTFX_QUALITY_COUNT integer # (static) (read only)
+---@field ePOSTFX_COUNT integer # (static) (read only)
+---@field eREFLECTION_QUALITY_COUNT integer # (static) (read only)
+---@field eBLEND_WEIGHTS_COUNT integer # (static) (read only)
+---@field eGLOBAL_QUALITY_COUNT integer # (static) (read only)
+---@field EnvironmentForScene fun(self: RenderLevelInfoObject, scene: string): integer
+---@overload fun(): RenderLevelInfoObject
+RenderLevelInfoObject = {}
+
+---A quality profile. Its qualities are the integers that RenderLevelInfoObject lists.
+---@class RenderLevelInfoObject.EnvironmentInfo : Velto.Shared
+---@field msaa integer # x1 1, x2 2, x4 4, x8 8; carried for the scripts.
+---@field lod integer # The global maximum shader LOD.
+---@field hiddenLayers integer
+---@field particleQuality integer # Off -1, Low 0, Med 1, High 2.
+---@field reflectionQuality integer # Off -1, Low 0, High 1.
+---@field reflectedIgnoreLayers integer
+---@field postFXQuality integer # Off -1, Low 0, High 1.
+---@field postFX integer[] # RadialBlur 1, Bloom 2, Warp 4, Depth 8, MotionBlur 16, in the order wanted.
+---@field blendWeights integer # OneBone 0, TwoBones 1, FourBones 4; carried for the scripts.
+---@field globalQualityLevel integer # Low 0, Med 1, High 2; applied only by RenderLevelManager.DataLoaded.
+---@field SetDefaults fun(self: RenderLevelInfoObject.EnvironmentInfo)
+---@field SetPostFX fun(self: RenderLevelInfoObject.EnvironmentInfo, effects: integer[])
+---@field SetEnumPostFX fun(self: RenderLevelInfoObject.EnvironmentInfo, effects: integer[])
+---@overload fun(): RenderLevelInfoObject.EnvironmentInfo
+RenderLevelInfoObject.EnvironmentInfo = {}
+
+---@class RenderLevelInfo : RenderLevelInfoObject
+RenderLevelInfo = {}
+
+---How expensive the current scene's rendering may be.
+---@class RenderLevelManager : Velto.Shared
+---@field Instance RenderLevelManager # (static) (read only)
+---@field profileName string # (static)
+---@field PostFXQuality integer # (static)
+---@field CurrentCamera Velto.Camera # (static)
+---@field msaaScale number # (static)
+---@field HiddenLayerMask integer # (read only)
+---@field CurrentScene string # (read only)
+---@field PerformanceInfo RenderLevelInfoObject # (read only)
+---@field ShaderLOD integer # (static) (read only)
+---@field ParticleQuality integer # (static)
+---@field DynamicLightsEnabled boolean # (static)
+---@field LimitFEAnimation boolean # (static)
+---@field IsLowMemoryDevice boolean # (static) (read only) True with 800 MB of memory or less.
+---@field Initialize fun(self: RenderLevelManager)
+---@field DataLoaded fun(self: RenderLevelManager, profile?: RenderLevelInfoObject.EnvironmentInfo)
+---@field DataLoaded fun(self: RenderLevelManager, anything?: Velto.Object) # Nil, or any object that is not a profile, stands for the default profile.
+---@field SceneLoaded fun(self: RenderLevelManager, scene?: string)
+---@field OnLoadScene fun(self: RenderLevelManager)
+---@field CurrentSceneWillUnload fun(self: RenderLevelManager)
+---@field ForceApplyEnviromentSettings fun(self: RenderLevelManager, profile?: RenderLevelInfoObject.EnvironmentInfo)
+---@field ForceApplyEnviromentSettings fun(self: RenderLevelManager, asset?: RenderLevelInfoObject)
+---@field ResetToDefaultEnviromentSettings fun(self: RenderLevelManager)
+---@field Update fun(self: RenderLevelManager, camera: Velto.Camera)
+---@field OnPreCull fun(self: RenderLevelManager)
+---@field GetPlatform fun(self: RenderLevelManager): integer
+---@field GetCurrentCamera fun(): Velto.Camera
+RenderLevelManager = {}
+
+---Composes the post effects after its camera has drawn.
+---@class RenderLevelManagerPostRenderTrigger : Velto.ScriptBehaviour
+RenderLevelManagerPostRenderTrigger = {}
 
 ---@enum ChapterObjectExpressionStyle
 ChapterObjectExpressionStyle = {

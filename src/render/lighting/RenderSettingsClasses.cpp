@@ -2,6 +2,7 @@
 
 #include "render/lighting/DynamicPointLightInstance.h"
 #include "render/lighting/DynamicPointLightManager.h"
+#include "render/lighting/MirrorReflectionManager.h"
 #include "render/lighting/RenderSettingsInstance.h"
 #include "render/lighting/RenderSettingsModifierObject.h"
 
@@ -10,5 +11,6 @@ void AddRenderSettingsClasses(velto::ClassList& list) {
       .Script<RenderSettingsBase, RenderSettingsInstance>()
       .Stored<RenderSettingsModifierObject, RenderSettingsModifier>()
       .Stored<DynamicPointLightInstance, DynamicPointLightWap>()
-      .Stored<DynamicPointLightManager, DynamicPointLightManagerWap>();
+      .Stored<DynamicPointLightManager, DynamicPointLightManagerWap>()
+      .Script<CameraClone, DoCamMirror>();
 }

@@ -1,25 +1,327 @@
 #include "render/post/PostEffectManager.h"
 
+#include <algorithm>
+
+#include "render/post/HeatDistortEffect.h"
+#include "render/post/ImageEffectSupport.h"
+#include "render/quality/RenderLevelInfoObject.h"
+#include "velto/core/Log.h"
+#include "velto/device/Screen.h"
+#include "velto/graphics/Camera.h"
+#include "velto/graphics/Graphics.h"
+#include "velto/graphics/Material.h"
+#include "velto/graphics/Shader.h"
+#include "velto/graphics/Texture2D.h"
+#include "velto/scene/LayerMask.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
 
 namespace {
 
+using Effect = RenderLevelInfoObject::ePOSTFX;
+using Quality = RenderLevelInfoObject::ePOSTFX_QUALITY;
+
 constexpr float kFirstStrength = 0.1f;
+constexpr float kNoBloomThreshold = 0.99f;
+constexpr int kDistortSizes[] = {512, 1024};  // by quality: Low, High
+constexpr int kBufferDepthBits = 24;
+constexpr int kMotionBlurDepthBits = 8;
+constexpr int kHighBloomPass = 1;
+constexpr int kLowBloomPass = 0;
+constexpr int kAccumulatePass = 0;
+constexpr int kMotionComposePass = 1;
+constexpr int kMotionBlurDepthBelowMain = 2;
+constexpr std::string_view kUberShaderPrefix = "QV/ImageEffect/";
+constexpr std::string_view kBloomBlurShader = "QV/ImageEffect/DownSampleAndBlurOnce";
+constexpr std::string_view kMotionBlurShader = "QV/ImageEffect/MotionBlur";
+
+const PropertyId kBloomThreshold("_BloomThreshhold");
+const PropertyId kScreenStep("_ScreenStep");
+const PropertyId kBloomIntensity("_BloomIntensity");
+const PropertyId kBloom("_Bloom");
+const PropertyId kBumpTexture("_BumpTex");
+const PropertyId kDistortIntensity("_DistortIntensity");
+const PropertyId kBumpAmount("_BumpAmt");
+const PropertyId kSampleDistance("_SampleDist");
+const PropertyId kSampleStrength("_SampleStrength");
+const PropertyId kScreenPosition("_ScrPos");
+const PropertyId kAccumulationWeight("_AccumOrig");
+const PropertyId kAccumulation("accumTexture");
+const PropertyId kMotionBlurred("_MotionBluredTex");
+
+Handle<PostEffectManager> instance;
+
+Ref<RenderTexture> MakeTexture(int width, int height, int depthBits, RenderTextureFormat format,
+                               const char* name) {
+  Ref<RenderTexture> texture = Make<RenderTexture>(width, height, depthBits, format);
+  texture->SetName(name);
+  return texture;
+}
+
+void Free(Ref<RenderTexture>& texture) {
+  if (texture) Destroy(texture.Get());
+  texture = nullptr;
+}
+
+void Free(Ref<Material>& material) {
+  if (material) Destroy(material.Get());
+  material = nullptr;
+}
 
 }  // namespace
 
 void PostEffectManager::Describe(Class<PostEffectManager>& c) { c.Base<ScriptBehaviour>(); }
 
 PostEffectManager& PostEffectManager::Instance() {
-  static Handle<PostEffectManager> instance;
   if (!instance) {
     SceneObject& holder = SceneObject::Create("PostEffectManager");
     holder.KeepAcrossLoads();
     instance = &holder.AddComponent<PostEffectManager>();
   }
   return *instance;
+}
+
+bool PostEffectManager::Has(int effect) const {
+  return std::ranges::find(_postEffects, effect) != _postEffects.end();
+}
+
+bool PostEffectManager::IsHigh() const { return _postQuality == Quality::High; }
+
+void PostEffectManager::Initial(int quality, const std::vector<int>& effects) {
+  if (!image_effects::IsSupported()) return;
+  if (quality <= Quality::Off || effects.empty()) return ReleaseBuffers();
+  if ((!_colorBufferTexture || !_depthBufferTexture) && !MakeBuffers()) return;
+  _postQuality = std::min<int>(quality, Quality::High);
+  _postEffects = effects;
+
+  _postEffectShaderName.clear();
+  if (Has(Effect::Bloom) || Has(Effect::Warp) || Has(Effect::RadialBlur)) {
+    _postEffectShaderName = std::string(kUberShaderPrefix);
+    if (Has(Effect::Bloom)) _postEffectShaderName += "bloom";
+    if (Has(Effect::Warp)) _postEffectShaderName += "distort";
+    if (Has(Effect::RadialBlur)) _postEffectShaderName += "blur";
+  }
+  if (Has(Effect::MotionBlur)) SetUpMotionBlur();
+  // Without bloom, warp and radial blur the compose is a plain copy.
+  _uberMaterial =
+      _postEffectShaderName.empty() ? nullptr : image_effects::MakeMaterial(_postEffectShaderName);
+  _bloomBlurMaterial = image_effects::MakeMaterial(kBloomBlurShader);
+  if (Has(Effect::Bloom)) {
+    const int size = IsHigh() ? kWorkSize : kLowBloomSize;
+    if (_bloomOut) Destroy(_bloomOut.Get());
+    _bloomOut = MakeTexture(size, size, 0, RenderTextureFormat::Default, "BloomTexture");
+  }
+  if (Has(Effect::Warp)) SetUpDistortion();
+  if (Has(Effect::RadialBlur)) {
+    _destSampleStrength = 0;
+    _fixedFrameCount = 0;
+    _blurFrame = 0;
+    SampleDist = 0;
+  }
+  _isReleased = false;
+}
+
+void PostEffectManager::ReleaseBuffers() {
+  Free(_colorBufferTexture);
+  Free(_depthBufferTexture);
+}
+
+bool PostEffectManager::MakeBuffers() {
+  ReleaseBuffers();
+  const int width = Screen::GetWidth();
+  const int height = Screen::GetHeight();
+  if (width > 0 && height > 0) {
+    _colorBufferTexture =
+        MakeTexture(width, height, 0, RenderTextureFormat::ARGB32, "ColorBufferTexture");
+    _depthBufferTexture = MakeTexture(width, height, kBufferDepthBits, RenderTextureFormat::Depth,
+                                      "DepthBufferTexture");
+    _colorBufferTexture->Create();
+    _depthBufferTexture->Create();
+  }
+  if (_colorBufferTexture && _colorBufferTexture->IsCreated() && _depthBufferTexture->IsCreated()) {
+    return true;
+  }
+  Log::Error("Color Buffer create ERROR!!");
+  ReleaseBuffers();
+  return false;
+}
+
+void PostEffectManager::SetUpMotionBlur() {
+  if (!_motionBlurCamera) {
+    Camera& camera = image_effects::MakeCamera("MotionBlurCam");
+    const bool isLayer = _layerMask >= 0 && _layerMask < LayerMask::kLayerCount;
+    camera.SetCullingMask(isLayer ? 1 << _layerMask : 0);
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0, 0, 0, 0});
+    camera.GetSceneObject().SetActive(false);
+    const int size = kWorkSize / (IsHigh() ? 1 : 2);
+    Free(_motionBlurTexture);
+    Free(_accumTexture);
+    _motionBlurTexture =
+        MakeTexture(size, size, kMotionBlurDepthBits, RenderTextureFormat::ARGB32, "MotionBlurTex");
+    _accumTexture =
+        MakeTexture(size, size, kMotionBlurDepthBits, RenderTextureFormat::ARGB32, "AccumTex");
+    camera.SetTargetTexture(_motionBlurTexture.Get());
+    _motionBlurCamera = &camera;
+  }
+  _motionBlurMaterial = image_effects::MakeMaterial(kMotionBlurShader);
+}
+
+void PostEffectManager::SetUpDistortion() {
+  if (!_distortCamera) _distortCamera = &image_effects::MakeCamera("DistortCamera");
+  const int size = kDistortSizes[IsHigh() ? 1 : 0];
+  Camera& camera = *_distortCamera;
+  camera.SetTargetTexture(nullptr);
+  Free(_distortTexture);
+  _distortTexture = MakeTexture(size, size, 0, RenderTextureFormat::Default, "DistortTexture");
+  camera.SetTargetTexture(_distortTexture.Get());
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor({0, 0, 0, 0});
+  const int layer = LayerMask::NameToLayer("Distort");
+  camera.SetCullingMask(layer >= 0 ? 1 << layer : 0);
+  camera.SetEnabled(true);
+}
+
+void PostEffectManager::ReleaseAll() {
+  Free(_bloomOut);
+  if (_distortCamera) {
+    _distortCamera->SetTargetTexture(nullptr);
+    // Without its target it would draw its layer onto the screen.
+    _distortCamera->SetEnabled(false);
+  }
+  Free(_distortTexture);
+  Free(_bloomBlurMaterial);
+  _postEffects.clear();
+  if (_motionBlurCamera) _motionBlurCamera->SetTargetTexture(nullptr);
+  Free(_motionBlurTexture);
+  Free(_accumTexture);
+  Free(_motionBlurMaterial);
+  // Nothing composes the buffers until the next Initial, so the camera draws to the screen.
+  if (Camera* camera = _currentCamera.Get();
+      camera && camera->GetTargetTexture() == _colorBufferTexture.Get()) {
+    camera->SetTargetTexture(nullptr);
+  }
+  _isReleased = true;
+}
+
+void PostEffectManager::PostRender(Camera& camera, RenderTexture* source,
+                                   RenderTexture* destination) {
+  if (!image_effects::IsSupported() || _isReleased || _postEffects.empty()) return;
+  RenderTexture* image = source;
+  if (!image) {
+    const bool isRedirected =
+        &camera == _currentCamera.Get() && camera.GetTargetTexture() == _colorBufferTexture.Get();
+    if (!isRedirected) {
+      // This frame went to the screen; the buffers hold a picture from the next frame on.
+      _currentCamera = &camera;
+      if (_colorBufferTexture) {
+        camera.SetTargetBuffers(_colorBufferTexture.Get(), _depthBufferTexture.Get());
+      }
+      return;
+    }
+    image = _colorBufferTexture.Get();
+  }
+  if (!image) return;
+  if (Has(Effect::MotionBlur)) {
+    if (_isStartMotionBlur) {
+      RenderMotionBlur(camera);
+    } else {
+      _initializeAccumTexture = true;
+    }
+  }
+  Compose(*image, destination);
+}
+
+void PostEffectManager::RenderMotionBlur(Camera& main) {
+  Camera* camera = _motionBlurCamera.Get();
+  if (!camera || !_motionBlurTexture || !_accumTexture) return;
+  camera->SetDepth(main.GetDepth() - kMotionBlurDepthBelowMain);
+  image_effects::CopyPlacement(*camera, main);
+  image_effects::CopyLens(*camera, main);
+  camera->Render();
+  if (!_motionBlurTexture || !_accumTexture) return;
+  if (_initializeAccumTexture) {
+    Graphics::Blit(_motionBlurTexture.Get(), _accumTexture.Get());
+    _initializeAccumTexture = false;
+  }
+  const Ref<RenderTexture> temporary =
+      RenderTexture::GetTemporary(_accumTexture->GetWidth(), _accumTexture->GetHeight(),
+                                  kMotionBlurDepthBits, RenderTextureFormat::ARGB32);
+  Graphics::Blit(_accumTexture.Get(), temporary.Get());
+  Graphics::Blit(temporary.Get(), _accumTexture.Get());
+  RenderTexture::ReleaseTemporary(temporary.Get());
+  if (_motionBlurMaterial) {
+    _motionBlurMaterial->SetFloat(kAccumulationWeight, _accumIntensity);
+    _motionBlurMaterial->SetTexture(kAccumulation, _accumTexture.Get());
+    Graphics::Blit(_motionBlurTexture.Get(), _accumTexture.Get(), _motionBlurMaterial.Get(),
+                   kAccumulatePass);
+  }
+  Shader::SetGlobalTexture(kMotionBlurred, _accumTexture.Get());
+}
+
+void PostEffectManager::Compose(RenderTexture& source, RenderTexture* destination) {
+  const Camera* main = Camera::GetMain();
+  if (_uberMaterial) {
+    if (Has(Effect::Bloom)) ComposeBloom(source);
+    if (Has(Effect::Warp)) ComposeDistortion(main);
+    if (Has(Effect::RadialBlur)) {
+      const Vector3 centre = main ? main->WorldToViewportPoint(wp) : Vector3(0);
+      _uberMaterial->SetFloat(kSampleDistance, SampleDist);
+      _uberMaterial->SetFloat(kSampleStrength, SampleStrength);
+      _uberMaterial->SetVector(kScreenPosition, {centre.x, centre.y, 0, 0});
+    }
+  }
+  if (Has(Effect::MotionBlur) && _isStartMotionBlur && _motionBlurMaterial) {
+    const Ref<RenderTexture> temporary =
+        RenderTexture::GetTemporary(kWorkSize, kWorkSize, 0, RenderTextureFormat::ARGBHalf);
+    temporary->SetFilterMode(FilterMode::Bilinear);
+    image_effects::Draw(&source, temporary.Get(), _uberMaterial.Get());
+    Graphics::Blit(temporary.Get(), destination, _motionBlurMaterial.Get(), kMotionComposePass);
+    RenderTexture::ReleaseTemporary(temporary.Get());
+  } else {
+    image_effects::Draw(&source, destination, _uberMaterial.Get());
+  }
+}
+
+void PostEffectManager::ComposeBloom(RenderTexture& source) {
+  if (BloomThreshold > kNoBloomThreshold && BloomThresholdColor == Color::White()) {
+    _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
+    return;
+  }
+  _uberMaterial->SetFloat(kBloomIntensity, BloomIntensity);
+  if (!_bloomOut || !_bloomBlurMaterial) {
+    _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
+    return;
+  }
+  BlurForBloom(source, *_bloomOut);
+  _uberMaterial->SetTexture(kBloom, _bloomOut.Get());
+}
+
+void PostEffectManager::BlurForBloom(RenderTexture& source, RenderTexture& target) {
+  const int pass = IsHigh() ? kHighBloomPass : kLowBloomPass;
+  const int size = kWorkSize / (IsHigh() ? 1 : 2);
+  _bloomBlurMaterial->SetVector(kBloomThreshold, ToVector(BloomThresholdColor) * BloomThreshold);
+  source.SetFilterMode(FilterMode::Bilinear);
+  const Ref<RenderTexture> temporary = RenderTexture::GetTemporary(size, size);
+  temporary->SetFilterMode(FilterMode::Bilinear);
+  _bloomBlurMaterial->SetVector(kScreenStep, {0, 1, 0, 0});
+  Graphics::Blit(&source, temporary.Get(), _bloomBlurMaterial.Get(), pass);
+  _bloomBlurMaterial->SetVector(kScreenStep, {1, 0, 0, 0});
+  Graphics::Blit(temporary.Get(), &target, _bloomBlurMaterial.Get(), pass);
+  RenderTexture::ReleaseTemporary(temporary.Get());
+}
+
+void PostEffectManager::ComposeDistortion(const Camera* main) {
+  Camera* camera = _distortCamera.Get();
+  if (camera && main) {
+    image_effects::CopyPlacement(*camera, *main);
+    image_effects::CopyLens(*camera, *main);
+  }
+  if (HeatDistortEffect::ret <= 0) _distortBumpAmt = 0;
+  _uberMaterial->SetTexture(kBumpTexture, camera ? camera->GetTargetTexture() : nullptr);
+  _uberMaterial->SetVector(kDistortIntensity, {_distortIntensity.x, _distortIntensity.y, 0, 0});
+  _uberMaterial->SetFloat(kBumpAmount, _distortBumpAmt);
 }
 
 void PostEffectManager::StartBlur(Vector3 position, float distance, float strength, int steps) {

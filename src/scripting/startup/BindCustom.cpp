@@ -16,6 +16,7 @@
 #include "render/animators/MaterialAnimatorClasses.h"
 #include "render/effects/EffectClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
+#include "render/quality/QualityClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/bridge/BridgeClasses.h"
 #include "scripting/core/ScriptingCoreClasses.h"
@@ -44,6 +45,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddNetClasses(list);
     AddBattleDataClasses(list);
     AddRenderSettingsClasses(list);
+    AddQualityClasses(list);
     AddMapClasses(list);
     AddStageClasses(list);
     AddPresentationClasses(list);

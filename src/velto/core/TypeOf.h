@@ -3,6 +3,7 @@
 // Derives the run-time TypeInfo and Signature from C++ types.
 
 #include <array>
+#include <deque>
 #include <map>
 #include <new>
 #include <optional>
@@ -195,10 +196,9 @@ constexpr void Complete(TypeInfo& type, Callback<R(A...)>*) {
   };
 }
 
-template <class T>
-constexpr void Complete(TypeInfo& type, std::vector<T>*) {
-  using List = std::vector<T>;
-  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> has no items to point at");
+template <class List>
+constexpr void CompleteList(TypeInfo& type) {
+  using T = typename List::value_type;
   type.kind = Kind::List;
   type.item = &kType<T>;
   type.count = [](const void* list) { return static_cast<const List*>(list)->size(); };
@@ -209,6 +209,18 @@ constexpr void Complete(TypeInfo& type, std::vector<T>*) {
   type.visit = [](void* list, TypeInfo::Visitor visitor, void* context) {
     for (T& item : *static_cast<List*>(list)) visitor(context, nullptr, &item);
   };
+}
+
+template <class T>
+constexpr void Complete(TypeInfo& type, std::vector<T>*) {
+  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> has no items: use std::deque<bool>");
+  CompleteList<std::vector<T>>(type);
+}
+
+// A list whose items are where they stay, for flags.
+template <class T>
+constexpr void Complete(TypeInfo& type, std::deque<T>*) {
+  CompleteList<std::deque<T>>(type);
 }
 
 template <class K, class V, class Less>

@@ -36,6 +36,8 @@ std::string GetDriverText(GLenum name) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+SystemInfo::Overrides overrides;
+
 }  // namespace
 
 void SystemInfo::Describe(Class<SystemInfo>& c) {
@@ -55,7 +57,10 @@ void SystemInfo::Describe(Class<SystemInfo>& c) {
       .StaticProperty("graphicsDeviceVendor", &GetGraphicsDeviceVendor)
       .StaticProperty("graphicsDeviceVersion", &GetGraphicsDeviceVersion)
       .StaticProperty("maxTextureSize", &GetMaxTextureSize)
-      .StaticProperty("supportsGyroscope", &SupportsGyroscope);
+      .StaticProperty("supportsGyroscope", &SupportsGyroscope)
+      .StaticProperty("supportsImageEffects", &SupportsImageEffects)
+      .StaticProperty("supportsRenderTextures", &SupportsRenderTextures)
+      .StaticMethod("SupportsRenderTextureFormat(format)", &SupportsRenderTextureFormat);
 }
 
 std::string SystemInfo::GetDeviceModel() {
@@ -92,7 +97,9 @@ std::string SystemInfo::GetProcessorType() {
 
 int SystemInfo::GetProcessorCount() { return SDL_GetCPUCount(); }
 
-int SystemInfo::GetSystemMemorySize() { return SDL_GetSystemRAM(); }
+int SystemInfo::GetSystemMemorySize() {
+  return overrides.systemMemorySize.value_or(SDL_GetSystemRAM());
+}
 
 float SystemInfo::GetBatteryLevel() {
   int percent = -1;
@@ -109,5 +116,15 @@ int SystemInfo::GetMaxTextureSize() {
   if (Window::EnsureContext()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
   return size;
 }
+
+bool SystemInfo::SupportsImageEffects() {
+  return overrides.supportsDrawing.value_or(Window::EnsureContext());
+}
+
+bool SystemInfo::SupportsRenderTextures() { return SupportsImageEffects(); }
+
+bool SystemInfo::SupportsRenderTextureFormat(int /*format*/) { return SupportsImageEffects(); }
+
+void SystemInfo::SetOverrides(Overrides given) { overrides = given; }
 
 }  // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "velto/core/Class.h"
@@ -33,6 +34,18 @@ class SystemInfo {
   static int GetMaxTextureSize();
 
   static bool SupportsGyroscope() { return false; }
+  // True wherever there can be a drawing context.
+  static bool SupportsImageEffects();
+  static bool SupportsRenderTextures();
+  // `format` is a RenderTextureFormat's number.
+  static bool SupportsRenderTextureFormat(int format);
+
+  // For tests: what the answers above, and the memory size, are to be; nullopt is the truth.
+  struct Overrides {
+    std::optional<bool> supportsDrawing;
+    std::optional<int> systemMemorySize;
+  };
+  static void SetOverrides(Overrides overrides);
 };
 
 }  // namespace velto

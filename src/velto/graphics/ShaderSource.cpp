@@ -228,10 +228,12 @@ class Parser {
     } else if (key == "queue") {
       const std::string_view queue = words.Take();
       level.queue = ParseQueue(queue);
-      level.tags["Queue"] = queue;
+      // A "Queue" tag of its own is what replacements go by.
+      if (!tagsQueue_) level.tags["Queue"] = queue;
     } else if (key == "tag") {
-      std::string& value = level.tags[std::string(words.Take())];
-      value = words.TakeRest();
+      const std::string_view name = words.Take();
+      tagsQueue_ = tagsQueue_ || name == "Queue";
+      level.tags[std::string(name)] = words.TakeRest();
     } else if (key == "keywords") {
       while (!words.IsEmpty()) {
         const std::string name = words.TakeIdentifier();
@@ -276,6 +278,7 @@ class Parser {
   ShaderPass* pass_ = nullptr;
   std::string* code_ = nullptr;
   std::size_t passCount_ = 0;
+  bool tagsQueue_ = false;
 };
 
 }  // namespace

@@ -165,6 +165,29 @@ void main() { fragColor = _Color.brga; })",
   EXPECT_THAT(At(2, 0), Looks(Color::Green()));
 }
 
+TEST_F(CameraTest, AReplacementByQueueGoesByTheQueueLineAsWritten) {
+  const Ref<Shader> replacement = Shader::Parse(R"(@fragment
+void main() { fragColor = vec4(0, 1, 0, 1); }
+@level 0
+queue Geometry
+@pass
+@level 0
+queue Transparent+10
+@pass)",
+                                                "queues.shader");
+  const Ref<Shader> raised = Shader::Parse("queue Transparent+10\n@pass", "raised.shader");
+  const Ref<Shader> tagged = Shader::Parse("tag Queue Geometry\nqueue Overlay\n@pass", "t.shader");
+  EXPECT_EQ(raised->GetTag("Queue"), "Transparent+10");
+  EXPECT_EQ(tagged->GetTag("Queue"), "Geometry") << "its own tag comes first";
+  EXPECT_EQ(tagged->GetRenderQueue(), RenderQueue::kOverlay);
+
+  AddQuad({-2, 0, 0}, Flat(Color::Red()));
+  AddQuad({2, 0, 0}, Flat(Color::Red(), kSpriteShader));
+  camera_->SetReplacementShader(replacement.Get(), "Queue");
+  EXPECT_THAT(Shoot(-2, 0), Looks(Color::Green()));
+  EXPECT_THAT(At(2, 0), Looks(Color::Black())) << "a plain Transparent has no level";
+}
+
 TEST_F(CameraTest, AnObliqueProjectionClipsAtItsPlane) {
   AddQuad({0, 0, 0}, Flat(Color::Red()));
   camera_->SetOrthographic(false);

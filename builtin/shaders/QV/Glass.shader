@@ -1,0 +1,3 @@
+// Glass that shows a reflection camera's picture.
+@include GlassHead.glsl
+@include GlassBody.glsl

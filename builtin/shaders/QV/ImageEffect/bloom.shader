@@ -1,0 +1,5 @@
+// Bloom over the picture.
+@include UberHead.glsl
+@common
+#define BLOOM
+@include Uber.glsl

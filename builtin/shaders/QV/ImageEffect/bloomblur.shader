@@ -1,0 +1,6 @@
+// Bloom and the radial blur.
+@include UberHead.glsl
+@common
+#define BLOOM
+#define RADIAL_BLUR
+@include Uber.glsl
