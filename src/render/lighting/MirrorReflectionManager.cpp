@@ -1,7 +1,7 @@
 #include "render/lighting/MirrorReflectionManager.h"
 
-#include "battle/camera/UltimateBattleCam.h"
 #include "battle/fighter/HeroComponent.h"
+#include "scripting/core/BasicTool.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Material.h"
 #include "velto/graphics/QualitySettings.h"
@@ -31,7 +31,7 @@ Handle<MirrorReflectionManager> instance;
 // 0 at 0, unlike the engine's sign.
 float Sgn(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; }
 
-bool IsPvp() { return !UltimateBattleCam::BattleCamInstance; }
+bool IsPvp() { return BasicTool::GetIsPVP(); }
 
 // Runs its function when it goes out of scope, also through an exception.
 template <class F>

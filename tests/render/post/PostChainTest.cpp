@@ -1,0 +1,122 @@
+#include "PostTest.h"
+#include "render/post/ImageEffectSupport.h"
+#include "render/post/PostEffectManager.h"
+#include "render/quality/RenderLevelManagerTriggers.h"
+#include "velto/scene/SceneObject.h"
+
+namespace {
+
+using namespace velto;
+using PostChainTest = PostTest;
+
+TEST_F(PostChainTest, BloomGlowsAroundBrightPartsAndOffGivesThePlainPicture) {
+  Frames(2);
+  const Color plainEdge = Pixel(kWidth / 2 + 14, kHeight / 2);
+  const Color plainCorner = Pixel(5, 5);
+  Run("apply(1, {2})");
+  Frames(3);
+  EXPECT_GT(Brightness(Pixel(kWidth / 2 + 14, kHeight / 2)), Brightness(plainEdge) + 0.05f);
+  EXPECT_EQ(Pixel(5, 5), plainCorner) << "nothing bright there";
+
+  Run("apply(-1)");
+  Frames(2);
+  EXPECT_EQ(Pixel(kWidth / 2 + 14, kHeight / 2), plainEdge);
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), nullptr);
+}
+
+TEST_F(PostChainTest, NoFrameIsBlackAcrossSwitchesAndSceneChanges) {
+  const std::string steps[] = {"apply(1)",        "apply(-1)",
+                               "apply(0, {4})",   "manager:OnLoadScene()",
+                               "apply(1)",        "manager:OnLoadScene()",
+                               "apply(1, {1, 2})"};
+  for (const std::string& step : steps) {
+    Run(step);
+    for (int frame = 0; frame < 3; ++frame) {
+      Frames();
+      EXPECT_GT(Brightness(Center()), 2.5f) << step << ", frame " << frame;
+      EXPECT_GT(Brightness(Pixel(5, 5)), 0.5f) << step << ", frame " << frame;
+    }
+  }
+}
+
+TEST_F(PostChainTest, TheUberShaderIsNamedInAFixedOrder) {
+  struct Case {
+    int quality;
+    std::vector<int> effects;
+    std::string shader;
+    int distortSize;
+  };
+  const Case cases[] = {{1, {2, 1, 4}, "QV/ImageEffect/bloomdistortblur", 1024},
+                        {0, {4}, "QV/ImageEffect/distort", 512},
+                        {1, {1, 8}, "QV/ImageEffect/blur", 0},
+                        {1, {16, 8}, "", 0}};
+  PostEffectManager& post = PostEffectManager::Instance();
+  for (const Case& c : cases) {
+    post.ReleaseAll();
+    post.Initial(c.quality, c.effects);
+    EXPECT_EQ(post.GetUberShaderName(), c.shader);
+    EXPECT_EQ(post.GetEffects(), c.effects);
+    EXPECT_FALSE(post.IsReleased());
+    RenderTexture* distort = post.GetDistortTexture();
+    EXPECT_EQ(distort ? distort->GetWidth() : 0, c.distortSize) << c.shader;
+  }
+  post.Initial(-1, {2});
+  EXPECT_EQ(post.GetColorBuffer(), nullptr);
+  EXPECT_EQ(post.GetEffects(), cases[3].effects) << "Off keeps the effects";
+}
+
+TEST_F(PostChainTest, ReleasingGivesTheCamerasTheirScreensBack) {
+  Run("apply(1, {4, 2})");
+  Frames(2);
+  PostEffectManager& post = PostEffectManager::Instance();
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), post.GetColorBuffer());
+  ASSERT_TRUE(post.GetDistortCamera());
+  EXPECT_TRUE(post.GetDistortCamera()->IsEnabled());
+
+  post.ReleaseAll();
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), nullptr);
+  EXPECT_FALSE(post.GetDistortCamera()->IsEnabled());
+  Frames();
+  EXPECT_GT(Brightness(Center()), 2.5f);
+
+  Run("apply(1, {4, 2})");
+  Frames(2);
+  EXPECT_TRUE(post.GetDistortCamera()->IsEnabled());
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), post.GetColorBuffer());
+}
+
+TEST_F(PostChainTest, ADeviceWithoutImageEffectsDrawsThePlainPicture) {
+  SystemInfo::SetOverrides({.supportsDrawing = false});
+  Run("apply(1)");
+  Frames(2);
+  EXPECT_EQ(PostEffectManager::Instance().GetColorBuffer(), nullptr);
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), nullptr);
+}
+
+TEST_F(PostChainTest, AMissingShaderIsReportedOnce) {
+  EXPECT_FALSE(image_effects::MakeMaterial("QV/ImageEffect/none"));
+  EXPECT_FALSE(image_effects::MakeMaterial("QV/ImageEffect/none"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("QV/ImageEffect/none")));
+}
+
+TEST_F(PostChainTest, ABurstRisesHoldsAndFalls) {
+  struct Case {
+    float strength;
+    int steps;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {{2.5f, 1, {2.5f, 4.9f, 4.9f, 0.0f, 0.0f}},
+                        {2.1f, 2, {1.1f, 2.1f, 3.1f, 3.1f, 1.55f, 0.0f, 0.0f}},
+                        {2.0f, 0, {0.1f, 0.1f}}};
+  PostEffectManager& post = PostEffectManager::Instance();
+  for (const Case& c : cases) {
+    post.StartBlur({1, 2, 3}, 0.4f, c.strength, c.steps);
+    EXPECT_EQ(post.SampleDist, 0.4f);
+    for (std::size_t step = 0; step < c.expected.size(); ++step) {
+      post.OnPhysicsStep();
+      EXPECT_NEAR(post.SampleStrength, c.expected[step], 1e-5f) << c.steps << ", step " << step;
+    }
+  }
+}
+
+}  // namespace
