@@ -300,6 +300,26 @@ TEST_F(VoiceTest, MembersOfATeamRoomHearEachOtherAndSeeWhoSpeaks) {
   EXPECT_EQ(Eval<int>("#events"), 5);
 }
 
+TEST_F(VoiceTest, ARoomCallbackMayReplaceItselfWhileItRuns) {
+  LogIn();
+  Run(R"(
+    VoiceAgent.JoinRoom("team1", function(event, argument)
+      VoiceAgent.JoinRoom("team1", function(...) print("second", ...) end)
+      collectgarbage()
+      print("first", event, argument)
+    end))");
+  std::vector<std::string> joined;
+  for (int i = 0; i < 500 && joined.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frames(1);
+    joined = TakePrints();
+  }
+  EXPECT_THAT(joined, ElementsAre("first\tJoinRoomComplete\t1"));
+  Run("VoiceAgent.LeaveRoom('team1')");
+  Frames(1);
+  EXPECT_THAT(TakePrints(), ElementsAre("second\tQuitRoomComplete\t1"));
+}
+
 TEST_F(VoiceTest, RoomNamesAndASecondRoomAreRefused) {
   LogIn();
   Run("VoiceAgent.JoinRoom('team1', function(event, argument) print(event, argument) end)");
