@@ -1,3 +1,4 @@
+#include "support/PlayerRun.h"
 #include "ui/layers/UiSort.h"
 #include "velto/graphics/Shader.h"
 #include "velto/ui/UITest.h"
@@ -178,6 +179,48 @@ TEST_F(LayersTest, AnElementKeepsItsSizeOnAScaledCanvasAndAMaskPublishesItsCorne
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMinY"), 10);
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxX"), 80);
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxY"), 40);
+}
+
+}  // namespace
+
+namespace {
+
+// On a 2560 by 1440 screen the UI canvas is scaled by 2; an icon that keeps its size is not.
+TEST(KeepOriginSizeGameTest, AnIconKeepsItsPixelSizeOnALargeScreen) {
+  const char* icon = R"({"components": [
+      {"class": "RectTransform", "sizeDelta": [100, 100], "anchoredPosition": [-300, 0]},
+      {"class": "Image", "color": "#ff0000"}, {"class": "KeepOriginSize"}]})";
+  const char* plain = R"({"components": [
+      {"class": "RectTransform", "sizeDelta": [100, 100], "anchoredPosition": [300, 0]},
+      {"class": "Image", "color": "#00ff00"}]})";
+  PlayerRun game({{"assets/icon.template", icon},
+                  {"assets/plain.template", plain},
+                  {"scripts/main.lua", R"(function main()
+    -- The start-up chain keeps the screen smaller than the device's.
+    Velto.Screen.SetResolution(2560, 1440)
+    Velto.SceneObject.Find("BootScreen"):SetActive(false)
+    Velto.StartTask(function()
+      coroutine.yield()
+      local canvas = Velto.SceneObject.Find("UI/Canvas").transform
+      for _, name in ipairs({"icon", "plain"}) do
+        Velto.Object.Instantiate(Velto.Resources.Load(name, Velto.SceneObject), canvas)
+      end
+    end)
+    return true
+  end)"}});
+  const ProcessResult result = game.Play({"--frames=5", "--size=2560x1440"});
+  ASSERT_EQ(result.status, 0) << result.log;
+  const Screenshot screen = game.GetScreenshot();
+  const auto width = [&](bool red) {
+    int count = 0;
+    for (int x = 0; x < screen.width; ++x) {
+      const velto::Color32 pixel = screen.At(x, screen.height / 2);
+      if ((red ? pixel.r : pixel.g) > 200 && (red ? pixel.g : pixel.r) < 50) ++count;
+    }
+    return count;
+  };
+  EXPECT_NEAR(width(true), 100, 2);
+  EXPECT_NEAR(width(false), 200, 2);
 }
 
 }  // namespace
