@@ -3688,6 +3688,25 @@ RichTextComponent = {}
 ---@class RichText : RichTextComponent
 RichText = {}
 
+---Reveals the UI text beside it a character at a time; set the text, then Restart.
+---@class TypewriterEffect : Velto.ScriptBehaviour
+---@field charsPerSecond integer
+---@field onFinish fun() # (write only)
+---@field isActive boolean # (read only)
+---@field Restart fun(self: TypewriterEffect) # The first character shows inside the call.
+---@field ResetToBeginning fun(self: TypewriterEffect) # An unfinished reveal is finished first, so its onFinish comes.
+---@field Finish fun(self: TypewriterEffect)
+TypewriterEffect = {}
+
+---Gives a tab button's child "Text" the text style of its state.
+---@class WidgetComponent : Velto.ScriptBehaviour
+---@field Type integer # None 0, Tab1 10, Tab2 11, Button1 20, Button2 21, Button3 22.
+---@field Apply fun(self: WidgetComponent) # Applies the style again, for the button's state now.
+WidgetComponent = {}
+
+---@class Widget : WidgetComponent
+Widget = {}
+
 ---@enum BtnEventType
 BtnEventType = {
   down = 0,
