@@ -1,4 +1,5 @@
 #include "support/PlayerRun.h"
+#include "support/TestFiles.h"
 #include "ui/layers/UiSort.h"
 #include "velto/graphics/Shader.h"
 #include "velto/ui/UITest.h"
@@ -17,7 +18,8 @@ class LayersTest : public UITest {
     Run(R"(
       Velto.SortingLayer.names = {"Default", "Low", "High"}
       local ui = Velto.SceneObject("UI")
-      Velto.SceneObject("UICamera", ui.transform):AddComponent(Velto.Camera).depth = 10
+      local uiCamera = Velto.SceneObject("UICamera", ui.transform):AddComponent(Velto.Camera)
+      uiCamera.depth, uiCamera.clearFlags = 10, Velto.CameraClearFlags.Depth
       bgCamera = Velto.SceneObject("BGCamera", ui.transform):AddComponent(Velto.Camera)
       bgCamera.enabled = false
       bgCanvas = Velto.SceneObject("BGCanvas", ui.transform):AddComponent(Velto.Canvas)
@@ -179,6 +181,33 @@ TEST_F(LayersTest, AnElementKeepsItsSizeOnAScaledCanvasAndAMaskPublishesItsCorne
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMinY"), 10);
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxX"), 80);
   EXPECT_EQ(Shader::GetGlobalFloat("_CornerMaxY"), 40);
+}
+
+TEST_F(LayersTest, AShaderCutsByTheMasksCorners) {
+  AddResources({{"shaders/Test/CutByMask.shader", R"(
+    queue Transparent
+    texture _MainTex white
+    @pass
+    depthwrite off
+    cull Off
+    @fragment
+    uniform float _CornerMinX, _CornerMinY, _CornerMaxX, _CornerMaxY;
+    void main() {
+      vec2 p = gl_FragCoord.xy;
+      if (p.x < _CornerMinX || p.x > _CornerMaxX || p.y < _CornerMinY || p.y > _CornerMaxY) discard;
+      fragColor = vColor;
+    }
+  )"}});
+  Run(R"(
+    local cut = box(canvas, GREEN, 0, 0, 200, 100)
+    cut.material = Velto.Material(Velto.Shader.Find("Test/CutByMask"))
+    local mask = Velto.SceneObject("Mask", canvas.transform):AddComponent(Velto.RectTransform)
+    mask:AttachToEdge(Velto.RectEdge.Left, 20, 60)
+    mask:AttachToEdge(Velto.RectEdge.Bottom, 10, 30)
+    maskObject = mask.sceneObject
+  )");
+  Add<UICutMask>("maskObject");
+  EXPECT_EQ(ColorsAt({{50, 25}, {10, 25}, {90, 25}, {50, 5}, {50, 45}}), "G....");
 }
 
 }  // namespace
