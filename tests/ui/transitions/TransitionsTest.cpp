@@ -57,6 +57,18 @@ TEST_F(TransitionsTest, AWindowsActionsReachTheScriptInHierarchyOrderAndRestore)
     later:RevertPosition()  -- never created, so it has no resting place
     expectEqual(later.transform.anchoredPosition, V2(1, 1))
     GroupWinAction.initWinAction(nil, true)
+
+    -- The scripts play what the settings say.
+    local group = panel:GetComponent(Velto.CanvasGroup)
+    group.alpha = 0
+    GameTween.DOScale(scale.transform, scale.scaleTo[1], scale.durationTo[1])
+    GameTween.DOFade(group, 1, fade.duration)
+    played = {panel = panel, group = group}
+  )");
+  Frames(20);
+  Run(R"(
+    expectNear(played.panel.localScale, Velto.Vector3(0.8, 0.8, 0.8))
+    expectNear(played.group.alpha, 1)
   )");
 }
 
