@@ -253,3 +253,43 @@ TEST(KeepOriginSizeGameTest, AnIconKeepsItsPixelSizeOnALargeScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose red background the background camera draws behind the UI's green panel.
+TEST(UiSortGameTest, AWindowsBackgroundShowsBehindTheSceneHidesAndDiesWithIt) {
+  PlayerRun game({{"assets/window.template", R"({"components": [
+      {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"class": "UiSort"}],
+      "children": [
+        {"name": "Back", "components": [
+          {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"class": "RawImage", "color": "#ff0000"}]},
+        {"name": "Panel", "components": [
+          {"class": "RectTransform", "sizeDelta": [200, 200]}, {"class": "Image", "color": "#00ff00"}]}]})"}});
+  const auto play = [&](const char* then) {
+    game.Write({{"scripts/main.lua", std::string(R"(function main()
+      Velto.SceneObject.Find("BootScreen"):SetActive(false)
+      local canvas = Velto.SceneObject.Find("UI/Canvas").transform
+      window = Velto.Object.Instantiate(Velto.Resources.Load("window", Velto.SceneObject), canvas)
+      Velto.StartTask(function()
+        for _ = 1, 3 do coroutine.yield() end
+        )") + then + R"(
+        print(Velto.SceneObject.Find("UI/BGCanvas").transform.childCount)
+      end)
+      return true
+    end)"}});
+    const ProcessResult result = game.Play({"--frames=10"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    const Screenshot screen = game.GetScreenshot();
+    const velto::Color32 corner = screen.At(5, 5);
+    const velto::Color32 middle = screen.At(screen.width / 2, screen.height / 2);
+    return std::string(corner.r > 200 ? "red" : "dark") + (middle.g > 200 ? " green " : " other ") +
+           result.output;
+  };
+  EXPECT_EQ(play(""), "red green 1\n");
+  EXPECT_EQ(play("window:SetActive(false)"), "dark other 1\n");
+  EXPECT_EQ(play("Velto.Object.Destroy(window) coroutine.yield()"), "dark other 0\n");
+}
+
+}  // namespace
