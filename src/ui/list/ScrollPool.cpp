@@ -248,7 +248,7 @@ void ScrollPool::Follow(bool follows) {
 }
 
 void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
-  if (inPass_ || !CheckReady() || poolSize >= dataNum) return;
+  if (inPass_ || !CheckReady() || poolSize <= 0 || poolSize >= dataNum) return;
   const int generation = generation_;
   const int start = GetViewStartIndex();
   if (IsStale(generation)) return;

@@ -228,6 +228,11 @@ TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHe
               testing::ElementsAre(testing::HasSubstr("'Flat' has cards of no length")));
   Run(R"(
     expectEqual(take(), {"1@0", "2@1", "3@2"})
+    flat.scrollList.transform.anchoredPosition = V2(0, 100)
+  )");
+  Frames();
+  Run(R"(
+    expectEqual(take(), {})  -- a list that shows no card binds none as it scrolls
     expectEqual(template.name, "obj[1]")
     expectEqual(template.transform.parent, kept.scrollList.transform)
     kept:ReloadConfig()
