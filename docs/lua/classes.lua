@@ -2625,6 +2625,37 @@ RenderLevelManager = {}
 ---@class RenderLevelManagerPostRenderTrigger : Velto.ScriptBehaviour
 RenderLevelManagerPostRenderTrigger = {}
 
+---A flash over its camera's picture.
+---@class BloomImageEffect : Velto.ScriptBehaviour
+---@field mat Velto.Material
+---@field PlayForceOn fun(self: BloomImageEffect)
+---@field Play fun(self: BloomImageEffect, isIn: boolean)
+BloomImageEffect = {}
+
+---Blurs its camera's picture once per request, or a texture every frame, for UI.
+---@class SimpleBlur : Velto.ScriptBehaviour
+---@field BlurTarget SimpleBlurTarget
+---@field BlurSize number
+---@field SourceTexture Velto.Texture
+---@field SourceRawImage Velto.UI.RawImage
+---@field Blur fun(self: SimpleBlur, target: SimpleBlurTarget, size: number, duration?: number)
+---@field ProcessGainCameraTexture fun(self: SimpleBlur)
+---@field RefreshStates fun(self: SimpleBlur)
+---@field GetBlurs fun(self: SimpleBlur, callback?: (fun(a: Velto.RenderTexture)))
+SimpleBlur = {}
+
+---@enum SimpleBlurTarget
+SimpleBlurTarget = {
+  Camera = 0,
+  Texture = 1,
+}
+
+---Gives the water material the depth texture that its camera draws.
+---@class WaterManager : Velto.ScriptBehaviour
+---@field mat Velto.Material
+---@field ReStart fun(self: WaterManager)
+WaterManager = {}
+
 ---@enum ChapterObjectExpressionStyle
 ChapterObjectExpressionStyle = {
   None = 0,

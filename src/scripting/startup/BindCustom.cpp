@@ -16,6 +16,7 @@
 #include "render/animators/MaterialAnimatorClasses.h"
 #include "render/effects/EffectClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
+#include "render/post/PostClasses.h"
 #include "render/quality/QualityClasses.h"
 #include "resources/ResourceClasses.h"
 #include "scripting/bridge/BridgeClasses.h"
@@ -46,6 +47,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddBattleDataClasses(list);
     AddRenderSettingsClasses(list);
     AddQualityClasses(list);
+    AddPostClasses(list);
     AddMapClasses(list);
     AddStageClasses(list);
     AddPresentationClasses(list);

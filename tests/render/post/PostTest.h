@@ -7,6 +7,7 @@
 #include "velto/graphics/Camera.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Texture2D.h"
+#include "velto/scene/LayerMask.h"
 
 // A small screen with a main camera looking at a white square on dark grey, and `apply(post,
 // effects, reflection, lod)` in Lua, which forces a profile on the scene.

@@ -1,0 +1,84 @@
+#include "PostTest.h"
+#include "render/lighting/MirrorReflectionManager.h"
+#include "velto/graphics/Shader.h"
+#include "velto/scene/SceneObject.h"
+#include "velto/scene/Transform.h"
+
+namespace {
+
+using namespace velto;
+using MirrorTest = PostTest;
+
+TEST_F(MirrorTest, TheMirrorPlaneSitsJustAboveTheGround) {
+  const Matrix4x4 mirror = MirrorReflectionManager::ReflectionMatrix({0, 1, 0, -2.07f});
+  EXPECT_NEAR(MultiplyPoint3x4(mirror, {1, 5, 3}).y, 2 * 2.07f - 5, 1e-5f);
+  EXPECT_NEAR(MultiplyPoint3x4(mirror, {1, 5, 3}).x, 1, 1e-6f);
+}
+
+TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
+  // A perspective camera above a red square on the "Reflected" layer, lying above the floor.
+  Run(R"(camera.orthographic = false
+         camera.transform.position = Vector3(0, 3, -6)
+         camera.transform.eulerAngles = Vector3(25, 0, 0)
+         square.transform.position = Vector3(0, 1, 0)
+         square.layer = Velto.LayerMask.NameToLayer('Reflected')
+         square:GetComponent(Velto.MeshRenderer).material.color = Color(1, 0, 0, 1)
+         apply(-1, {}, 1, 900))");
+  MirrorReflectionManager& manager = MirrorReflectionManager::Instance();
+  EXPECT_FALSE(manager.GetTexture()) << "built over the next frames";
+  Frames(3);
+  RenderTexture* texture = manager.GetTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetWidth(), 256);
+  EXPECT_EQ(texture->GetHeight(), 128);
+  EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), texture);
+  EXPECT_FALSE(Graphics::IsCullingInverted());
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTransform().GetPosition(), Vector3(0, 3, -6));
+
+  // The square itself shows above the middle of the camera's view; its mirror image below it.
+  const Ref<Texture2D> pixels = Make<Texture2D>(texture->GetWidth(), texture->GetHeight());
+  RenderTexture::SetActive(texture);
+  pixels->ReadPixels({0, 0, 256, 128}, 0, 0);
+  RenderTexture::SetActive(nullptr);
+  int lowest = -1;
+  for (int y = 0; y < 128 && lowest < 0; ++y) {
+    if (pixels->GetPixel(128, y).r > 0.5f) lowest = y;
+  }
+  ASSERT_GE(lowest, 0) << "the square is reflected";
+  EXPECT_GT(lowest, 30);
+  EXPECT_LT(lowest, 56);
+
+  // A low reflection replaces the texture at the end of the frame.
+  Run("apply(-1, {}, 0, 900)");
+  Frames(3);
+  ASSERT_TRUE(manager.GetTexture());
+  EXPECT_EQ(manager.GetTexture()->GetWidth(), 128);
+  EXPECT_FALSE(texture->IsAlive());
+
+  Run("apply(-1, {}, -1)");
+  EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), &Texture2D::GetBlack());
+}
+
+TEST_F(MirrorTest, ACameraMirrorsAcrossTheCentreAndAClonesFollows) {
+  Run(R"(local o = Velto.SceneObject('Mirrored')
+         o.transform.position = Vector3(2, 1, 3)
+         o.transform.eulerAngles = Vector3(10, 30, 0)
+         o:AddComponent(DoCamMirror):DoMirror()
+         mirrored = o
+         clone = Velto.SceneObject('Clone'):AddComponent(Velto.Camera).sceneObject:AddComponent(CameraClone)
+         clone.origin = camera
+         clone:SetCullingMask(5)
+         clone.depth = 3)");
+  const Transform& mirrored = Eval<SceneObject*>("mirrored")->GetTransform();
+  EXPECT_EQ(mirrored.GetPosition(), Vector3(-2, 1, 3));
+  const Quaternion wanted = FromEuler({10, 330, 0});
+  EXPECT_NEAR(std::abs(Dot(mirrored.GetRotation(), wanted)), 1, 1e-5f);
+
+  Run("camera.transform.position = Vector3(4, 5, 6)");
+  Frames();
+  EXPECT_EQ(Eval<Vector3>("clone.transform.position"), Vector3(4, 5, 6));
+  EXPECT_EQ(Eval<int>("clone:GetComponent(Velto.Camera).cullingMask"), 5);
+  EXPECT_EQ(Eval<float>("clone:GetComponent(Velto.Camera).depth"), 3);
+}
+
+}  // namespace
