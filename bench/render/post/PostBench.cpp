@@ -1,0 +1,114 @@
+#include "Bench.h"
+#include "render/lighting/MirrorReflectionManager.h"
+#include "render/post/PostEffectManager.h"
+#include "support/TestFiles.h"
+#include "velto/Engine.h"
+#include "velto/graphics/Graphics.h"
+#include "velto/graphics/MeshRenderer.h"
+#include "velto/graphics/Primitives.h"
+#include "velto/graphics/Texture2D.h"
+#include "velto/scene/LayerMask.h"
+#include "velto/scene/SceneObject.h"
+
+using namespace velto;
+
+namespace {
+
+constexpr int kWorkSize = 1024;
+constexpr int kHighBloomPass = 1;
+constexpr int kReflectionWidth = 256;
+constexpr int kReflectionHeight = 128;
+
+// Waits for the drawing to finish, as reading a pixel back must.
+void Finish() {
+  static const Ref<Texture2D> pixel = Make<Texture2D>(1, 1);
+  RenderTexture::SetActive(nullptr);
+  pixel->ReadPixels({0, 0, 1, 1}, 0, 0);
+}
+
+// A 1280 x 720 screen with a main camera over a few quads, one of them on the reflected layer.
+struct Stage {
+  Stage() : engine(MakeTestOptions()) {
+    camera = &SceneObject::Create("Main").AddComponent<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 3, -6});
+    camera->GetTransform().SetEulerAngles({25, 0, 0});
+    for (int i = 0; i < 4; ++i) {
+      SceneObject& quad = CreatePrimitive(PrimitiveType::Quad);
+      quad.GetTransform().SetPosition({static_cast<float>(i) - 1.5f, 1, 0});
+      quad.SetLayer(LayerMask::NameToLayer(i == 0 ? "Reflected" : "Default"));
+    }
+  }
+
+  Engine engine;
+  Camera* camera = nullptr;
+};
+
+void Compose(benchmark::State& state) {
+  Stage stage;
+  PostEffectManager& post = PostEffectManager::Instance();
+  post.Initial(1, {2, 1, 4});
+  post.StartBlur({0, 1, 0}, 0.4f, 2.5f, 10);
+  for (int i = 0; i < 3; ++i) stage.engine.Step();
+  RenderTexture* buffer = post.GetColorBuffer();
+  for (auto _ : state) {
+    post.PostRender(*stage.camera, buffer, nullptr);
+    Finish();
+  }
+}
+
+void PlainCompose(benchmark::State& state) {
+  Stage stage;
+  PostEffectManager& post = PostEffectManager::Instance();
+  post.Initial(1, {2, 1, 4});
+  for (int i = 0; i < 3; ++i) stage.engine.Step();
+  RenderTexture* buffer = post.GetColorBuffer();
+  const Ref<Material> blur = Material::Create("QV/ImageEffect/DownSampleAndBlurOnce");
+  const Ref<Material> uber = Material::Create("QV/ImageEffect/bloomdistortblur");
+  const Ref<RenderTexture> middle = Make<RenderTexture>(kWorkSize, kWorkSize);
+  const Ref<RenderTexture> bloom = Make<RenderTexture>(kWorkSize, kWorkSize);
+  uber->SetTexture("_Bloom", bloom.Get());
+  uber->SetTexture("_BumpTex", post.GetDistortTexture());
+  for (auto _ : state) {
+    Graphics::Blit(buffer, middle.Get(), blur.Get(), kHighBloomPass);
+    Graphics::Blit(middle.Get(), bloom.Get(), blur.Get(), kHighBloomPass);
+    Graphics::Blit(buffer, nullptr, uber.Get());
+    Finish();
+  }
+}
+
+void Reflection(benchmark::State& state) {
+  Stage stage;
+  MirrorReflectionManager& mirror = MirrorReflectionManager::Instance();
+  mirror.Init({MirrorReflectionManager::eMirrorReflectionQuality::high, 0, false});
+  for (int i = 0; i < 3; ++i) stage.engine.Step();
+  for (auto _ : state) {
+    mirror.PreCullRender(*stage.camera);
+    Finish();
+  }
+}
+
+void PlainReflection(benchmark::State& state) {
+  Stage stage;
+  MirrorReflectionManager& mirror = MirrorReflectionManager::Instance();
+  mirror.Init({MirrorReflectionManager::eMirrorReflectionQuality::high, 0, false});
+  for (int i = 0; i < 3; ++i) stage.engine.Step();
+  Camera& camera = *mirror.GetReflectionCamera();
+  camera.SetCullingMask(LayerMask::GetMask({"Reflected", "Player", "ReflectedOnly"}));
+  const Ref<Material> blur = Material::Create("QV/ImageEffect/DownSampleAndBlurOnce");
+  const Ref<RenderTexture> middle = Make<RenderTexture>(kReflectionWidth, kReflectionHeight, 24);
+  for (auto _ : state) {
+    camera.Render();
+    Graphics::Blit(camera.GetTargetTexture(), middle.Get(), blur.Get(), kHighBloomPass);
+    Graphics::Blit(middle.Get(), camera.GetTargetTexture(), blur.Get(), kHighBloomPass);
+    Finish();
+  }
+}
+
+const bench::Comparison kCompose(
+    "post/composing bloom, warp and radial blur at High onto 1280x720, warm", Compose, PlainCompose,
+    1.2);
+const bench::Comparison kReflection("post/the planar reflection at High with its blur", Reflection,
+                                    PlainReflection, 1.3);
+
+}  // namespace
