@@ -25,10 +25,10 @@ TEST_F(PostChainTest, BloomGlowsAroundBrightPartsAndOffGivesThePlainPicture) {
 }
 
 TEST_F(PostChainTest, NoFrameIsBlackAcrossSwitchesAndSceneChanges) {
-  const std::string steps[] = {"apply(1)",        "apply(-1)",
-                               "apply(0, {4})",   "manager:OnLoadScene()",
-                               "apply(1)",        "manager:OnLoadScene()",
-                               "apply(1, {1, 2})"};
+  const std::string steps[] = {"apply(1)",          "apply(-1)",
+                               "apply(0, {4})",     "manager:OnLoadScene()",
+                               "apply(1)",          "manager:OnLoadScene()",
+                               "apply(0, {16, 2})", "apply(1, {1, 2})"};
   for (const std::string& step : steps) {
     Run(step);
     for (int frame = 0; frame < 3; ++frame) {
