@@ -59,6 +59,35 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), &Texture2D::GetBlack());
 }
 
+TEST_F(MirrorTest, OutsidePvpThePlayersGroundPlacesTheMirror) {
+  AddResources({{"fighter.template", R"({"components": [{"class": "HeroComponent"}]})"}});
+  Run(R"(camera.orthographic = false
+         camera.transform.position = Vector3(0, 5, -6)
+         BasicTool.AddUltimateBattleCamCS(camera.sceneObject)
+         BasicTool.SetIsPVP(false, -10, 10)
+         hero = Velto.Object.Instantiate(Velto.Resources.Load('fighter')):GetComponent(HeroComponent)
+         hero.sceneObject.name = 'UltimateBattleCamPlayer'
+         hero:ApplyGroundHeight(2))");
+  Frames();
+  TakeErrors();  // a bare fighter complains of what it lacks
+  ASSERT_FALSE(Eval<bool>("BasicTool.GetIsPVP()"));
+  MirrorReflectionManager& manager = MirrorReflectionManager::Instance();
+  for (const int quality : {1, 0}) {
+    Run(Format("apply(-1, {{}}, {0}, 900)", quality));
+    Frames(3);
+    TakeErrors();
+    ASSERT_TRUE(manager.GetTexture());
+    EXPECT_EQ(manager.GetTexture()->GetWidth(), quality == 1 ? 256 : 128);
+    // What the mirror sees at a height above the plane y = 2.07 is what the camera sees as far
+    // below it.
+    const Matrix4x4 mirrored = manager.GetReflectionCamera()->GetWorldToCameraMatrix();
+    const Matrix4x4 view = Eval<Camera*>("camera")->GetWorldToCameraMatrix();
+    const Vector3 seen = MultiplyPoint3x4(mirrored, {1, 2.07f + 0.5f, 2});
+    const Vector3 wanted = MultiplyPoint3x4(view, {1, 2.07f - 0.5f, 2});
+    EXPECT_LT(Distance(seen, wanted), 1e-4f) << quality;
+  }
+}
+
 TEST_F(MirrorTest, ACameraMirrorsAcrossTheCentreAndAClonesFollows) {
   Run(R"(local o = Velto.SceneObject('Mirrored')
          o.transform.position = Vector3(2, 1, 3)
