@@ -139,6 +139,11 @@ Reading::Reading(std::string name, std::function<double()> measure, std::string 
   Entries().push_back({name, run});
 }
 
+Stopwatch::~Stopwatch() {
+  const double seconds = std::chrono::duration<double>(elapsed_).count();
+  if (seconds > 0) state_.counters[kItemRate] = static_cast<double>(items_) / seconds;
+}
+
 std::uint64_t CountAllocations() { return allocations; }
 
 AllocationCounter::AllocationCounter(benchmark::State& state, double limit)

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +37,30 @@ struct Figure {
 // limit.
 struct Reading {
   Reading(std::string name, std::function<double()> measure, std::string unit, double limit = 0);
+};
+
+// Times a stretch of each iteration, for a function whose iterations are mostly work that does not
+// count. PauseTiming would read the thread's processor clock, a system call that takes as long as a
+// short stretch, and longer after heavy work; a stopwatch reads only the wall clock. Make one
+// before the loop: the items are then measured in the stretches' time alone.
+class Stopwatch {
+ public:
+  explicit Stopwatch(benchmark::State& state) : state_(state) {}
+  Stopwatch(const Stopwatch&) = delete;
+  ~Stopwatch();
+
+  template <class F>
+  void Time(std::int64_t items, F stretch) {
+    const auto start = std::chrono::steady_clock::now();
+    stretch();
+    elapsed_ += std::chrono::steady_clock::now() - start;
+    items_ += items;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::chrono::steady_clock::duration elapsed_{};
+  std::int64_t items_ = 0;
 };
 
 // How often `new` has been called in this process.

@@ -60,12 +60,13 @@ void KillOne(benchmark::State& state) {
   Stage stage(kCount);
   for (Transform* transform : stage.transforms) Stage::Move(*transform);
   std::vector<Tween*> victims(kBatch);
-  while (state.KeepRunningBatch(kBatch)) {
-    state.PauseTiming();
+  bench::Stopwatch stopwatch(state);
+  for (auto _ : state) {
     stage.loop.Step(kFrame);
     for (Tween*& victim : victims) victim = &Stage::Move(*stage.transforms.front());
-    state.ResumeTiming();
-    for (Tween* victim : victims) victim->Kill();
+    stopwatch.Time(kBatch, [&] {
+      for (Tween* victim : victims) victim->Kill();
+    });
   }
 }
 

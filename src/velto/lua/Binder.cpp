@@ -1,9 +1,10 @@
 #include "velto/lua/Binder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "velto/lua/Stack.h"
-#include "velto/scene/Transform.h"
 
 namespace velto::lua {
 namespace {
@@ -191,47 +192,77 @@ int CallWithNumbers(const Member& member, lua_State* L) {
   return 1;
 }
 
-int GetFloat(const Member& member, lua_State* L) {
-  float value = 0;
-  member.property->Get(ReadSelf(L, *member.owner), &value);
-  lua_pushnumber(L, value);
-  return 1;
-}
+// A float, vector, quaternion or colour is up to four floats in a row.
+using Parts = std::array<float, 4>;
 
-int SetFloat(const Member& member, lua_State* L) {
-  float value = lua_type(L, 2) == LUA_TNUMBER ? static_cast<float>(lua_tonumber(L, 2)) : NAN;
-  if (std::isnan(value)) return Set(member, L);
-  void* argument = &value;
-  member.property->setter.Call(ReadSelf(L, *member.owner), &argument, nullptr);
-  return 0;
+int CountParts(Kind kind) {
+  return kind == Kind::Float ? 1 : kind == Kind::Vector2 ? 2 : kind == Kind::Vector3 ? 3 : 4;
 }
 
 int GetParts(const Member& member, lua_State* L) {
-  Vector3 value;
-  member.property->Get(ReadSelf(L, *member.owner), &value);
-  for (float part : {value.x, value.y, value.z}) lua_pushnumber(L, part);
-  return 3;
+  alignas(16) Parts parts{};
+  member.property->Get(ReadSelf(L, *member.owner), parts.data());
+  const int count = CountParts(member.property->type->kind);
+  for (int i = 0; i < count; ++i) lua_pushnumber(L, parts[static_cast<std::size_t>(i)]);
+  return count;
 }
 
-// The same as a plain C function, which LuaJIT calls without leaving its trace. Such a call must
-// neither throw nor reach Lua, so it is only for the getters of a transform, which are arithmetic.
-bool PeekParts(const Member* member, const Box* box, Vector3* value) noexcept {
+// What a plain call gives the script.
+enum PlainResult : int {
+  kTakeTheGeneralWay,
+  kDone,
+  kDoneWithCallbacks,  // which the script then runs through RunDeferred
+};
+
+// Runs a getter or setter for a script without a C function's frame: LuaJIT calls these as plain C
+// functions, without leaving its trace. Such a call must neither throw nor reach Lua, so the
+// machine is sealed meanwhile: a callback that gives nothing waits until the script has the call's
+// result, any other use of Lua is refused. Whatever goes wrong sends the script the general way,
+// which runs the accessor again and raises the error.
+template <class Access>
+PlainResult AccessPlainly(const Member* member, const Box* box, Access access) noexcept {
   const bool isSelf = box && box->mark == Box::kMark && box->objectClass->IsA(*member->owner);
   void* self = isSelf ? box->GetSelf() : nullptr;
-  if (self) member->property->Get(self, value);
-  return self;
+  State& state = *member->state;
+  if (!self || state.sealed || state.overflowed || state.disposed) return kTakeTheGeneralWay;
+  state.sealed = true;
+  state.refusedWhileSealed = false;
+  bool succeeded = true;
+  try {
+    access(*member->property, self);
+  } catch (...) {
+    succeeded = false;
+  }
+  state.sealed = false;
+  if (!succeeded || state.refusedWhileSealed) {
+    state.deferred.clear();
+    return kTakeTheGeneralWay;
+  }
+  return state.deferred.empty() ? kDone : kDoneWithCallbacks;
 }
 
-// Gives nothing unless it gets three finite numbers, and leaves the error to the general setter.
-int SetParts(const Member& member, lua_State* L) {
-  Vector3 value;
-  for (int i = 0; i < 3; ++i) {
-    if (lua_type(L, i + 2) != LUA_TNUMBER) return 0;
-    value[i] = static_cast<float>(lua_tonumber(L, i + 2));
-  }
-  if (!IsFinite(value)) return 0;
-  member.property->Set(ReadSelf(L, *member.owner), &value);
-  return 1;
+int RunDeferred(const Member& member, lua_State*) {
+  for (const auto& call : std::exchange(member.state->deferred, {})) call();
+  return 0;
+}
+
+// Gives the value straight into the script's buffer of four floats, which reads it at once. A
+// getter has no callbacks to wait for.
+bool PeekParts(const Member* member, const Box* box, float* parts) noexcept {
+  const PlainResult result = AccessPlainly(
+      member, box, [&](const PropertyInfo& property, void* self) { property.Get(self, parts); });
+  if (result == kDoneWithCallbacks) member->state->deferred.clear();
+  return result == kDone;
+}
+
+// Only finite numbers get through, as on the general way.
+int PokeParts(const Member* member, const Box* box, float x, float y, float z, float w) noexcept {
+  alignas(16) const Parts value{x, y, z, w};
+  if (!std::all_of(value.begin(), value.end(), [](float part) { return std::isfinite(part); }))
+    return kTakeTheGeneralWay;
+  return AccessPlainly(member, box, [&](const PropertyInfo& property, void* self) {
+    property.Set(self, value.data());
+  });
 }
 
 template <int (*kBody)(const Member&, lua_State*)>
@@ -262,26 +293,26 @@ void SetEntry(State& state, lua_State* L, int table, lua_CFunction entry, Member
   lua_rawset(L, table);
 }
 
-// The accessors of a Vector3 property, which the prelude completes.
-void SetVectorGetter(State& state, lua_State* L, int table, const Member& member) {
-  PushText(L, member.name);
-  state.PushHelper(L, "packVector3");
-  PushEntry(state, L, Entry<GetParts>, member);
-  const bool canPeek = member.owner == &ClassOf<Transform>();
-  if (canPeek) {
-    lua_pushlightuserdata(L, reinterpret_cast<void*>(&PeekParts));
-    lua_pushlightuserdata(L, &state.members.emplace_back(member));
-  }
-  lua_call(L, canPeek ? 3 : 1, 1);
-  lua_rawset(L, table);
+bool IsMadeOfFloats(Kind kind) {
+  return kind == Kind::Float || (kind >= Kind::Vector2 && kind <= Kind::Color);
 }
 
-void SetVectorSetter(State& state, lua_State* L, int table, const Member& member) {
+// The accessors of a float, vector, quaternion or colour property, which the prelude completes. The
+// pointers that it takes live as long as the machine.
+void SetPlainAccessor(State& state, lua_State* L, int table, const Member& member, bool isGetter) {
+  const Kind kind = member.property->type->kind;
   PushText(L, member.name);
-  state.PushHelper(L, "unpackVector3");
-  PushEntry(state, L, Entry<SetParts>, member);
-  PushEntry(state, L, Entry<Set>, member);
-  lua_call(L, 2, 1);
+  state.PushHelper(L, isGetter ? "packValue" : "unpackValue");
+  lua_pushinteger(L, kind == Kind::Float ? 0 : int(kind) - int(Kind::Vector2) + 1);
+  PushEntry(state, L, isGetter ? Entry<GetParts> : Entry<Set>, member);
+  lua_pushlightuserdata(
+      L, isGetter ? reinterpret_cast<void*>(&PeekParts) : reinterpret_cast<void*>(&PokeParts));
+  Member& plain = state.members.emplace_back(member);
+  plain.state = &state;
+  lua_pushlightuserdata(L, &plain);
+  if (isGetter) return lua_call(L, 4, 1), lua_rawset(L, table);
+  PushEntry(state, L, Entry<RunDeferred>, member);
+  lua_call(L, 5, 1);
   lua_rawset(L, table);
 }
 
@@ -315,17 +346,6 @@ lua_CFunction ChooseCaller(const MethodInfo& method, std::size_t overloadCount) 
   return isSimple && HasOnlyNumbers(signature) ? kByCount[count] : Entry<CallMethod>;
 }
 
-lua_CFunction ChooseGetter(const PropertyInfo& property) {
-  return property.type->kind == Kind::Float && !property.isStatic ? Entry<GetFloat> : Entry<Get>;
-}
-
-lua_CFunction ChooseSetter(const PropertyInfo& property) {
-  const Signature* signature = property.setter.signature;
-  const bool takesFloat = signature && !property.isStatic && !signature->result &&
-                          signature->parameters[0].type->kind == Kind::Float;
-  return takesFloat ? Entry<SetFloat> : Entry<Set>;
-}
-
 // Pushes the tables of the class's own methods, getters and setters. Operators count as methods of
 // the instances.
 void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool statics) {
@@ -343,14 +363,14 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
   for (const PropertyInfo& property : owner.properties) {
     if (!(property.access & Script) || property.isStatic != statics) continue;
     const Member member{.owner = &owner, .name = property.name, .property = &property};
-    const bool isVector = property.type->kind == Kind::Vector3 && !statics;
+    const bool isPlain = IsMadeOfFloats(property.type->kind) && !statics;
     if (property.CanGet() && !(property.access & WriteOnly)) {
-      isVector ? SetVectorGetter(state, L, methods + 1, member)
-               : SetEntry(state, L, methods + 1, ChooseGetter(property), member);
+      isPlain ? SetPlainAccessor(state, L, methods + 1, member, true)
+              : SetEntry(state, L, methods + 1, Entry<Get>, member);
     }
     if (property.CanSet() && !(property.access & ReadOnly)) {
-      isVector ? SetVectorSetter(state, L, methods + 2, member)
-               : SetEntry(state, L, methods + 2, ChooseSetter(property), member);
+      isPlain ? SetPlainAccessor(state, L, methods + 2, member, false)
+              : SetEntry(state, L, methods + 2, Entry<Set>, member);
     }
   }
 }

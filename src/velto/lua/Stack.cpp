@@ -30,6 +30,7 @@ class ScriptCallable final : public Callable {
 
   void Invoke(const Signature& signature, void** arguments, void* result) override {
     State& state = *payload_.state;
+    if (state.sealed && !result) return Defer(state, signature, arguments);
     if (!CanCall(state)) return;
     const State::Use use(state);
     lua_State* L = use.L;
@@ -46,6 +47,20 @@ class ScriptCallable final : public Callable {
   const Value function;
 
  private:
+  // A call that gives nothing waits, with copies of its arguments, until the machine is unsealed.
+  void Defer(State& state, const Signature& signature, void** arguments) {
+    auto copies = std::make_shared<std::vector<std::unique_ptr<Variable>>>();
+    for (const Parameter& parameter : signature.parameters) {
+      const TypeInfo& type = *parameter.type;
+      type.assign(copies->emplace_back(std::make_unique<Variable>(type))->Get(), *arguments++);
+    }
+    state.deferred.push_back([self = Ref<ScriptCallable>(this), &signature, copies] {
+      std::vector<void*> values;
+      for (const auto& copy : *copies) values.push_back(copy->Get());
+      self->Invoke(signature, values.data(), nullptr);
+    });
+  }
+
   const Value::Payload& payload_;
 };
 

@@ -40,8 +40,9 @@ inline void PushText(lua_State* L, std::string_view text) {
 
 void LogRefusedCall(const State& state);
 
-// Logs why not.
+// Logs why not; while the machine is sealed, only notes it.
 inline bool CanCall(const State& state) {
+  if (state.sealed) return state.refusedWhileSealed = true, false;
   if (state.IsOwnThread() && !state.disposed) return true;
   LogRefusedCall(state);
   return false;

@@ -35,11 +35,17 @@ State::State() : main_(luaL_newstate()) {
 State::~State() { Close(); }
 
 void State::CheckAccess() const {
+  if (sealed) RefuseWhileSealed();
   if (IsOwnThread() && !disposed) return;
   const char* reason = IsOwnThread() ? "Can't access lua: the machine has been destroyed"
                                      : "Can't access lua in bg thread";
   Log::Write(LogLevel::Error, reason);
   throw Error(reason);
+}
+
+void State::RefuseWhileSealed() const {
+  refusedWhileSealed = true;
+  throw Error("Lua can't be reached from here");
 }
 
 void State::Dispose() {
@@ -58,6 +64,7 @@ void State::Close() {
   std::erase(GetAll(), this);
   lua_close(std::exchange(main_, nullptr));
   current = nullptr;
+  deferred.clear();
   members.clear();
   callables.clear();
 }
@@ -115,7 +122,17 @@ bool State::Use::LogFailure() const {
 }
 
 Results State::Use::CallWith(std::span<const Argument> arguments) const {
-  for (Argument argument : arguments) Push(state_, L, *argument.type, argument.value);
+  // Hooks pass a number or a Lua value most often, so those are pushed here.
+  for (Argument argument : arguments) {
+    const TypeInfo& type = *argument.type;
+    if (type.kind == Kind::Float) {
+      lua_pushnumber(L, *static_cast<const float*>(argument.value));
+    } else if (type.kind == Kind::Script && type.scriptType != ScriptType::Rest) {
+      ValueAccess::Push(state_, L, *static_cast<const Value*>(argument.value));
+    } else {
+      Push(state_, L, type, argument.value);
+    }
+  }
   Results results;
   results.succeeded = Call(CountArguments(), LUA_MULTRET);
   if (!results.succeeded || state_.disposed) return results;

@@ -54,6 +54,7 @@ class State : public std::enable_shared_from_this<State> {
   class Use {
    public:
     explicit Use(State& state) : L(state.current), first(lua_gettop(L) + 1), state_(state) {
+      if (state.sealed) state.RefuseWhileSealed();
       if (state.depth > 0) MakeRoom(L);
       ++state.depth;
       running = &state;
@@ -96,6 +97,7 @@ class State : public std::enable_shared_from_this<State> {
   bool IsOwnThread() const { return std::this_thread::get_id() == thread_; }
   // Logs and raises an Error on another thread and after disposal.
   void CheckAccess() const;
+  [[noreturn]] void RefuseWhileSealed() const;
   void Dispose();
 
   void PushKept(lua_State* L, Kept kept) const { lua_rawgeti(L, LUA_REGISTRYINDEX, kept_[kept]); }
@@ -114,6 +116,11 @@ class State : public std::enable_shared_from_this<State> {
   // Set from an overflow of callbacks until the outermost script goes on. All calls fail meanwhile,
   // or a callback that sets itself off twice would run 2^depth times.
   bool overflowed = false;
+  // While a script's plain call runs C++ code that must not reach Lua. A call of a Lua function
+  // is skipped, any other use raises an Error; either is noted.
+  bool sealed = false;
+  mutable bool refusedWhileSealed = false;
+  std::vector<std::function<void()>> deferred;  // callbacks that wait for the seal to go
   std::atomic<bool> disposed = false;
   std::vector<std::function<void()>> disposalListeners;
   std::deque<Member> members;

@@ -198,7 +198,11 @@ Results Function::CallWith(std::span<const Argument> arguments) const {
   if (!state) state = StateFor(*this).get();
   if (!CanCall(*state)) return {};
   const State::Use use(*state);
-  ValueAccess::Push(*state, use.L, *this);
+  if (const Payload* payload = ValueAccess::GetPayload(*this); payload->state.get() == state) {
+    lua_rawgeti(use.L, LUA_REGISTRYINDEX, payload->reference);
+  } else {
+    ValueAccess::Push(*state, use.L, *this);
+  }
   return use.CallWith(arguments);
 }
 
@@ -207,7 +211,7 @@ void Function::CallOn(const Value& self) const {
   const Payload* argument = ValueAccess::GetPayload(self);
   State* state = function ? function->state.get() : nullptr;
   const bool isPlain = state && argument && argument->state.get() == state &&
-                       state->IsOwnThread() && !state->disposed;
+                       state->IsOwnThread() && !state->disposed && !state->sealed;
   if (!isPlain) return static_cast<void>(Call(self));
 
   const State::Use use(*state);

@@ -19,6 +19,11 @@ struct Gadget : Shared {
         .Field("counts", &Gadget::counts, Script)
         .Field("actions", &Gadget::actions, Script)
         .Field("names", &Gadget::names, Script)
+        .Field("offset", &Gadget::offset, Script)
+        .Property("turn", &Gadget::GetTurn, &Gadget::SetTurn)
+        .Property("tint", &Gadget::GetTint, &Gadget::SetTint)
+        .Field("scale", &Gadget::scale, Script)
+        .Property("weight", &Gadget::GetWeight, &Gadget::SetWeight)
         .Method("Fire", [](Gadget& self) { self.action(); })
         .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
         .Method("Kind", [](Gadget&, float, Gadget*) { return std::string("pair"); })
@@ -33,6 +38,25 @@ struct Gadget : Shared {
   std::vector<std::optional<int>> counts;
   std::vector<Callback<void()>> actions;
   std::vector<std::string> names;
+  Vector2 offset{0};
+
+  // A setter that refuses, one that tells a script, and one that asks one.
+  Quaternion GetTurn() const { return turn; }
+  void SetTurn(Quaternion value) {
+    Require(Dot(value, value) > 0, "a turn needs a length");
+    turn = value;
+  }
+  Color GetTint() const { return tint; }
+  void SetTint(Color value) {
+    tint = value;
+    if (action) action();
+  }
+  float GetWeight() const { return weight; }
+  void SetWeight(float value) { weight = value * scale(); }
+  Quaternion turn;
+  Color tint;
+  Callback<float()> scale;
+  float weight = 0;
 };
 
 struct Gizmo : Gadget {
@@ -92,6 +116,36 @@ TEST_F(BinderTest, AnObjectIsOneValueAndItsErrorsNameTheCallingLine) {
          Velto.Object.DestroyImmediate(object))");
   EXPECT_THAT(ErrorOf("\n\nlocal position = transform.position"),
               AllOf(HasSubstr("test:3: Velto.Transform.position"), HasSubstr("destroyed")));
+}
+
+TEST_F(BinderTest, ValueTypePropertiesOfAnyClassTakeOnlyWhatTheGeneralWayTakes) {
+  Run(R"(
+    local gadget, tinted = Kit.Gadget(), 0
+    gadget.action = function() tinted = tinted + 1 assert(gadget.tint.g == tinted) end
+    for i = 1, 200 do  -- Often enough to be compiled.
+      gadget.offset, gadget.turn, gadget.tint = Vector2(i, 1), Quaternion(0, i, 0, 1), Color(0, i, 0)
+      assert(gadget.offset == Vector2(i, 1) and gadget.turn.y == i and gadget.tint == Color(0, i, 0))
+    end
+    assert(tinted == 200)
+    gadget.scale = function() return gadget.offset.x end
+    for i = 1, 200 do
+      gadget.weight = i
+      assert(gadget.weight == 200 * i)
+    end
+    gadget.offset = Vector3(1, 2, 3)
+    assert(gadget.offset == Vector2(1, 2))
+
+    for _, case in ipairs{
+      {"turn", Quaternion(0, 0, 0, 0), "Kit.Gadget.turn: a turn needs a length"},
+      {"turn", {x = 0, y = 0, z = 0}, "turn: argument 1: Velto.Quaternion expected"},
+      {"tint", {r = 1, g = 0, b = 0, a = false}, "tint: argument 1: Velto.Color expected"},
+      {"offset", Vector2(0 / 0, 1), "Kit.Gadget.offset: Velto.Vector2 expected, got table"},
+      {"offset", {x = 1, y = "2"}, "Kit.Gadget.offset: Velto.Vector2 expected, got table"},
+    } do
+      for _ = 1, 100 do expectError(case[3], function() gadget[case[1]] = case[2] end) end
+    end
+    assert(gadget.offset == Vector2(1, 2) and gadget.turn.y == 200)
+    expectError("expect self", getmetatable(gadget).tint[2], Velto.SceneObject("not a gadget"), Color.red))");
 }
 
 TEST_F(BinderTest, AFailingCallbackLogsOneTracebackAndItsCallerGoesOn) {

@@ -148,23 +148,59 @@ for _, valueType in ipairs{vector2, vector3, vector4, quaternion, color} do
   globals[valueType.name] = valueType.class
 end
 
--- Making and reading a vector's table costs far less here, in a trace, than through the C API. So
--- the accessors of a Vector3 property pass three numbers.
-local newVector3 = vector3.new
-local peekType, parts = hiddenFfi.typeof("bool (*)(void*, void*, float*)"), hiddenFfi.new("float[3]")
-function prelude.packVector3(getter, peek, member)
-  if not peek then return function(self) return newVector3(getter(self)) end end
+-- Making and reading a value type's table costs far less here, in a trace, than through the C API.
+-- So the accessors of a float, vector, quaternion or colour property pass plain numbers, through the
+-- ffi while they can; `getter` and `setter` are the general way, which also raises the errors.
+local valueTypes = {vector2, vector3, vector4, quaternion, color}
+local peekType = hiddenFfi.typeof("bool (*)(void*, void*, float*)")
+local pokeType = hiddenFfi.typeof("int (*)(void*, void*, float, float, float, float)")
+local parts = hiddenFfi.new("float[4] __attribute__((aligned(16)))")
+local function unpackParts1() return parts[0] end
+local function unpackParts2() return parts[0], parts[1] end
+local function unpackParts3() return parts[0], parts[1], parts[2] end
+local function unpackParts4() return parts[0], parts[1], parts[2], parts[3] end
+local function itself(number) return number end
+-- Kind 0 is a number, 1 to 5 are the value types.
+function prelude.packValue(kind, getter, peek, member)
+  local new, count = itself, 1
+  if kind > 0 then new, count = valueTypes[kind].new, #valueTypes[kind].fields end
+  local unpackParts = count == 1 and unpackParts1 or count == 2 and unpackParts2
+    or count == 3 and unpackParts3 or unpackParts4
   peek, member = hiddenFfi.cast(peekType, peek), hiddenFfi.cast("void*", member)
   return function(self)
-    if type(self) == "userdata" and peek(member, self, parts) then return newVector3(parts[0], parts[1], parts[2]) end
-    return newVector3(getter(self))
+    if type(self) == "userdata" and peek(member, self, parts) then return new(unpackParts()) end
+    return new(getter(self))
   end
 end
-function prelude.unpackVector3(setParts, setter)
-  return function(self, value)
-    if type(value) ~= "table" or not setParts(self, rawget(value, "x"), rawget(value, "y"), rawget(value, "z")) then
+-- A vector may lack its last numbers, which are then 0; a quaternion or colour may not.
+-- A plain write gives 0 to take the general way, 1 when done, 2 when callbacks wait for `runDeferred`.
+function prelude.unpackValue(kind, setter, poke, member, runDeferred)
+  poke, member = hiddenFfi.cast(pokeType, poke), hiddenFfi.cast("void*", member)
+  if kind == 0 then
+    return function(self, value)
+      if type(value) == "number" and type(self) == "userdata" then
+        local done = poke(member, self, value, 0, 0, 0)
+        if done == 1 then return end
+        if done == 2 then return runDeferred() end
+      end
       setter(self, value)
     end
+  end
+  local a, b, c, d = valueTypes[kind].fields:match("(.)(.)(.?)(.?)")
+  local lacking = kind <= 3 and 0 or nil
+  c, d = c ~= "" and c or nil, d ~= "" and d or nil
+  return function(self, value)
+    if type(value) == "table" and type(self) == "userdata" then
+      local x, y, z, w = rawget(value, a), rawget(value, b), c and rawget(value, c), d and rawget(value, d)
+      if z == nil then z = lacking end
+      if w == nil then w = lacking end
+      if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
+        local done = poke(member, self, x, y, z, w)
+        if done == 1 then return end
+        if done == 2 then return runDeferred() end
+      end
+    end
+    setter(self, value)
   end
 end
 
