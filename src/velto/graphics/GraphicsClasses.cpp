@@ -19,7 +19,7 @@ namespace velto {
 void AddGraphicsClasses(ClassList& list) {
   list.Script<Texture, Texture2D, RenderTexture, Sprite, FilterMode, TextureWrapMode, TextureFormat,
               RenderTextureFormat>()
-      .Script<Mesh, BoneWeight, Primitives, PrimitiveType>()
+      .Script<Mesh, BoneWeight, CombineInstance, Primitives, PrimitiveType>()
       .Script<Shader, Material, CullMode, CompareFunction>()
       .Script<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RibbonRenderer,
               LineRenderer, TrailRenderer, SortingLayer>()

@@ -162,7 +162,13 @@ void Mesh::Describe(Class<Mesh>& c) {
       .Property("bounds", &Mesh::GetBounds, &Mesh::SetBounds)
       .Method("Clear", [](Mesh& mesh) { mesh.Edit().Clear(); })
       .Method("RecalculateBounds", [](Mesh& mesh) { mesh.EditShape(); })
-      .Method("RecalculateNormals", &Mesh::RecalculateNormals);
+      .Method("RecalculateNormals", &Mesh::RecalculateNormals)
+      .Method("CombineMeshes(combine, mergeSubMeshes, useMatrices)",
+              [](Mesh& mesh, const std::vector<CombineInstance>& combine,
+                 std::optional<bool> mergeSubMeshes, std::optional<bool> useMatrices) {
+                mesh.CombineMeshes(combine, mergeSubMeshes.value_or(true),
+                                   useMatrices.value_or(true));
+              });
   DescribeGeometry(c);
   DescribeBlendShapes(c);
 }

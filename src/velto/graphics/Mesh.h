@@ -59,6 +59,17 @@ struct MeshData {
   void Clear();
 };
 
+class Mesh;
+
+// One input of Mesh::CombineMeshes: a sub-mesh of a mesh, and where its vertices go.
+struct CombineInstance {
+  static void Describe(Class<CombineInstance>& c);
+
+  Ref<Mesh> mesh;
+  int subMeshIndex = 0;
+  Matrix4x4 transform = Matrix4x4(1);
+};
+
 // Geometry. One with an index that is out of range is reported, and not drawn.
 class Mesh final : public Asset {
  public:
@@ -81,6 +92,13 @@ class Mesh final : public Asset {
   std::span<const std::uint32_t> GetIndices(int subMesh) const;
   void SetSubMeshCount(int count);
   void SetTriangles(std::span<const std::uint32_t> indices, int subMesh);
+  // Replaces this mesh by the instances' vertices, one after another, and their sub-meshes: one
+  // sub-mesh for each instance, or one for all of them when merged. A vertex list that only some
+  // instances have is padded for the others (white colours, zeros elsewhere). Bone indices are
+  // offset by the bind poses of the meshes before, whose bind poses are concatenated. The mesh
+  // itself may be one of the instances.
+  void CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
+                     bool useMatrices = true);
   // Whether every index has a vertex.
   bool IsValid() const;
 

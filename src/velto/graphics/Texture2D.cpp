@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "velto/graphics/BuiltinAssets.h"
 #include "velto/graphics/Graphics.h"
@@ -19,6 +20,14 @@ int Wrap(int coordinate, int size, TextureWrapMode mode) {
   const int period = mode == TextureWrapMode::Mirror ? 2 * size : size;
   const int place = (coordinate % period + period) % period;
   return place < size ? place : period - 1 - place;
+}
+
+// Brings a texture coordinate into a range whose texels are as far from it as the wrap mode goes,
+// so that it fits an int once scaled to texels.
+float ReduceCoordinate(float coordinate, TextureWrapMode mode) {
+  if (mode == TextureWrapMode::Clamp) return std::clamp(coordinate, -1.0f, 2.0f);
+  const float period = mode == TextureWrapMode::Mirror ? 2.0f : 1.0f;
+  return coordinate - period * std::floor(coordinate / period);
 }
 
 Picture ToPicture(const Texture2D& texture) {
@@ -44,6 +53,10 @@ void Texture2D::Describe(Class<Texture2D>& c) {
       .Property("mipmaps", &Texture2D::HasMipmaps, &Texture2D::SetMipmaps)
       .Method("Resize(width, height)", &Texture2D::Resize)
       .Method("GetPixel(x, y)", &Texture2D::GetPixel)
+      .Method("GetPixelBilinear(u, v)", &Texture2D::GetPixelBilinear)
+      .Doc(
+          "Blends the four texels nearest to (u, v), as a shader samples; outside by the wrap "
+          "mode.")
       .Method("SetPixel(x, y, color)", &Texture2D::SetPixel)
       .Method("GetPixels",
               [](const Texture2D& texture) {
@@ -116,6 +129,16 @@ Bytes Texture2D::EncodeToJpeg(int quality) const { return EncodeJpeg(ToPicture(*
 Color Texture2D::GetPixel(int x, int y) const {
   const std::size_t row = Wrap(y, GetHeight(), GetWrapMode());
   return Read(row * GetWidth() + Wrap(x, GetWidth(), GetWrapMode()));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  const float x = ReduceCoordinate(u, GetWrapMode()) * static_cast<float>(GetWidth()) - 0.5f;
+  const float y = ReduceCoordinate(v, GetWrapMode()) * static_cast<float>(GetHeight()) - 0.5f;
+  const float left = std::floor(x), bottom = std::floor(y);
+  const int i = static_cast<int>(left), j = static_cast<int>(bottom);
+  const Color below = LerpUnclamped(GetPixel(i, j), GetPixel(i + 1, j), x - left);
+  const Color above = LerpUnclamped(GetPixel(i, j + 1), GetPixel(i + 1, j + 1), x - left);
+  return LerpUnclamped(below, above, y - bottom);
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {

@@ -47,6 +47,8 @@ class Texture2D final : public Texture {
 
   // A place outside the texture is read by the wrap mode, and not written.
   Color GetPixel(int x, int y) const;
+  // Blends the four texels nearest to (u, v); texel i's centre is at (i + 0.5) / size.
+  Color GetPixelBilinear(float u, float v) const;
   void SetPixel(int x, int y, Color color);
   std::vector<Color32> GetPixels() const;
   void SetPixels(std::span<const Color32> pixels);

@@ -1,10 +1,13 @@
 #include "velto/ui/Graphic.h"
 
+#include "velto/graphics/Camera.h"
 #include "velto/graphics/Material.h"
 #include "velto/scene/Time.h"
 #include "velto/ui/Canvas.h"
+#include "velto/ui/CanvasGroup.h"
 #include "velto/ui/CanvasRenderer.h"
 #include "velto/ui/MeshEffect.h"
+#include "velto/ui/RectTransformUtility.h"
 
 namespace velto::ui {
 
@@ -25,12 +28,23 @@ void Graphic::Describe(Class<Graphic>& c) {
       .Method("SetNativeSize", &T::SetNativeSize)
       .Method("FadeTint(target, seconds, ignoreTimeScale)", &T::FadeTint)
       .Method("FadeAlpha(target, seconds, ignoreTimeScale)", &T::FadeAlpha)
-      .Method("MarkGeometryDirty", &T::MarkGeometryDirty);
+      .Method("MarkGeometryDirty", &T::MarkGeometryDirty)
+      .Method("Raycast(screenPoint, eventCamera)", &T::Raycast)
+      .Doc("Whether a pointer there would hit this graphic, seen by that camera (nil: overlay).");
 }
 
 void MaskableGraphic::Describe(Class<MaskableGraphic>& c) {
   c.Base<Graphic>().Property("maskable", &MaskableGraphic::IsMaskable,
                              &MaskableGraphic::SetMaskable, Stored | Script);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+  if (!IsActiveAndEnabled() || !raycastTarget_) return false;
+  const RectTransform& rect = GetRectTransform();
+  const Ray ray = RectTransformUtility::ScreenPointToRay(eventCamera, screenPoint);
+  const std::optional<Vector2> point = RectTransformUtility::RayToLocalPoint(rect, ray);
+  if (!point || !Contains(*point)) return false;
+  return CanvasGroup::GetEffectOn(&GetSceneObject()).blocksRaycasts;
 }
 
 Material* Graphic::GetMaterial() const { return material_.Get(); }

@@ -4,6 +4,7 @@
 #include "velto/ui/VertexBuffer.h"
 
 namespace velto {
+class Camera;
 class Canvas;
 class CanvasRenderer;
 class Material;
@@ -32,6 +33,9 @@ class Graphic : public UIBehaviour {
   virtual bool SnapsToPixels() const { return false; }
   // Whether a pointer at this point of its local space is on it.
   virtual bool Contains(Vector2 localPoint) const;
+  // Whether a pointer at this screen point, seen by this camera (none for an overlay), hits it:
+  // active, a raycast target, on its shape, and no canvas group above it lets rays through.
+  bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
   // Gives the rectangle the size of the picture.
   virtual void SetNativeSize() {}
 

@@ -70,6 +70,34 @@ TEST_F(TextureTest, SettingsCutAPictureIntoSprites) {
   EXPECT_EQ(top->GetTexture()->GetFilterMode(), FilterMode::Point);
 }
 
+TEST_F(TextureTest, BilinearReadsBlendTexelCentresAndWrapOutside) {
+  // Black and white across, and the same one row up.
+  const auto texture = Make<Texture2D>(2, 2);
+  for (int y = 0; y < 2; ++y) texture->SetPixel(1, y, Color::White());
+  for (int y = 0; y < 2; ++y) texture->SetPixel(0, y, Color::Black());
+  struct Case {
+    TextureWrapMode mode;
+    float u;
+    float red;
+  };
+  for (const auto& [mode, u, red] :
+       std::initializer_list<Case>{{TextureWrapMode::Clamp, 0.25f, 0},
+                                   {TextureWrapMode::Clamp, 0.75f, 1},
+                                   {TextureWrapMode::Clamp, 0.5f, 0.5f},
+                                   {TextureWrapMode::Clamp, 0.375f, 0.25f},
+                                   {TextureWrapMode::Clamp, 0, 0},
+                                   {TextureWrapMode::Clamp, -7, 0},
+                                   {TextureWrapMode::Clamp, 1e30f, 1},
+                                   {TextureWrapMode::Repeat, 0, 0.5f},
+                                   {TextureWrapMode::Repeat, 3.25f, 0},
+                                   {TextureWrapMode::Repeat, -0.25f, 1},
+                                   {TextureWrapMode::Mirror, 1.25f, 1},
+                                   {TextureWrapMode::Mirror, 0, 0}}) {
+    texture->SetWrapMode(mode);
+    EXPECT_NEAR(texture->GetPixelBilinear(u, 0.3f).r, red, 1e-5f) << "u " << u;
+  }
+}
+
 TEST_F(TextureTest, ReadingOutsideEitherSideIsRefused) {
   const auto texture = Make<Texture2D>(8, 8);
   EXPECT_THROW(texture->ReadPixels({60, 0, 8, 8}, 0, 0), Error);

@@ -116,3 +116,20 @@ TEST_F(EventSystemTest, PointersPassThroughWhatDoesNotBlockThem) {
 }
 
 }  // namespace
+
+TEST_F(EventSystemTest, AGraphicAnswersForItsOwnShapeStateAndGroups) {
+  const auto hits = [&](std::string_view point) {
+    return Eval<bool>(Format("a:GetComponent(UI.Image):Raycast({0}, nil)", point));
+  };
+  EXPECT_TRUE(hits("V2(10, 10)"));
+  EXPECT_FALSE(hits("V2(10, 60)"));
+  EXPECT_FALSE(hits("V2(150, 10)"));
+  Run("attach(list, Velto.CanvasGroup).blocksRaycasts = false");
+  EXPECT_FALSE(hits("V2(10, 10)"));
+  Run("list:GetComponent(Velto.CanvasGroup).enabled = false");
+  EXPECT_TRUE(hits("V2(10, 10)"));
+  Run("a:GetComponent(UI.Image).raycastTarget = false");
+  EXPECT_FALSE(hits("V2(10, 10)"));
+  Run("a:GetComponent(UI.Image).raycastTarget = true; a:GetComponent(UI.Image).enabled = false");
+  EXPECT_FALSE(hits("V2(10, 10)"));
+}

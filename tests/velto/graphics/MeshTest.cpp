@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "velto/core/Error.h"
+#include "velto/graphics/Mesh.h"
+
+namespace velto {
+namespace {
+
+using testing::ElementsAre;
+
+// A triangle of one bone, with a second sub-mesh of one line; `extra` adds colours and two bones.
+Ref<Mesh> MakePart(float x, bool extra) {
+  const auto mesh = Make<Mesh>();
+  MeshData& data = mesh->Edit();
+  data.positions = {{x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}};
+  data.uv = {{0, 0}, {1, 0}, {0, 1}};
+  data.indices = {0, 1, 2, 0, 1};
+  data.subMeshes = {{0, 3, MeshTopology::Triangles}, {3, 2, MeshTopology::Lines}};
+  data.boneWeights.assign(3, BoneWeight{{extra ? 1 : 0, 0, 0, 0}, {1, 0, 0, 0}});
+  data.bindPoses.assign(extra ? 2 : 1, Matrix4x4(x));
+  if (extra) data.colors.assign(3, Color32(10, 20, 30, 40));
+  return mesh;
+}
+
+TEST(MeshTest, CombiningKeepsListsAlignedAndBonesApart) {
+  const Ref<Mesh> first = MakePart(0, true), second = MakePart(5, false);
+  const auto combined = Make<Mesh>();
+  const Matrix4x4 shift = glm::translate(Matrix4x4(1), Vector3(0, 10, 0));
+  const std::vector<CombineInstance> parts = {{first, 0, shift}, {second, 1, shift}};
+
+  combined->CombineMeshes(parts, false, false);
+  const MeshData& data = combined->GetData();
+  EXPECT_EQ(combined->GetVertexCount(), 6);
+  EXPECT_EQ(data.positions[3], Vector3(5, 0, 0));
+  ASSERT_EQ(data.colors.size(), 6u);
+  EXPECT_EQ(data.colors[0], Color32(10, 20, 30, 40));
+  EXPECT_EQ(data.colors[5], Color32(255, 255, 255, 255));
+  EXPECT_TRUE(data.normals.empty());
+  EXPECT_EQ(data.uv.size(), 6u);
+  EXPECT_EQ(data.boneWeights[0].bones[0], 1);
+  EXPECT_EQ(data.boneWeights[3].bones[0], 2);
+  EXPECT_THAT(data.bindPoses, ElementsAre(Matrix4x4(0), Matrix4x4(0), Matrix4x4(5)));
+  ASSERT_EQ(combined->GetSubMeshCount(), 2);
+  EXPECT_THAT(combined->GetIndices(0), ElementsAre(0, 1, 2));
+  EXPECT_THAT(combined->GetIndices(1), ElementsAre(3, 4));
+  EXPECT_EQ(combined->GetSubMesh(1).topology, MeshTopology::Lines);
+
+  combined->CombineMeshes(parts, true, true);
+  EXPECT_EQ(combined->GetSubMeshCount(), 1);
+  EXPECT_THAT(combined->GetIndices(0), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_EQ(combined->GetData().positions[4], Vector3(6, 10, 0));
+}
+
+TEST(MeshTest, CombiningIntoAnInputOrFromNothingIsSafe) {
+  const Ref<Mesh> part = MakePart(0, false);
+  part->CombineMeshes(std::vector<CombineInstance>{{part, 0}, {part, 0}}, true, false);
+  EXPECT_EQ(part->GetVertexCount(), 6);
+  EXPECT_THAT(part->GetIndices(0), ElementsAre(0, 1, 2, 3, 4, 5));
+
+  part->CombineMeshes({}, false, false);
+  EXPECT_EQ(part->GetVertexCount(), 0);
+  EXPECT_THROW(part->CombineMeshes(std::vector<CombineInstance>{{nullptr, 0}}), Error);
+  EXPECT_THROW(part->CombineMeshes(std::vector<CombineInstance>{{MakePart(0, false), 2}}), Error);
+}
+
+}  // namespace
+}  // namespace velto
