@@ -610,6 +610,7 @@ Velto.Texture = {}
 ---@field mipmaps boolean
 ---@field Resize fun(self: Velto.Texture2D, width: integer, height: integer)
 ---@field GetPixel fun(self: Velto.Texture2D, x: integer, y: integer): Velto.Color
+---@field GetPixelBilinear fun(self: Velto.Texture2D, u: number, v: number): Velto.Color # Blends the four texels nearest to (u, v), as a shader samples; outside by the wrap mode.
 ---@field SetPixel fun(self: Velto.Texture2D, x: integer, y: integer, color: Velto.Color)
 ---@field GetPixels fun(self: Velto.Texture2D): Velto.Color[]
 ---@field SetPixels fun(self: Velto.Texture2D, colors: Velto.Color[])
@@ -696,6 +697,7 @@ Velto.RenderTextureFormat = {
 ---@field Clear fun(self: Velto.Mesh)
 ---@field RecalculateBounds fun(self: Velto.Mesh)
 ---@field RecalculateNormals fun(self: Velto.Mesh)
+---@field CombineMeshes fun(self: Velto.Mesh, combine: Velto.CombineInstance[], mergeSubMeshes?: boolean, useMatrices?: boolean)
 ---@field GetTriangles fun(self: Velto.Mesh, subMesh: integer): integer[]
 ---@field SetTriangles fun(self: Velto.Mesh, indices: integer[], subMesh: integer)
 ---@field GetBlendShapeIndex fun(self: Velto.Mesh, name: string): integer
@@ -715,6 +717,14 @@ Velto.Mesh = {}
 ---@field weight3 number
 ---@overload fun(): Velto.BoneWeight
 Velto.BoneWeight = {}
+
+---A sub-mesh of a mesh that Mesh.CombineMeshes takes, and the matrix for its vertices.
+---@class Velto.CombineInstance
+---@field mesh Velto.Mesh
+---@field subMeshIndex integer
+---@field transform Velto.Matrix4x4
+---@overload fun(): Velto.CombineInstance
+Velto.CombineInstance = {}
 
 ---@class Velto.Primitives
 ---@field GetMesh fun(type: Velto.PrimitiveType): Velto.Mesh
@@ -1770,6 +1780,7 @@ Velto.UI.CanvasScaler.Match = {
 ---@field FadeTint fun(self: Velto.UI.Graphic, target: Velto.Color, seconds: number, ignoreTimeScale: boolean)
 ---@field FadeAlpha fun(self: Velto.UI.Graphic, target: number, seconds: number, ignoreTimeScale: boolean)
 ---@field MarkGeometryDirty fun(self: Velto.UI.Graphic)
+---@field Raycast fun(self: Velto.UI.Graphic, screenPoint: Velto.Vector2, eventCamera?: Velto.Camera): boolean # Whether a pointer there would hit this graphic, seen by that camera (nil: overlay).
 Velto.UI.Graphic = {}
 
 ---@class Velto.UI.MaskableGraphic : Velto.UI.Graphic
