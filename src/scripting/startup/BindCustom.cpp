@@ -10,6 +10,7 @@
 #include "battle/presentation/PresentationClasses.h"
 #include "battle/projectile/ProjectileClasses.h"
 #include "battle/stage/StageClasses.h"
+#include "character/CharacterClasses.h"
 #include "debug/DebugClasses.h"
 #include "net/NetClasses.h"
 #include "platform/PhoneUtility.h"
@@ -68,6 +69,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddProjectileClasses(list);
     AddBattleAnimationClasses(list);
     AddFighterClasses(list);
+    AddCharacterClasses(list);
     AddCameraClasses(list);
     AddControlClasses(list);
     AddSoundClasses(list);
