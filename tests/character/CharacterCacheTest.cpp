@@ -1,6 +1,7 @@
 #include "character/customise/CharacterCache.h"
 #include "scripting/core/Coroutines.h"
 #include "support/LuaTest.h"
+#include "velto/assets/Resources.h"
 #include "velto/scene/SceneObject.h"
 
 namespace {
@@ -93,6 +94,52 @@ TEST(ModelCacheMapTest, OnlyTheSameModelOutsideTheSpecialRangeIsReskinned) {
     EXPECT_EQ(ModelCacheMap("a", shown, nullptr).IsNeedReload(requested), reload)
         << shown << " " << requested;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace velto;
+
+using CustomizationConfigsTest = LuaTest;
+
+TEST_F(CustomizationConfigsTest, AnElementKeepsItsPartMaterialsAndBonesFromItsFile) {
+  AddResources({
+      {"wardrobe/hat.template", R"({"children": [{"name": "brim"}]})"},
+      {"wardrobe/felt.material", R"({"class": "Material", "shader": "shaders/Velto/Unlit"})"},
+      {"wardrobe/Hat.asset", R"({
+        "class": "CustomizationElementConfigWrap", "Name": "hat", "ElementTemplate": "wardrobe/hat",
+        "SharedMaterials": ["wardrobe/felt", null], "BoneNames": ["hips", "head"],
+        "SmrLocalToWorldMatrix": {"columns": [[2, 0, 0, 0], [0, 2, 0, 0], [0, 0, 2, 0], [0, 1, 0, 1]]},
+        "BoneWeights": [{"BoneName": "head", "WeightIndex": 1}, {"BoneName": "hips", "WeightIndex": 0},
+                        {"BoneName": "head", "WeightIndex": 4}]})"},
+      {"wardrobe/Ken.asset", R"({
+        "class": "CustomizationCharacterConfigWrap", "CharacterUIMainRootTemplate": "wardrobe/root",
+        "CharacterConfigurations": [
+          {"ConfiguarationName": "m00v00", "ElementPaths": ["wardrobe/hat"]},
+          {"ConfiguarationName": "m00v00", "SubEffect": [{"EffectPath": "fx/glow", "BoneNog": 3}]}]})"},
+  });
+  const auto hat = Resources::Load<CustomizationElementConfig>("wardrobe/hat");
+  ASSERT_TRUE(hat);
+  EXPECT_EQ(hat->Name, "hat");
+  ASSERT_TRUE(hat->ElementTemplate);
+  EXPECT_EQ(hat->ElementTemplate->GetTransform().GetChildCount(), 1);
+  ASSERT_EQ(hat->SharedMaterials.size(), 2u);
+  EXPECT_TRUE(hat->SharedMaterials[0]);
+  EXPECT_TRUE(hat->GetMaterials(CharaterUseType::UI).empty());
+  EXPECT_EQ(&hat->GetMaterials(CharaterUseType::Dialog), &hat->SharedMaterials);
+  EXPECT_EQ(hat->SmrLocalToWorldMatrix[3][1], 1);
+  EXPECT_EQ(hat->GenBoneWeightsDic(), (std::map<std::string, int>{{"head", 4}, {"hips", 0}}));
+
+  const auto ken = Resources::Load<CustomizationCharacterConfig>("wardrobe/ken");
+  ASSERT_TRUE(ken);
+  EXPECT_EQ(ken->GetMainRootTemplate(CharaterUseType::UI), "wardrobe/root");
+  EXPECT_TRUE(ken->GetMainRootTemplate(CharaterUseType::Battle).empty());
+  EXPECT_EQ(ken->FindFirst("m00v00")->ElementPaths.size(), 1u);
+  ASSERT_EQ(ken->FindLast("m00v00")->SubEffect.size(), 1u);
+  EXPECT_EQ(ken->FindLast("m00v00")->SubEffect[0].BoneNog, 3);
+  EXPECT_FALSE(ken->FindFirst("m00v01"));
 }
 
 }  // namespace
