@@ -2239,6 +2239,14 @@ LuaTimerEx = {}
 ---@field IsGamepadActive fun(): boolean
 ---@field OpenGamepadConnectDialog fun() # There is no dialog: this connects the first pad.
 ---@field ConnectGamepad fun(connect: boolean)
+---@field SetHeadGrey fun(image: Velto.UI.Image, isGrey: boolean) # True gives the image a new grey material; false clears its material, whoever set it.
+---@field SetImageGrey fun(image: Velto.UI.Image, isGrey: boolean)
+---@field SetRawImageGrey fun(image: Velto.UI.RawImage, isGrey: boolean)
+---@field SetImageSoftGrey fun(image: Velto.UI.Image, isGrey: boolean) # A copy of the image's material with "_GrayIntensity" at 1 or 0.
+---@field UpdateTiltScroll fun(object: Velto.SceneObject)
+---@field UpdateMatrixStar fun(object: Velto.SceneObject, Attack: number, Defense: number, Skill: number, Speed: number, Auxiliary: number, callback?: (fun())) # Without a radar chart on the object, nothing happens and the callback never comes.
+---@field UpdateMatrix fun(object: Velto.SceneObject, attr1: number, attr2: number, attr3: number, attr4: number, attr5: number, attr6: number, callback?: (fun()))
+---@field RotateTexture fun(texture: Velto.Texture2D, angle: number): Velto.Texture2D # A new texture a quarter turned for exactly 90 or -90; the same one for any other angle.
 BasicTool = {}
 
 ---@class LuaHandheld

@@ -10,7 +10,14 @@
 
 namespace velto {
 class BoxCollider;
-}
+class SceneObject;
+class Texture2D;
+}  // namespace velto
+
+namespace velto::ui {
+class Image;
+class RawImage;
+}  // namespace velto::ui
 
 // The scripts' one class-wide facade. Its members belong to several subsystems, so it is declared
 // here, where each of them may include it, and each owner defines its own members and their part
@@ -62,11 +69,24 @@ class BasicTool {
   // Character materials and dissolve: declare them here, define them and a DescribeMaterials in
   // src/render/, and call that from Describe.
 
-  // UI images: declare them here, define them and a DescribeImages in src/ui/, and call that from
-  // Describe.
+  // UI images: greys, turns and refreshes (src/ui/image/BasicToolImages.cpp).
+  // True gives the image a new material of the grey shader; false clears its material.
+  static void SetHeadGrey(velto::ui::Image& image, bool isGrey);
+  static void SetImageGrey(velto::ui::Image& image, bool isGrey);
+  static void SetRawImageGrey(velto::ui::RawImage& image, bool isGrey);
+  // A copy of the image's material with its grey intensity at 1 or 0.
+  static void SetImageSoftGrey(velto::ui::Image& image, bool isGrey);
+  static void UpdateTiltScroll(velto::SceneObject& object);
+  static void UpdateMatrixStar(velto::SceneObject& object, float Attack, float Defense, float Skill,
+                               float Speed, float Auxiliary, velto::Callback<void()> callback);
+  static void UpdateMatrix(velto::SceneObject& object, float attr1, float attr2, float attr3,
+                           float attr4, float attr5, float attr6, velto::Callback<void()> callback);
+  // A new texture a quarter turned for exactly 90 or -90; the same texture for any other angle.
+  static velto::Ref<velto::Texture2D> RotateTexture(velto::Texture2D& texture, float angle);
 
  private:
   static void DescribeApplication(velto::Class<BasicTool>& c);
   static void DescribeCamera(velto::Class<BasicTool>& c);
   static void DescribeControls(velto::Class<BasicTool>& c);
+  static void DescribeImages(velto::Class<BasicTool>& c);
 };

@@ -50,6 +50,7 @@ void BasicTool::Describe(Class<BasicTool>& c) {
   DescribeApplication(c);
   DescribeCamera(c);
   DescribeControls(c);
+  DescribeImages(c);
 }
 
 void BasicTool::DescribeApplication(Class<BasicTool>& c) {
