@@ -29,6 +29,7 @@ using namespace velto;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kTimedFrames = 600;
+constexpr int kQualityFrames = 120;
 constexpr int kRematches = 20;
 constexpr double kMegabyte = 1024 * 1024;
 
@@ -152,17 +153,44 @@ double CountPhysicsStepsToScript(Duel& duel) {
   return std::round(worst / Time::GetPhysicsStep());
 }
 
+double MeanFrame(Duel& duel) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kQualityFrames; ++i) duel.Step();
+  return Milliseconds(std::chrono::steady_clock::now() - start).count() / kQualityFrames;
+}
+
+// A frame with post-processing and the reflection at a quality, against one with both Off.
+double QualityCost(Duel& duel, int quality) {
+  const auto apply = [](int post) {
+    Duel::Run(Format(R"(local p = RenderLevelInfoObject.EnvironmentInfo()
+                        p:SetDefaults()
+                        p.postFXQuality, p.reflectionQuality = {0}, {0}
+                        RenderLevelManager.Instance:ForceApplyEnviromentSettings(p)
+                        return 0)",
+                     post));
+  };
+  apply(-1);
+  const double off = MeanFrame(duel);
+  apply(quality);
+  const double on = MeanFrame(duel);
+  apply(-1);
+  return on / off;
+}
+
 struct Figures {
   Frames frames;
-  double stepsToScript, growthMegabytes;
+  double stepsToScript, growthMegabytes, highQualityCost, lowQualityCost;
 };
 
 // One run gives them all: the framework's singletons last as long as the process.
 const Figures& GetFigures() {
   static const Figures figures = [] {
     Duel duel;
-    return Figures{TimeFrames(duel), CountPhysicsStepsToScript(duel),
-                   MeasureGrowthOverRematches(duel)};
+    const Frames frames = TimeFrames(duel);
+    const double high = QualityCost(duel, 1);
+    const double low = QualityCost(duel, 0);
+    return Figures{frames, CountPhysicsStepsToScript(duel), MeasureGrowthOverRematches(duel), high,
+                   low};
   }();
   return figures;
 }
@@ -189,6 +217,9 @@ const bench::Reading kReadings[] = {
      2},
     {"duel/physics steps from a tap to the script", [] { return GetFigures().stepsToScript; }, "",
      1},
+    {"duel/a frame with post-processing and reflection at High, to one with both Off",
+     [] { return GetFigures().highQualityCost; }, "x", 2},
+    {"duel/the same at Low", [] { return GetFigures().lowQualityCost; }, "x", 1.2},
 };
 
 }  // namespace
