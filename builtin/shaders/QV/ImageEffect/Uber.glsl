@@ -15,21 +15,26 @@ void main() {
   vec2 uv = vUv;
 #ifdef DISTORT
   // The distortion camera clears to transparent black, where nothing is shifted.
-  vec4 bump = texture(_BumpTex, uv);
-  vec2 normal = (bump.rg * 2.0 - 1.0) * bump.a;
-  uv += normal * _BumpAmt * _DistortIntensity.xy * _MainTex_TexelSize.xy;
+  if (_BumpAmt != 0.0) {
+    vec4 bump = texture(_BumpTex, uv);
+    vec2 normal = (bump.rg * 2.0 - 1.0) * bump.a;
+    uv += normal * _BumpAmt * _DistortIntensity.xy * _MainTex_TexelSize.xy;
+  }
 #endif
   vec4 color = texture(_MainTex, uv);
 #ifdef RADIAL_BLUR
-  vec2 towards = _ScrPos.xy - uv;
-  float distance = length(towards);
-  vec2 along = towards / max(distance, 1e-5);
-  vec4 sum = color;
-  for (int i = 0; i < kRadialSamples; ++i) {
-    sum += texture(_MainTex, uv + along * kRadialOffsets[i] * _SampleDist);
+  // Between bursts the blur has no distance, and costs one test.
+  if (_SampleDist != 0.0 && _SampleStrength > 0.0) {
+    vec2 towards = _ScrPos.xy - uv;
+    float distance = length(towards);
+    vec2 along = towards / max(distance, 1e-5);
+    vec4 sum = color;
+    for (int i = 0; i < kRadialSamples; ++i) {
+      sum += texture(_MainTex, uv + along * kRadialOffsets[i] * _SampleDist);
+    }
+    sum /= float(kRadialSamples + 1);
+    color = mix(color, sum, clamp(distance * _SampleStrength, 0.0, 1.0));
   }
-  sum /= float(kRadialSamples + 1);
-  color = mix(color, sum, clamp(distance * _SampleStrength, 0.0, 1.0));
 #endif
 #ifdef BLOOM
   color.rgb += texture(_Bloom, vUv).rgb * _BloomIntensity;
