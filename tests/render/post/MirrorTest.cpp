@@ -27,17 +27,17 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   MirrorReflectionManager& manager = MirrorReflectionManager::Instance();
   EXPECT_FALSE(manager.GetTexture()) << "built over the next frames";
   Frames(3);
-  RenderTexture* texture = manager.GetTexture();
+  const Ref<RenderTexture> texture(manager.GetTexture());  // kept, to be seen destroyed
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetWidth(), 256);
   EXPECT_EQ(texture->GetHeight(), 128);
-  EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), texture);
+  EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), texture.Get());
   EXPECT_FALSE(Graphics::IsCullingInverted());
   EXPECT_EQ(Eval<Camera*>("camera")->GetTransform().GetPosition(), Vector3(0, 3, -6));
 
   // The square itself shows above the middle of the camera's view; its mirror image below it.
   const Ref<Texture2D> pixels = Make<Texture2D>(texture->GetWidth(), texture->GetHeight());
-  RenderTexture::SetActive(texture);
+  RenderTexture::SetActive(texture.Get());
   pixels->ReadPixels({0, 0, 256, 128}, 0, 0);
   RenderTexture::SetActive(nullptr);
   int lowest = -1;
@@ -53,7 +53,7 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   Frames(3);
   ASSERT_TRUE(manager.GetTexture());
   EXPECT_EQ(manager.GetTexture()->GetWidth(), 128);
-  EXPECT_FALSE(texture->IsAlive());
+  EXPECT_FALSE(texture) << "the old texture is destroyed";
 
   Run("apply(-1, {}, -1)");
   EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), &Texture2D::GetBlack());
