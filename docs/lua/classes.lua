@@ -3436,6 +3436,57 @@ MaterialModifier = {}
 ---@field Cancle fun(self: MaterialsAnimationModifier)
 MaterialsAnimationModifier = {}
 
+---Walks a curve in real time and drives one vector property of a material.
+---@class ShaderAnimation : Velto.ScriptBehaviour
+---@field mat Velto.Material
+---@field AniCuv Velto.AnimationCurve
+---@field name string
+---@field fromV Velto.Vector3
+---@field toV Velto.Vector3
+---@field AniTime number
+---@field StartAni boolean
+---@field Loop boolean
+---@field time number
+---@field time_grow number
+---@field TweenPlayIntervarl fun(self: ShaderAnimation, value: number) # Sets the property to the point `value` of the way from `fromV` to `toV`, with w 0.
+ShaderAnimation = {}
+
+---Scrolls one texture of its renderer's own material at a steady speed in game time.
+---@class UVAnimation : Velto.ScriptBehaviour
+---@field uSpeed number
+---@field vSpeed number
+---@field property string
+---@field startTime number
+---@field rend Velto.Renderer
+---@field mat Velto.Material
+---@field ReSet fun(self: UVAnimation) # Takes the renderer and its material again and restarts the clock.
+UVAnimation = {}
+
+---Scrolls the picture of a UI image in physics steps, and can scale its alpha.
+---@class UVAniRawComponent : Velto.ScriptBehaviour
+---@field u_speed number
+---@field v_speed number
+---@field raw_image Velto.UI.Graphic
+---@field tempMat Velto.Material
+---@field alpha_curve Velto.AnimationCurve
+---@field bAlphaScale boolean
+---@field elpase number
+---@field IsStop boolean
+---@field _uvOffsets Velto.Vector2
+UVAniRawComponent = {}
+
+---@class UVAniRaw : UVAniRawComponent
+UVAniRaw = {}
+
+---Colours the whole graphic beside it from its lowest point to its highest.
+---@class GradientComponent : Velto.UI.MeshEffect
+---@field SetColor fun(self: GradientComponent, top: Velto.Color, bottom: Velto.Color)
+---@field ModifyMesh fun(self: GradientComponent) # Has the graphic's mesh rebuilt, with the gradient.
+GradientComponent = {}
+
+---@class Gradient : GradientComponent
+Gradient = {}
+
 ---@enum XEase
 XEase = {
   Unset = 0,
@@ -3692,15 +3743,6 @@ TinyTween = {}
 ---@field Kill fun(self: TweenMiddleman, isDoComplete: boolean)
 ---@overload fun(tween?: nTinyTween.TweenBase): TweenMiddleman
 TweenMiddleman = {}
-
----Colours the whole graphic beside it from its lowest point to its highest.
----@class GradientComponent : Velto.UI.MeshEffect
----@field SetColor fun(self: GradientComponent, top: Velto.Color, bottom: Velto.Color)
----@field ModifyMesh fun(self: GradientComponent) # Has the graphic's mesh rebuilt, with the gradient.
-GradientComponent = {}
-
----@class Gradient : GradientComponent
-Gradient = {}
 
 ---Gives the UI text beside it a style of the sheet "data/text_style".
 ---@class TextStyleComponent : Velto.ScriptBehaviour

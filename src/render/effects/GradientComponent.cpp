@@ -28,8 +28,9 @@ void GradientComponent::Describe(Class<GradientComponent>& c) {
 }
 
 void GradientComponent::SetColor(Color top, Color bottom) {
-  topColor_ = top;
-  bottomColor_ = bottom;
+  // Both are kept as the 8-bit colours that the vertices get.
+  topColor_ = Color32(top);
+  bottomColor_ = Color32(bottom);
   MarkGeometryDirty();
 }
 
