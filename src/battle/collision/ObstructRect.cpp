@@ -1,6 +1,9 @@
 #include "battle/collision/ObstructRect.h"
 
+#include <iterator>
+
 #include "battle/collision/BoxesManager.h"
+#include "velto/graphics/SceneView.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
@@ -29,4 +32,16 @@ void ObstructRect::OnFirstFrame() {
 
 void ObstructRect::OnDestroyed() {
   if (_extraBox) BoxesManager::Instance().UnRegisterExtraBox(*_extraBox);
+}
+
+void ObstructRectWrapper::OnDrawSceneView() {
+  const Vector3 p = GetTransform().GetPosition();
+  const Vector3 corners[] = {{p.x - Width, p.y, p.z},
+                             {p.x + Width, p.y, p.z},
+                             {p.x + Width, p.y + Height, p.z},
+                             {p.x - Width, p.y + Height, p.z}};
+  SceneView::SetColor(Color(0, 1, 0, 1));
+  for (std::size_t i = 0; i < std::size(corners); ++i) {
+    SceneView::DrawLine(corners[i], corners[(i + 1) % std::size(corners)]);
+  }
 }

@@ -22,4 +22,8 @@ class ObstructRect : public velto::ScriptBehaviour {
   velto::Ref<ExtraRectBox> _extraBox;
 };
 
-class ObstructRectWrapper final : public ObstructRect {};
+// The wall that stages place; in the scene view it shows its outline where it stands now.
+class ObstructRectWrapper final : public ObstructRect {
+ public:
+  void OnDrawSceneView() override;
+};

@@ -21,6 +21,7 @@ class Transform;
   HOOK(PhysicsStep)       \
   HOOK(EveryFrame)        \
   HOOK(LateFrame)         \
+  HOOK(DrawSceneView)     \
   HOOK(FirstFrame)        \
   HOOK(Moved)             \
   HOOK(ParentChanged)     \
@@ -94,6 +95,9 @@ class Component : public Object {
   virtual void OnPhysicsStep() {}
   virtual void OnEveryFrame() {}
   virtual void OnLateFrame() {}
+  // After the late hooks, only when the engine shows the scene view: what an editor would draw
+  // there, through SceneView.
+  virtual void OnDrawSceneView() {}
 
   // The world pose changed. Not called again until someone has read it. It may only take note.
   virtual void OnMoved() {}
@@ -153,7 +157,7 @@ class Component : public Object {
   friend class Scene;
   friend class SceneObject;
 
-  static constexpr int kFrameHooks = 3;
+  static constexpr int kFrameHooks = 4;  // the first hooks, which are run from lists
   static constexpr int kUnlisted = -1;
 
   // Calls whichever of OnCreated, OnEnabled and OnDisabled is due. Safe to call at any time.
@@ -165,7 +169,7 @@ class Component : public Object {
   std::uint32_t hooks_ = 0;
   SceneObject* sceneObject_ = nullptr;
   std::vector<Ref<RunningTask>> tasks_;
-  int listIndex_[kFrameHooks] = {kUnlisted, kUnlisted, kUnlisted};
+  int listIndex_[kFrameHooks] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted};
   bool enabled_ = true;
   bool creating_ = false;
   bool created_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "velto/core/Log.h"
+#include "velto/scene/Application.h"
 
 namespace velto {
 namespace {
@@ -37,10 +38,13 @@ class HookScheduler::List {
   }
 
   template <void (Component::*kHook)()>
-  void Run() {
+  void Run(void (*beforeEach)() = nullptr) {
     Tidy();
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
-      if (Component* component = components_[i]) Guarded([&] { (component->*kHook)(); });
+      Component* component = components_[i];
+      if (!component) continue;
+      if (beforeEach) beforeEach();
+      Guarded([&] { (component->*kHook)(); });
     }
   }
 
@@ -67,7 +71,8 @@ class HookScheduler::List {
 };
 
 HookScheduler::List& HookScheduler::GetList(Hook hook) {
-  static List lists[] = {List(Hook::PhysicsStep), List(Hook::EveryFrame), List(Hook::LateFrame)};
+  static List lists[] = {List(Hook::PhysicsStep), List(Hook::EveryFrame), List(Hook::LateFrame),
+                         List(Hook::DrawSceneView)};
   return lists[static_cast<int>(hook)];
 }
 
@@ -80,6 +85,9 @@ void HookScheduler::Update(Component& component) {
   for (Hook hook : {Hook::PhysicsStep, Hook::EveryFrame, Hook::LateFrame}) {
     GetList(hook).Include(component, isUpdated && !needsFirstFrame && component.HasHook(hook));
   }
+  const bool drawsSceneView = Application::GetOptions().sceneView && isUpdated &&
+                              !needsFirstFrame && component.HasHook(Hook::DrawSceneView);
+  GetList(Hook::DrawSceneView).Include(component, drawsSceneView);
 }
 
 void HookScheduler::RunFirstFrame() {
@@ -107,5 +115,9 @@ void HookScheduler::RunPhysicsStep() {
 void HookScheduler::RunEveryFrame() { GetList(Hook::EveryFrame).Run<&Component::OnEveryFrame>(); }
 
 void HookScheduler::RunLateFrame() { GetList(Hook::LateFrame).Run<&Component::OnLateFrame>(); }
+
+void HookScheduler::RunDrawSceneView(void (*beforeEach)()) {
+  GetList(Hook::DrawSceneView).Run<&Component::OnDrawSceneView>(beforeEach);
+}
 
 }  // namespace velto

@@ -15,6 +15,8 @@ class HookScheduler {
   static void RunPhysicsStep();
   static void RunEveryFrame();
   static void RunLateFrame();
+  // Calls `beforeEach` before each component. Without the scene view no component is listed.
+  static void RunDrawSceneView(void (*beforeEach)());
 
  private:
   class List;
