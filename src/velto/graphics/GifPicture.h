@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "velto/core/Bytes.h"
+#include "velto/graphics/Texture2D.h"
+
+namespace velto {
+
+// The frames of a GIF file, each the whole logical screen with that frame composed over what the
+// ones before left by their disposal.
+struct GifFrames {
+  std::vector<Ref<Texture2D>> frames;
+  int loopCount = 1;  // 0 plays for ever
+  int width = 0;
+  int height = 0;
+};
+
+// Raises an Error for a damaged or truncated file, and for a screen or frame beyond the texture
+// limit, before making anything of that size.
+GifFrames DecodeGif(ByteView file, FilterMode filter = FilterMode::Bilinear,
+                    TextureWrapMode wrap = TextureWrapMode::Clamp);
+
+}  // namespace velto
