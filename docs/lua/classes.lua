@@ -2247,6 +2247,18 @@ LuaTimerEx = {}
 ---@field UpdateMatrixStar fun(object: Velto.SceneObject, Attack: number, Defense: number, Skill: number, Speed: number, Auxiliary: number, callback?: (fun())) # Without a radar chart on the object, nothing happens and the callback never comes.
 ---@field UpdateMatrix fun(object: Velto.SceneObject, attr1: number, attr2: number, attr3: number, attr4: number, attr5: number, attr6: number, callback?: (fun()))
 ---@field RotateTexture fun(texture: Velto.Texture2D, angle: number): Velto.Texture2D # A new texture a quarter turned for exactly 90 or -90; the same one for any other angle.
+---@field GetNearClipPlanePos fun(vFarPos: Velto.Vector3): Velto.Vector3
+---@field GetNearClipPlanePos fun(vFarPos: Velto.Vector3, maxZ: number): Velto.Vector3
+---@field ReplaceMaterials fun(tar: Velto.SceneObject, mat?: Velto.Material, param_s: string[], curve_s: Velto.AnimationCurve)
+---@field ReplaceMaterials fun(tar: Velto.SceneObject, mat?: Velto.Material, param_s: string[], curve_s: Velto.AnimationCurve, isMulti: boolean, multipler: number)
+---@field AddMaterials fun(obj: Velto.SceneObject, mat?: Velto.Material)
+---@field SwitchObjWithEffect fun(go: Velto.SceneObject, duration: number, endValue: number, callback?: (fun())) # Without active renderers, or without the rim material, the callback never comes.
+---@field ArrayToList fun(array: string[]): string[]
+---@field SetPalaneShadow fun(go: Velto.SceneObject, lightDir: Velto.Vector3, shadowHight: number, shadowFallOff: number)
+---@field SetPalaneShadow fun(go: Velto.SceneObject, shadowHight: number)
+---@field CommonDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, ease: XEase, callback?: (fun()))
+---@field LotteryDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, callback?: (fun())) # Leaves the dissolve materials in place; calls back once its last tween ends.
+---@field MainDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, callback?: (fun()))
 BasicTool = {}
 
 ---@class LuaHandheld

@@ -6,9 +6,14 @@
 
 #include "velto/core/Callback.h"
 #include "velto/core/Handle.h"
+#include "velto/core/Vector.h"
 #include "velto/scene/Task.h"
 
+enum class XEase;
+
 namespace velto {
+class AnimationCurve;
+class Material;
 class BoxCollider;
 class SceneObject;
 class Texture2D;
@@ -66,8 +71,27 @@ class BasicTool {
   // What takes a touch before the attack and block buttons.
   static std::vector<velto::Handle<velto::BoxCollider>> priorityColliders;
 
-  // Character materials and dissolve: declare them here, define them and a DescribeMaterials in
-  // src/render/, and call that from Describe.
+  // Character materials and dissolve (src/render/BasicToolMaterials.cpp).
+  // Raises an error without a main camera.
+  static velto::Vector3 GetNearClipPlanePos(velto::Vector3 vFarPos, float maxZ);
+  static void ReplaceMaterials(velto::SceneObject& tar, velto::Material* mat,
+                               std::vector<std::string> param_s,
+                               const velto::AnimationCurve& curve_s, bool isMulti, float multipler);
+  static void AddMaterials(velto::SceneObject& obj, velto::Material* mat);
+  static void SwitchObjWithEffect(velto::SceneObject& go, float duration, float endValue,
+                                  velto::Callback<void()> callback);
+  static std::vector<std::string> ArrayToList(std::vector<std::string> array);
+  static void SetPalaneShadow(velto::SceneObject& go, velto::Vector3 lightDir, float shadowHight,
+                              float shadowFallOff);
+  static void CommonDissolveSimple(std::vector<velto::Ref<velto::Material>> dissovleMats,
+                                   velto::SceneObject* go, float duration, bool isIn, XEase ease,
+                                   velto::Callback<void()> callback);
+  static void LotteryDissolveSimple(std::vector<velto::Ref<velto::Material>> dissovleMats,
+                                    velto::SceneObject* go, float duration, bool isIn,
+                                    velto::Callback<void()> callback);
+  static void MainDissolveSimple(std::vector<velto::Ref<velto::Material>> dissovleMats,
+                                 velto::SceneObject* go, float duration, bool isIn,
+                                 velto::Callback<void()> callback);
 
   // UI images: greys, turns and refreshes (src/ui/image/BasicToolImages.cpp).
   // True gives the image a new material of the grey shader; false clears its material.
@@ -89,4 +113,5 @@ class BasicTool {
   static void DescribeCamera(velto::Class<BasicTool>& c);
   static void DescribeControls(velto::Class<BasicTool>& c);
   static void DescribeImages(velto::Class<BasicTool>& c);
+  static void DescribeMaterials(velto::Class<BasicTool>& c);
 };

@@ -51,6 +51,7 @@ void BasicTool::Describe(Class<BasicTool>& c) {
   DescribeCamera(c);
   DescribeControls(c);
   DescribeImages(c);
+  DescribeMaterials(c);
 }
 
 void BasicTool::DescribeApplication(Class<BasicTool>& c) {

@@ -21,6 +21,7 @@ constexpr int kAlpha = 3;
 struct Functions : Shared {
   Callback<Vector4()> read;
   Callback<void(Vector4)> write;
+  Ref<Shared> target;
 };
 
 template <class V>
@@ -115,15 +116,40 @@ std::optional<Channel> Channel::FadeOf(Shared* object) {
   return color->Only(kAlpha);
 }
 
-Channel Channel::Custom(Form form, Callback<Vector4()> read, Callback<void(Vector4)> write) {
+Channel Channel::MaterialFloat(Material& material, PropertyId property) {
+  Material* self = &material;  // the tween dies with its target before it could outlive it
+  return Custom(
+      Form::Number, [self, property] { return Vector4(self->GetFloat(property), 0, 0, 0); },
+      [self, property](Vector4 value) { self->SetFloat(property, value.x); }, &material);
+}
+
+Channel Channel::MaterialAlpha(Material& material, PropertyId color) {
+  Material* self = &material;
+  return Custom(
+      Form::Number, [self, color] { return Vector4(self->GetColor(color).a, 0, 0, 0); },
+      [self, color](Vector4 value) {
+        Color shown = self->GetColor(color);
+        shown.a = value.x;
+        self->SetColor(color, shown);
+      },
+      &material);
+}
+
+Channel Channel::Custom(Form form, Callback<Vector4()> read, Callback<void(Vector4)> write,
+                        Shared* target) {
   const Ref<Functions> functions = Make<Functions>();
   functions->read = std::move(read);
   functions->write = std::move(write);
+  functions->target = target;
   Channel channel(
       *functions, form, [](Shared& self) { return static_cast<Functions&>(self).read(); },
       [](Shared& self, const Vector4& value) { static_cast<Functions&>(self).write(value); });
   channel.isCustom_ = true;
   return channel;
+}
+
+Shared* Channel::GetTarget() const {
+  return isCustom_ ? static_cast<Functions&>(*object_).target.Get() : object_.Get();
 }
 
 Channel Channel::Only(int axis) const {
@@ -163,6 +189,7 @@ void Channel::Close() const {
   auto& functions = static_cast<Functions&>(*object_);
   functions.read = nullptr;
   functions.write = nullptr;
+  functions.target = nullptr;
 }
 
 }  // namespace velto

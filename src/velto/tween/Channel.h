@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "velto/core/Callback.h"
+#include "velto/graphics/PropertyId.h"
 
 namespace velto {
 
 class Camera;
+class Material;
 class RectTransform;
 class Transform;
 enum class Space;
@@ -58,8 +60,13 @@ class Channel {
   // graphic or outline.
   static std::optional<Channel> FadeOf(Shared* object);
 
-  // A value that two functions stand for. It belongs to no target.
-  static Channel Custom(Form form, Callback<Vector4()> read, Callback<void(Vector4)> write);
+  // A named float of a material, and the alpha of a named colour; the material is the target.
+  static Channel MaterialFloat(Material& material, PropertyId property);
+  static Channel MaterialAlpha(Material& material, PropertyId color);
+
+  // A value that two functions stand for. It belongs to `target` when one is given.
+  static Channel Custom(Form form, Callback<Vector4()> read, Callback<void(Vector4)> write,
+                        Shared* target = nullptr);
 
   // Just one of the numbers.
   Channel Only(int axis) const;
@@ -67,7 +74,7 @@ class Channel {
   Channel Snapped(bool snaps) const;
 
   Form GetForm() const { return axis_ == kAllAxes ? form_ : Form::Number; }
-  Shared* GetTarget() const { return isCustom_ ? nullptr : object_.Get(); }
+  Shared* GetTarget() const;
 
   // The value as Write would snap it.
   Vector4 Snap(Vector4 value) const;
