@@ -6,11 +6,8 @@
 
 #include "character/customise/CustomizationConfigs.h"
 #include "velto/core/Handle.h"
+#include "velto/scene/SceneObject.h"
 #include "velto/scene/Task.h"
-
-namespace velto {
-class SceneObject;
-}
 
 // A finished character kept as a template, and what it was built from.
 struct CharacterCacheInfo {
