@@ -4496,6 +4496,18 @@ SimpleAlive = {}
 ---@field OnAnimationBodyBox fun(self: DialogAlive, argument1?: Velto.AnimationEvent) # Does nothing.
 DialogAlive = {}
 
+---Builds customised characters from their configurations, and keeps them for repeats.
+---@class CustomizeCharacter
+---@field LoadCharacterAsync fun(characterPath: string, configPath: string, configurationName: string, callback: (fun(a: Velto.SceneObject))): Velto.Task
+---@field LoadCharacterAsync fun(configPath: string, configurationName: string, callback: (fun(a: Velto.SceneObject))): Velto.Task
+---@field LoadCharacterMultiAsync fun(paths: string[], configPaths: string[], configurationNames: string[], callback: (fun(a: Velto.SceneObject[]))): Velto.Task
+---@field RefreshCutomization fun(object: Velto.SceneObject, configPath: string, configurationName: string, callback?: (fun(a: Velto.SceneObject)))
+---@field GetBoneEffect fun(object: Velto.SceneObject): Velto.SceneObject
+---@field ResetCache fun()
+---@field SetCacheEnableUnload fun(flag: boolean)
+---@field SetCacheMaxCache fun(count: integer) # It takes effect at the next store; below 1 it keeps one.
+CustomizeCharacter = {}
+
 ---A camera that glides along behind a target.
 ---@class CameraMover : Velto.ScriptBehaviour
 ---@field target Velto.Transform
