@@ -271,30 +271,28 @@ void Connector::SendWorker(const Record& record) {
 void Connector::ReceiveWorker(const Record& record) {
   GLog::Log("{0}**Receive thread start.** {1}", logPrefix_, record->Id());
   PacketQueue packets;
-  NetEventPacketType loss = DISCONNECT;
   try {
     Receive(record, packets);
   } catch (const ProtocolBreach& breach) {
     GLog::LogError("{0}", breach.what());
-    loss = RECEIVE_ERROR;
   } catch (const std::exception& error) {
     GLog::Log("{0}", error.what());
   }
   Deliver(record, packets);
-  OnDisconnect(record, loss);
+  OnDisconnect(record);
   GLog::Log("{0}**Receive thread exit.** {1}", logPrefix_, record->Id());
 }
 
 // Ending.
 
-void Connector::OnDisconnect(const Record& record, NetEventPacketType event) {
+void Connector::OnDisconnect(const Record& record) {
   LogDisconnected();
   std::unique_lock lock(mutex_);
   const bool wasCurrent = conInfo_ == record;
   if (wasCurrent) {
     conInfo_.reset();
     inUse_ = false;
-    producePacketQueue_.Push(MakeEvent(event));
+    producePacketQueue_.Push(MakeEvent(DISCONNECT));
   }
   lock.unlock();
   record->Close();
@@ -302,7 +300,7 @@ void Connector::OnDisconnect(const Record& record, NetEventPacketType event) {
   lock.lock();
   changed_.notify_all();
   lock.unlock();
-  if (wasCurrent) LogEvent(event);
+  if (wasCurrent) LogEvent(DISCONNECT);
 }
 
 void Connector::DropOverwhelmedPeer(const Record& record) {

@@ -117,12 +117,13 @@ class Connector {
   void Deliver(const Record& record, PacketQueue& packets);
   // Runs `establish` under the lock and queues CONNECT, unless the connection is no longer current.
   void AnnounceConnected(const Record& record, const std::function<void()>& establish);
-  // Closes a lost connection; the first to notice queues the event.
-  void OnDisconnect(const Record& record, NetEventPacketType event = DISCONNECT);
+  // Closes a lost connection; the first to notice queues DISCONNECT.
+  void OnDisconnect(const Record& record);
   void DropOverwhelmedPeer(const Record& record);
 
   // Raised by Receive when the server breaks the protocol in a way that would jam the connection:
-  // logged as an error, and the connection ends with RECEIVE_ERROR in place of DISCONNECT.
+  // logged as an error, and the connection ends as lost. Scripts hear of it as of any other loss,
+  // so that their reconnecting covers it.
   struct ProtocolBreach : std::runtime_error {
     using std::runtime_error::runtime_error;
   };

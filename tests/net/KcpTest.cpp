@@ -164,7 +164,7 @@ TEST_F(KcpTest, AMessageLargerThanTheWindowEndsTheConnectionWithAnError) {
     datagram += S{.frg = left, .sn = i + 1U, .data = i == 0 ? Frame(100, "abc") : "def"};
     if (i % 50 == 49) Tell(std::exchange(datagram, {}));
   }
-  ExpectSeen("{52, 1, 5}");
+  ExpectSeen("{52, 1, 2}");
   ExpectErrors("a message of 200 segments");
 
   server_ = Peer::BindUdp();
