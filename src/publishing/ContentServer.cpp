@@ -3,8 +3,11 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "publishing/VersionRecord.h"
+#include "velto/core/Error.h"
 #include "velto/core/Files.h"
 
 using namespace velto;
@@ -69,11 +72,23 @@ HttpsServer::Handler HandlerFor(ServeOptions options, std::optional<VoiceService
 
 }  // namespace
 
-ContentServer::ContentServer(ServeOptions options)
-    : server_(options.port, HandlerFor(options, voice_)) {
-  voice_.emplace(server_.GetPort(), options.voiceApp);
+ContentServer::ContentServer(ServeOptions options) {
+  // Any free port on TCP may have its twin on UDP taken; then another pair is tried. The servers
+  // that failed are held until the end, so that no port comes back.
+  constexpr int kMostTries = 16;
+  std::vector<std::unique_ptr<HttpsServer>> failed;
+  for (int tries = 1;; ++tries) {
+    server_ = std::make_unique<HttpsServer>(options.port, HandlerFor(options, voice_));
+    try {
+      voice_.emplace(server_->GetPort(), options.voiceApp);
+      return;
+    } catch (const Error&) {
+      if (options.port != 0 || tries == kMostTries) throw;
+      failed.push_back(std::move(server_));
+    }
+  }
 }
 
 std::string ContentServer::GetVersionUrl() const {
-  return Format("{0}{1}", server_.GetRootUrl(), kVersionPath);
+  return Format("{0}{1}", server_->GetRootUrl(), kVersionPath);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,9 +28,9 @@ class ContentServer {
   std::string GetVersionUrl() const;
   int GetRelayPort() const { return voice_->GetRelayPort(); }
   // The root that a player must trust.
-  std::string GetCertificatePem() const { return server_.GetCertificatePem(); }
+  std::string GetCertificatePem() const { return server_->GetCertificatePem(); }
 
  private:
   std::optional<VoiceService> voice_;  // made after the server, which stops before it goes
-  HttpsServer server_;
+  std::unique_ptr<HttpsServer> server_;
 };
