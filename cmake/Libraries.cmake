@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(packages REQUIRED IMPORTED_TARGET
-  bullet cpp-httplib egl fmt freetype2 glesv2 libavcodec libavformat libavutil libcrypto libcurl
+  bullet cpp-httplib egl fmt freetype2 glesv2 imgui libavcodec libavformat libavutil libcrypto libcurl
   libssl libswresample libswscale libzip luajit openal sdl2 stb zlib)
 find_library(TINYGLTF tinygltf REQUIRED)
 find_library(GIF gif REQUIRED)

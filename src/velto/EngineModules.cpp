@@ -8,6 +8,7 @@
 #include "velto/device/DeviceModule.h"
 #include "velto/graphics/GraphicsModule.h"
 #include "velto/graphics/SceneViewModule.h"
+#include "velto/overlay/OverlayModule.h"
 #include "velto/particles/ParticleModule.h"
 #include "velto/physics/PhysicsModule.h"
 #include "velto/scene/FrameLoop.h"
@@ -35,6 +36,7 @@ void AddEngineModules([[maybe_unused]] FrameLoop& loop) {
   // What is seen and heard of it.
   loop.Add(std::make_unique<ui::UIModule>());
   loop.Add(std::make_unique<SceneViewModule>());
+  loop.Add(std::make_unique<OverlayModule>());
   loop.Add(std::make_unique<AudioModule>());
 }
 

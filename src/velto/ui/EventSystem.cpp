@@ -5,6 +5,7 @@
 
 #include "velto/device/Input.h"
 #include "velto/graphics/Camera.h"
+#include "velto/overlay/Overlay.h"
 #include "velto/scene/Time.h"
 #include "velto/ui/Canvas.h"
 #include "velto/ui/EventDelivery.h"
@@ -100,6 +101,7 @@ void EventSystem::FollowTouches() {
   for (const Touch& touch : Input::GetTouches()) {
     if (!IsActiveAndEnabled()) return;
     const bool begins = touch.phase == TouchPhase::Began;
+    if (begins && Overlay::TakesPointer()) continue;  // the overlay's press
     Pointer* pointer = FindPointer(touch.fingerId);
     if (begins && !pointer) {
       pointer = FindPointer(kHoverId);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "velto/core/Error.h"
+#include "velto/core/Files.h"
 #include "velto/core/Log.h"
 
 namespace velto {
@@ -59,10 +60,16 @@ const std::shared_ptr<FontFace>& FontFace::GetDefault() {
   return face;
 }
 
-FontFace::FontFace() : id_(NextId()) {
+std::string FontFace::FindDefaultFile() {
   for (const char* path : kDefaultFontFiles) {
-    if (Adopt(FT_New_Face(GetLibrary(), path, 0, &face_))) return;
+    if (FileExists(path)) return path;
   }
+  return {};
+}
+
+FontFace::FontFace() : id_(NextId()) {
+  const std::string path = FindDefaultFile();
+  if (!path.empty() && Adopt(FT_New_Face(GetLibrary(), path.c_str(), 0, &face_))) return;
   Log::Error("the default font is missing: install fonts-wqy-microhei");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "velto/core/Bytes.h"
@@ -37,6 +38,8 @@ class FontFace {
   // The installed font for Chinese and Latin text. If it is missing, that is reported once, and the
   // face has only blank glyphs.
   static const std::shared_ptr<FontFace>& GetDefault();
+  // The file of the default face; empty when none is installed.
+  static std::string FindDefaultFile();
 
   // Raises an Error unless this is a scalable font.
   explicit FontFace(Bytes file);

@@ -1,0 +1,29 @@
+#include "velto/overlay/Overlay.h"
+
+#include <imgui.h>
+
+#include <utility>
+
+#include "velto/overlay/OverlayPanels.h"
+
+namespace velto {
+
+int Overlay::AddPanel(Panel panel) {
+  OverlayPanels& panels = OverlayPanels::Get();
+  panels.entries.push_back({++panels.lastId, std::move(panel)});
+  return panels.lastId;
+}
+
+void Overlay::RemovePanel(int id) {
+  std::erase_if(OverlayPanels::Get().entries, [id](const auto& entry) { return entry.id == id; });
+}
+
+bool Overlay::TakesPointer() {
+  return OverlayPanels::Get().isRunning && ImGui::GetIO().WantCaptureMouse;
+}
+
+bool Overlay::TakesKeyboard() {
+  return OverlayPanels::Get().isRunning && ImGui::GetIO().WantCaptureKeyboard;
+}
+
+}  // namespace velto

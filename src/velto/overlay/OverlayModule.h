@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "velto/scene/Module.h"
+
+namespace velto {
+
+class OverlayRenderer;
+
+// Runs the overlay's frame: it feeds the toolkit the frame's input, calls the panels after the late
+// hooks, and draws their windows after the cameras.
+class OverlayModule final : public Module {
+ public:
+  OverlayModule();
+  ~OverlayModule() override;
+
+  void ReadInput() override;
+  void AfterLateHooks() override;
+  void Draw() override;
+
+ private:
+  bool Start();
+
+  std::unique_ptr<OverlayRenderer> renderer_;
+  bool building_ = false;
+};
+
+}  // namespace velto

@@ -1,0 +1,85 @@
+// The debug overlay over a headless engine's frame, fed by replayed input.
+#include <imgui.h>
+
+#include "support/EngineTest.h"
+#include "velto/device/Input.h"
+#include "velto/graphics/Graphics.h"
+#include "velto/graphics/Texture2D.h"
+#include "velto/overlay/Overlay.h"
+#include "velto/scene/SceneObject.h"
+
+namespace {
+
+using namespace velto;
+
+// Keeps the finished frame, which only end-of-frame tasks can read.
+class FrameKeeper : public ScriptBehaviour {
+ public:
+  void OnEnabled() override { StartTask(Keep()); }
+  Ref<Texture2D> frame;
+
+ private:
+  Task Keep() {
+    for (;;) {
+      co_await EndOfFrame{};
+      frame = Graphics::CaptureScreen();
+    }
+  }
+};
+
+class OverlayTest : public EngineTest {
+ protected:
+  OverlayTest() {
+    panel_ = Overlay::AddPanel([this] {
+      ImGui::SetNextWindowPos({10, 10});
+      ImGui::SetNextWindowSize({200, 100});
+      ImGui::Begin("Tools");
+      if (ImGui::Button("Press", {180, 60})) ++presses_;
+      taken_ = Overlay::TakesPointer();
+      ImGui::End();
+    });
+  }
+  ~OverlayTest() override { Overlay::RemovePanel(panel_); }
+
+  int panel_ = 0;
+  int presses_ = 0;
+  bool taken_ = false;
+};
+
+TEST_F(OverlayTest, AReplayedTapPressesAButtonThatTheFrameShows) {
+  const auto& keeper = SceneObject::Create("Keeper").AddComponent<FrameKeeper>();
+  Frames(2);
+  const Ref<Texture2D> screen = keeper.frame;
+  ASSERT_TRUE(screen);
+  const Color32 button(screen->GetPixel(100, 720 - 60));
+  EXPECT_GT(button.b, button.r + 40);  // the toolkit's blue
+  EXPECT_EQ(Color32(screen->GetPixel(600, 300)), Color32(0, 0, 0));
+
+  Input::Inject("touch down 0 100 660");
+  Frames();
+  EXPECT_TRUE(taken_);
+  Input::Inject("touch up 0 100 660");
+  Frames();
+  EXPECT_EQ(presses_, 1);
+  Input::Inject("touch down 0 600 300");
+  Frames();
+  EXPECT_FALSE(taken_);
+  Input::Inject("touch up 0 600 300");
+  Frames();
+  EXPECT_EQ(presses_, 1);
+}
+
+// A panel that throws leaves its window open; the frame still ends and the next one draws.
+TEST_F(OverlayTest, AFailingPanelCostsOnlyItsOwnWindow) {
+  const int failing = Overlay::AddPanel([] {
+    ImGui::Begin("Broken");
+    throw Error("no more");
+  });
+  Frames(2);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no more")));
+  Overlay::RemovePanel(failing);
+  Frames();
+  EXPECT_EQ(TakeErrors().size(), 0u);
+}
+
+}  // namespace
