@@ -2522,11 +2522,22 @@ RenderSettingsConfig = {}
 ---@field LightProbeOffset number
 ---@field LightProbeScale number
 ---@field ApplyAtSceneLoad fun(self: RenderSettingsBase)
+---@field ApplyBlend fun(self: RenderSettingsBase, dest?: RenderSettingsBase, destFactor: number)
+---@field DidLoad fun(self: RenderSettingsBase)
+---@field WillUnload fun(self: RenderSettingsBase)
 ---@field MarkAsChanged fun(self: RenderSettingsBase)
 RenderSettingsBase = {}
 
 ---@class RenderSettingsInstance : RenderSettingsBase
 ---@field Config RenderSettingsConfigObject
+---@field PostFXVignetteIntensity number
+---@field IsApplySceneLoad boolean
+---@field IsDebug boolean
+---@field forceUpdate boolean # (static)
+---@field Instance RenderSettingsInstance # (static) (read only)
+---@field gyro any # (read only) There is no gyroscope here: always nil.
+---@field AdjustmentColor Velto.Color
+---@field AdjustmentColorAdd Velto.Color
 ---@field GlobalLightDiffuse Velto.Color
 ---@field GlobalLightDiffuse1 Velto.Color
 ---@field GlobalLightSpecular Velto.Color
@@ -2562,9 +2573,19 @@ RenderSettingsBase = {}
 ---@field AdjustmentNoRelfOffset Velto.Color
 ---@field AdjustmentNoRelfSpecScale Velto.Color
 ---@field AdjustmentNoRelfSpecOffset Velto.Color
+---@field SetupGyro fun(self: RenderSettingsInstance)
+---@field LoadRenderSettingsConfig fun(self: RenderSettingsInstance, resPath: string, useFullResPath: boolean): RenderSettingsConfigObject
 ---@field ApplyRenderSettingConfig fun(self: RenderSettingsInstance, applyNewConfig?: RenderSettingsConfigObject)
+---@field ApplyRenderSettingConfig fun(self: RenderSettingsInstance, newConfigPath: string, useFullResPath: boolean)
 ---@field ResetConfigToDefault fun(self: RenderSettingsInstance)
 RenderSettingsInstance = {}
+
+---Fades the scene's colour adjustment to a share of its colour and back, in real time.
+---@class ColorScene : Velto.ScriptBehaviour
+---@field strength number
+---@field Enable fun(self: ColorScene, dest: integer, duration: number) # The scale restarts from full, 255.
+---@field Disable fun(self: ColorScene, duration: number)
+ColorScene = {}
 
 ---Keeps its camera where another is, every frame.
 ---@class CameraClone : Velto.ScriptBehaviour

@@ -14,7 +14,14 @@ class RenderSettingsBase : public velto::ScriptBehaviour {
 
   virtual void ApplyAtSceneLoad() {}
   virtual void ApplySettings() {}
+  // There is no blending between settings.
+  virtual void ApplyBlend(RenderSettingsBase* /*dest*/, float /*destFactor*/) {}
+  virtual void ApplyEveryFrame() {}
   virtual void ApplyRenderSettings(velto::AnimationEvent* /*event*/) {}
+  // Takes the four fields below.
+  virtual void Clone(const RenderSettingsBase& toClone);
+  virtual void DidLoad() {}
+  virtual void WillUnload() {}
   void MarkAsChanged() { ApplySettings(); }
 
   float BlendInTime = 0.5f;

@@ -1,5 +1,6 @@
 #include "render/lighting/RenderSettingsClasses.h"
 
+#include "render/lighting/ColorScene.h"
 #include "render/lighting/DynamicPointLightInstance.h"
 #include "render/lighting/DynamicPointLightManager.h"
 #include "render/lighting/MirrorReflectionManager.h"
@@ -8,7 +9,7 @@
 
 void AddRenderSettingsClasses(velto::ClassList& list) {
   list.Script<RenderSettingsConfigObject, RenderSettingsConfig>()
-      .Script<RenderSettingsBase, RenderSettingsInstance>()
+      .Script<RenderSettingsBase, RenderSettingsInstance, ColorScene>()
       .Stored<RenderSettingsModifierObject, RenderSettingsModifier>()
       .Stored<DynamicPointLightInstance, DynamicPointLightWap>()
       .Stored<DynamicPointLightManager, DynamicPointLightManagerWap>()

@@ -1,9 +1,14 @@
 #include "render/lighting/RenderSettingsInstance.h"
 
 #include "render/lighting/RenderSettingsModifierObject.h"
+#include "render/post/PostEffectManager.h"
+#include "render/quality/RenderGlobals.h"
 #include "velto/animation/AnimationEvent.h"
+#include "velto/assets/Resources.h"
 #include "velto/core/Log.h"
 #include "velto/graphics/Shader.h"
+#include "velto/lua/Value.h"
+#include "velto/scene/SceneObject.h"
 #include "velto/scene/Time.h"
 
 using namespace velto;
@@ -11,6 +16,19 @@ using namespace velto;
 namespace {
 
 constexpr int kPermanentSwap = 1;
+constexpr std::string_view kObjectName = "RenderSettingsInstance";
+constexpr std::string_view kPresetFolder = "data/LevelInfosData/";
+
+velto::Handle<RenderSettingsInstance> current;
+
+const PropertyId& AdjustScaleId() {
+  static const PropertyId id("_ORVEnvAdjustScale");
+  return id;
+}
+const PropertyId& AdjustOffsetId() {
+  static const PropertyId id("_ORVEnvAdjustOffset");
+  return id;
+}
 
 void SetLightDirection(const char* ofLight, const char* toLight, Vector3 degrees) {
   const Vector3 direction = Normalized(FromEuler(degrees) * kForward);
@@ -24,9 +42,106 @@ void RenderSettingsInstance::Describe(Class<RenderSettingsInstance>& c) {
   using Self = RenderSettingsInstance;
   c.Base<RenderSettingsBase>()
       .Field("Config", &Self::Config)
-      .Method("ApplyRenderSettingConfig(applyNewConfig)", &Self::ApplyRenderSettingConfig)
+      .Field("PostFXVignetteIntensity", &Self::PostFXVignetteIntensity)
+      .Field("IsApplySceneLoad", &Self::IsApplySceneLoad)
+      .Field("IsDebug", &Self::IsDebug)
+      .StaticField("forceUpdate", &Self::forceUpdate)
+      .StaticProperty("Instance", &Self::GetInstance)
+      .Property("gyro", [](const Self&) { return lua::Value(); })
+      .Doc("There is no gyroscope here: always nil.")
+      .Property("AdjustmentColor", &Self::GetAdjustmentColor, &Self::SetAdjustmentColor)
+      .Property("AdjustmentColorAdd", &Self::GetAdjustmentColorAdd, &Self::SetAdjustmentColorAdd)
+      .Method("SetupGyro", &Self::SetupGyro)
+      .Method("LoadRenderSettingsConfig(resPath, useFullResPath)", &Self::LoadRenderSettingsConfig)
+      .Method("ApplyRenderSettingConfig(applyNewConfig)",
+              [](Self& self, const RenderSettingsConfigObject* preset) {
+                self.ApplyRenderSettingConfig(preset);
+              })
+      .Method("ApplyRenderSettingConfig(newConfigPath, useFullResPath)",
+              [](Self& self, const std::string& path, bool full) {
+                self.ApplyRenderSettingConfig(path, full);
+              })
       .Method("ResetConfigToDefault", &Self::ResetConfigToDefault);
   AddFields(c);
+}
+
+RenderSettingsInstance& RenderSettingsInstance::GetInstance() {
+  if (current) return *current;
+  Log::Error("RenderSettingsInstance is NULL!");
+  return SceneObject::Create(std::string(kObjectName)).AddComponent<RenderSettingsInstance>();
+}
+
+void RenderSettingsInstance::OnCreated() { current = this; }
+
+void RenderSettingsInstance::OnDestroyed() {
+  // Another component may have become the instance since.
+  if (current.Get() == this) current = nullptr;
+}
+
+void RenderSettingsInstance::OnFirstFrame() {
+  AdjustScaleId();
+  AdjustOffsetId();
+  SetupGyro();
+  ApplyAtSceneLoad();
+}
+
+const Color* RenderSettingsInstance::FindAdjustment(bool offset) const {
+  switch (RenderGlobals::EnvironmentAdjustmentMode) {
+    case RenderGlobals::eADJUSTMENT_MODE::NONE:
+      return offset ? &AdjustmentOffsetBase : &AdjustmentScaleBase;
+    case RenderGlobals::eADJUSTMENT_MODE::NO_REFLECTIONS:
+      return offset ? &AdjustmentNoRelfOffset : &AdjustmentNoRelfScale;
+    case RenderGlobals::eADJUSTMENT_MODE::NO_REFLECTIONS_OR_SPECULAR:
+      return offset ? &AdjustmentNoRelfSpecOffset : &AdjustmentNoRelfSpecScale;
+  }
+  return nullptr;
+}
+
+Color& RenderSettingsInstance::AdjustmentPair(bool offset) {
+  const Color* found = FindAdjustment(offset);
+  return found ? const_cast<Color&>(*found) : spareAdjustment_;  // a write to no pair is lost
+}
+
+Color RenderSettingsInstance::AdjustmentPair(bool offset) const {
+  const Color* found = FindAdjustment(offset);
+  return found ? *found : Color();
+}
+
+void RenderSettingsInstance::ApplyEveryFrame() {
+  const Vector4 gs = ToVector(RenderGlobals::AdjustmentScale);
+  const Vector4 go = ToVector(RenderGlobals::AdjustmentOffset);
+  const Color* pickedScale = FindAdjustment(false);
+  const Color* pickedOffset = FindAdjustment(true);
+  Vector4 scale(1), offset(0);
+  for (int i = 0; i < 3; ++i) {
+    scale[i] = pickedScale ? 2.0f * (gs[i] * 2.0f * ToVector(*pickedScale)[i]) : 2.0f * gs[i];
+    offset[i] = pickedOffset ? go[i] + ToVector(*pickedOffset)[i] : go[i];
+  }
+  Shader::SetGlobalVector(AdjustScaleId(), scale);
+  Shader::SetGlobalVector(AdjustOffsetId(), offset);
+  PostEffectManager& post = PostEffectManager::Instance();
+  post.BloomIntensity = PostFXBloomIntensity;
+  post.BloomThreshold = PostFXBloomThreshold;
+  post.BloomThresholdColor = PostFXBloomThresholdColor;
+  post._distortIntensity = PostFXDistortIntensity;
+  post._distortBumpAmt = PostFXDistortBumpAmt;
+  post._isStartMotionBlur = IsStartMotionBlur;
+  post._accumIntensity = AccumOrig;
+  post._layerMask = CullingLayerMask;
+}
+
+Ref<RenderSettingsConfigObject> RenderSettingsInstance::LoadRenderSettingsConfig(
+    const std::string& resPath, bool useFullResPath) const {
+  const std::string path = useFullResPath ? resPath : std::string(kPresetFolder) + resPath;
+  return Cast<RenderSettingsConfigObject>(
+      Resources::Load(path, ClassOf<RenderSettingsConfigObject>()));
+}
+
+void RenderSettingsInstance::ApplyRenderSettingConfig(const std::string& newConfigPath,
+                                                      bool useFullResPath) {
+  if (const auto preset = LoadRenderSettingsConfig(newConfigPath, useFullResPath)) {
+    ApplyRenderSettingConfig(preset.Get());
+  }
 }
 
 void RenderSettingsInstance::ApplyAtSceneLoad() {
@@ -56,7 +171,7 @@ void RenderSettingsInstance::ApplySettings() {
 void RenderSettingsInstance::ApplyRenderSettings(AnimationEvent* event) {
   if (!event) return;
   if (!event->objectParameter) {
-    if (event->stringParameter == "IsStartMotionBlur") IsStartMotionBlur = event->intParameter > 0;
+    SetFlag(event->stringParameter, event->intParameter > 0);
     return;
   }
   if (event->stringParameter != "Config") return StartModifier(*event);
@@ -64,6 +179,16 @@ void RenderSettingsInstance::ApplyRenderSettings(AnimationEvent* event) {
   if (!preset) return;
   if (event->intParameter == kPermanentSwap) return ApplyRenderSettingConfig(preset.Get());
   StartTask(SwapPreset(preset, event->floatParameter));
+}
+
+bool RenderSettingsInstance::SetFlag(std::string_view name, bool on) {
+  bool* flag = name == "IsStartMotionBlur"  ? &IsStartMotionBlur
+               : name == "IsApplySceneLoad" ? &IsApplySceneLoad
+               : name == "IsDebug"          ? &IsDebug
+               : name == "forceUpdate"      ? &forceUpdate
+                                            : nullptr;
+  if (flag) *flag = on;
+  return flag;
 }
 
 void RenderSettingsInstance::ApplyRenderSettingConfig(
@@ -97,44 +222,54 @@ Task RenderSettingsInstance::SwapPreset(Ref<RenderSettingsConfigObject> preset, 
   ResetConfigToDefault();
 }
 
-// A change of a float shows only when the settings are next applied.
+// A change of a float shows only when the settings are next applied. A step writes at the event
+// and then at the end of each frame; the value for x = 1 is never written.
 template <class Value>
-Task RenderSettingsInstance::Modify(Value* setting, Ref<RenderSettingsModifierObject> modifier,
-                                    float seconds) {
-  constexpr bool isApplied = !std::is_same_v<Value, float>;
-  const Value start = *setting;
+Task RenderSettingsInstance::Modify(Value start, Callback<void(Value)> write,
+                                    Ref<RenderSettingsModifierObject> modifier, float seconds) {
   for (float left = seconds; left > 0;) {
-    *setting = modifier->ValueAt(start, (seconds - left) / seconds);
-    if (isApplied) ApplySettings();
+    write(modifier->ValueAt(start, (seconds - left) / seconds));
     left -= Time::GetDeltaTime();
     co_await EndOfFrame{};
   }
-  if (modifier->IsInfinity) co_return;
-  *setting = start;
-  if (isApplied) ApplySettings();
+  if (!modifier->IsInfinity) write(start);
 }
 
 void RenderSettingsInstance::StartModifier(const AnimationEvent& event) {
   if (event.stringParameter.empty()) return Log::Error("Animation Event data ERROR!");
   const auto modifier = Cast<RenderSettingsModifierObject>(event.objectParameter);
   if (!modifier) return Log::Error("RenderSettingsModifier CAN NOT BE FOUND!");
-
+  const std::string_view name = event.stringParameter;
+  const float seconds = event.floatParameter;
+  if (name == "AdjustmentColor" || name == "AdjustmentColorAdd") {
+    const bool offset = name == "AdjustmentColorAdd";
+    StartTask(Modify<Color>(
+        AdjustmentPair(offset), [this, offset](Color c) { AdjustmentPair(offset) = c; }, modifier,
+        seconds));
+    return;
+  }
   bool isFound = false;
-  const auto startIfNamed = [&](std::string_view name, auto member) {
-    if (name != event.stringParameter) return;
+  const auto startIfNamed = [&](std::string_view setting, auto member) {
+    if (setting != name) return;
     isFound = true;
     using Value = std::remove_reference_t<decltype(this->*member)>;
     if constexpr (std::is_same_v<Value, Color> || std::is_same_v<Value, float> ||
                   std::is_same_v<Value, Vector3>) {
-      StartTask(Modify(&(this->*member), modifier, event.floatParameter));
+      Value* target = &(this->*member);
+      StartTask(Modify<Value>(
+          *target,
+          [this, target](Value value) {
+            *target = value;
+            if constexpr (!std::is_same_v<Value, float>) ApplySettings();
+          },
+          modifier, seconds));
     }
   };
   ForEach(startIfNamed);
-  startIfNamed("AdjustmentColor", &LightingSettings::AdjustmentScaleBase);
-  startIfNamed("AdjustmentColorAdd", &LightingSettings::AdjustmentOffsetBase);
+  startIfNamed("PostFXVignetteIntensity", &RenderSettingsInstance::PostFXVignetteIntensity);
   startIfNamed("BlendInTime", &RenderSettingsBase::BlendInTime);
   startIfNamed("LightProbeMax", &RenderSettingsBase::LightProbeMax);
   startIfNamed("LightProbeOffset", &RenderSettingsBase::LightProbeOffset);
   startIfNamed("LightProbeScale", &RenderSettingsBase::LightProbeScale);
-  if (!isFound) Log::Error("{0}  : CAN NOT BE FOUND!", event.stringParameter);
+  if (!isFound) Log::Error("{0}  : CAN NOT BE FOUND!", name);
 }
