@@ -253,7 +253,7 @@ void Dissolve(Variant variant, const MaterialList& dissolve, SceneObject* go, fl
     }
   }
   if (!last) return;
-  last->On(Tween::Event::Complete, [restores, recorded, callback = std::move(callback)] {
+  last->On(Tween::Event::Complete, [recorded, callback = std::move(callback)] {
     for (const Recorded& entry : *recorded) {
       if (!entry.renderer) continue;
       entry.renderer->SetMaterials(entry.materials);

@@ -46,7 +46,7 @@ void DynamicPointLightManager::DeRegister(DynamicPointLightInstance& light) {
   std::erase_if(lights, [&](const auto& listed) { return !listed || listed == &light; });
 }
 
-void DynamicPointLightManager::OnEveryFrame() {
+void DynamicPointLightManager::OnLateFrame() {
   if (configuration.GetEnableHandler && !configuration.GetEnableHandler()) return;
   Matrix4x4 colors(0);     // a column for each light
   Matrix4x4 positions(0);  // a row for each light

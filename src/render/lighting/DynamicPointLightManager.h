@@ -26,7 +26,8 @@ class DynamicPointLightManager : public velto::ScriptBehaviour {
   void DeRegister(DynamicPointLightInstance& light);
   void DeRegisterAll() { lights.clear(); }
 
-  void OnEveryFrame() override;
+  // After every light has stepped.
+  void OnLateFrame() override;
 
  private:
   std::vector<velto::Handle<DynamicPointLightInstance>> lights;

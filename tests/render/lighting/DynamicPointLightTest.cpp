@@ -1,4 +1,5 @@
 #include "render/lighting/DynamicPointLightInstance.h"
+#include "render/lighting/DynamicPointLightManager.h"
 #include "support/LuaTest.h"
 #include "velto/graphics/Shader.h"
 #include "velto/scene/Scene.h"
@@ -29,6 +30,42 @@ TEST_F(DynamicPointLightTest, FourLightsAreShownUntilTheirCycleIsOver) {
   EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightMultiplier"), Vector4(1, 1, 1, 0));
   EXPECT_EQ(matrix("_ORVPointLightPosition")[0], Vector4(2, 3, 4, 0));
   EXPECT_EQ(matrix("_ORVPointLightColor")[0], Vector4(0.75f, 0, 0.25f, 1));
+}
+
+// A light of its own scene object, stepped by the frames: one a tenth of a second.
+DynamicPointLightInstance& AddLight(bool oneShot, float fallOff) {
+  auto& light = SceneObject::Create("light").AddComponent<DynamicPointLightInstance>();
+  light.OneShot = oneShot;
+  light.IntensityFallOffDistance = fallOff;
+  light.Intensity = AnimationCurve::Linear(0, 0, 1, 1);
+  return light;
+}
+
+TEST_F(DynamicPointLightTest, LightsAreSampledInTheirCycleAndOneShotsGoWithTheirObjects) {
+  Run("Velto.Application.targetFrameRate = 10");
+  const auto intensity = [] { return Shader::GetGlobalVector("_ORVPointLightIntensity"); };
+  DynamicPointLightManager::Instance();
+  Frames();
+  EXPECT_EQ(intensity(), Vector4(1, 1, 1, 1)) << "no lights";
+  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightMultiplier"), Vector4(0));
+
+  DynamicPointLightInstance& looping = AddLight(false, 0.005f);
+  Handle<DynamicPointLightInstance> once = &AddLight(true, 5);
+  Frames(7);  // the first step adds no time
+  EXPECT_NEAR(intensity().x, 0.6f, 1e-4);
+  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightMultiplier"), Vector4(250000, 1, 0, 0));
+  looping.Lifetime = 2.4f;
+  Frames();
+  EXPECT_NEAR(intensity().x, 0.5f, 1e-4);
+  Frames(4);
+  EXPECT_FALSE(once) << "a one-shot light goes with its object after one cycle";
+  EXPECT_EQ(intensity().y, 1);
+
+  DynamicPointLightManager::SetConfig({[] { return false; }});
+  const float shown = intensity().x;
+  Frames(3);
+  EXPECT_EQ(intensity().x, shown) << "switched off, the last frame stays";
+  DynamicPointLightManager::SetConfig({});
 }
 
 }  // namespace
