@@ -68,6 +68,26 @@ TEST(KcpProtocolTest, CutsAndJoinsFragments) {
   EXPECT_THAT(end.ReceiveAll(), ElementsAre("ab", "next", ""));
 }
 
+// A message that fills the receive window exactly is the largest that can be taken, in any order.
+TEST(KcpProtocolTest, TakesAMessageThatFillsTheWindow) {
+  End end;
+  const auto piece = [](std::uint32_t index) {
+    return std::string(index == 127 ? 5 : 1376, static_cast<char>('a' + index % 26));
+  };
+  std::string whole;
+  for (std::uint32_t index = 0; index < 128; ++index) whole += piece(index);
+  for (const bool isBackwards : {false, true}) {
+    const std::uint32_t first = isBackwards ? 128 : 0;
+    for (std::uint32_t i = 0; i < 128; ++i) {
+      EXPECT_THAT(end.ReceiveAll(), IsEmpty());
+      const std::uint32_t index = isBackwards ? 127 - i : i;
+      const auto left = static_cast<std::uint8_t>(127 - index);
+      EXPECT_EQ(end.Input(S{.frg = left, .sn = first + index, .data = piece(index)}), 0);
+    }
+    EXPECT_THAT(end.ReceiveAll(), ElementsAre(whole)) << isBackwards;
+  }
+}
+
 TEST(KcpProtocolTest, ResendsEverMoreRarelyAcrossTheClocksWrap) {
   End end;
   end.Send("x");
