@@ -1,5 +1,7 @@
 // The manifest's file format.
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "resources/JsonMembers.h"
@@ -41,11 +43,28 @@ std::shared_ptr<T> TakeEntry(Json& object) {
   return entry;
 }
 
+// "x" and "x/y" cannot both be stored: one needs a folder where the other is a file.
+template <class Entries>
+void RequireNoFileAsFolder(const Entries& entries) {
+  std::unordered_set<std::string_view> names;
+  for (const auto& entry : entries) names.insert(entry->name);
+  for (const auto& entry : entries) {
+    const std::string_view name = entry->name;
+    for (std::size_t slash = name.find('/'); slash != std::string_view::npos;
+         slash = name.find('/', slash + 1)) {
+      Require(!names.contains(name.substr(0, slash)),
+              "No entry may be named \"{0}\": \"{1}\" is a file", name, name.substr(0, slash));
+    }
+  }
+}
+
 template <class T>
 typename EntryTable<T>::Entries TakeEntries(Json& document, const char* name) {
   EntryTable<T> table;
   for (Json& object : TakeList(document, name)) table.Replace(TakeEntry<T>(object));
-  return table.List();
+  typename EntryTable<T>::Entries entries = table.List();
+  if constexpr (!std::is_same_v<T, XFat::Scene>) RequireNoFileAsFolder(entries);
+  return entries;
 }
 
 // Appends straight to one text: a patch saves the whole manifest after every file.

@@ -306,13 +306,17 @@ TEST_F(UpdaterTest, WithoutAGoodManifestTheGameStartsOnWhatItHas) {
     std::uint32_t checksum;
     std::string served;
     const char* error;
-  } cases[] = {{0, fileNamed("../outside"), "No entry may be named"},
-               // More than a file system can hold.
-               {0, fileNamed("patch/" + std::string(5000, 'x')), "No entry may be named"},
-               {0, fileNamed(deep + "x"), "No entry may be named"},
-               {0, "", "decode remote fat failed"},
-               {77, ZipOf({{"fat", R"({"files": []})"}}), "checksum mismatching!"},
-               {77, "no archive", "decodeRemoteFat Exception"}};
+  } cases[] = {
+      {0, fileNamed("../outside"), "No entry may be named"},
+      // More than a file system can hold.
+      {0, fileNamed("patch/" + std::string(5000, 'x')), "No entry may be named"},
+      {0, fileNamed(deep + "x"), "No entry may be named"},
+      // One would need a folder where the other is a file.
+      {0, R"({"files": [{"name": "x/y/z", "checksum": 0}, {"name": "x/y", "checksum": 0}]})",
+       "\"x/y\" is a file"},
+      {0, "", "decode remote fat failed"},
+      {77, ZipOf({{"fat", R"({"files": []})"}}), "checksum mismatching!"},
+      {77, "no archive", "decodeRemoteFat Exception"}};
   const auto expectOldGame = [&](const char* error) {
     Launch();
     EXPECT_THAT(log_.TakeErrors(), Contains(HasSubstr(error)));
