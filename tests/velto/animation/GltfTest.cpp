@@ -225,6 +225,27 @@ TEST_F(GltfTest, IndicesAndSizesAreCheckedBeforeUse) {
   }
 }
 
+// A binary model cut anywhere is one error; one whose lengths lie is at most one.
+TEST_F(GltfTest, ACutOrLyingBinaryModelIsOneError) {
+  const std::optional<std::string> sound =
+      ReadTextFile(kSamples + std::string("/BoxTextured-glTF-Binary/BoxTextured.glb"));
+  if (!sound) GTEST_SKIP() << kSamples << " is missing: the package assimp-testmodels brings it";
+  for (std::size_t length = 0; length < sound->size(); length += 1 + length / 8) {
+    EXPECT_FALSE(Import(sound->substr(0, length))) << length;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".gltf"))) << length;
+  }
+  std::uint32_t jsonLength = 0;
+  std::memcpy(&jsonLength, sound->data() + 12, sizeof jsonLength);
+  for (const std::size_t place : {std::size_t{8}, std::size_t{12}, std::size_t{20} + jsonLength}) {
+    for (const std::uint32_t claim : {0u, 3u, 0x7FFFFFFFu, 0xFFFFFFF0u, 0xFFFFFFFFu}) {
+      std::string text = *sound;
+      std::memcpy(text.data() + place, &claim, sizeof claim);
+      if (const Ref<SceneObject> model = Import(std::move(text))) Instantiate(*model);
+      EXPECT_LE(TakeErrors().size(), 1u) << place << " " << claim;
+    }
+  }
+}
+
 TEST_F(GltfTest, RandomDamageNeverCrashes) {
   Random random(1);
   for (const char* name :
