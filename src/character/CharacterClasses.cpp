@@ -2,10 +2,14 @@
 
 #include "character/customise/CustomizationConfigs.h"
 #include "character/customise/CustomizeCharacter.h"
+#include "character/display/GyroComponent.h"
+#include "character/display/HeroModelExhibit.h"
+#include "character/display/PhotoClip.h"
+#include "character/display/qivoIdle1.h"
 
 void AddCharacterClasses(velto::ClassList& list) {
   list.Stored<CustomizationCharacterConfig, CustomizationCharacterConfigWrap>()
       .Stored<CustomizationConfig, CustomizationConfigWrap>()
       .Stored<CustomizationElementConfig, CustomizationElementConfigWrap, CharaterUseType>()
-      .Script<CustomizeCharacter>();
+      .Script<CustomizeCharacter, HeroModelExhibit, qivoIdle1, PhotoClip, GyroComponent, Gyro>();
 }
