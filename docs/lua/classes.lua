@@ -4529,6 +4529,69 @@ DialogAlive = {}
 ---@field SetCacheMaxCache fun(count: integer) # It takes effect at the next store; below 1 it keeps one.
 CustomizeCharacter = {}
 
+---@class HeroModelExhibit : Velto.ScriptBehaviour
+---@field dissolveCurve Velto.AnimationCurve
+---@field dissolveMaterial Velto.Material
+---@field bStart boolean # (read only)
+---@field nStep integer # (read only)
+---@field value number # (read only)
+---@field elapse number # (read only)
+---@field BeginEvoluteExhibit fun(self: HeroModelExhibit, frontDuration: number, behindDuration: number, rimColor: Velto.Color, dissolveColor: Velto.Color, callback?: (fun(a: Velto.SceneObject))) # Restarts the progress; the callback gets the exhibit's scene object at the end.
+---@field ResetMaterials fun(self: HeroModelExhibit)
+HeroModelExhibit = {}
+
+---@class qivoIdle1 : Velto.ScriptBehaviour
+---@field elapse number
+---@field behit fun(self: qivoIdle1)
+qivoIdle1 = {}
+
+---@class PhotoClip : Velto.ScriptBehaviour
+---@field alpha_template Velto.Texture
+---@field offset_x integer
+---@field offset_y integer
+---@field scale number
+---@field StartClip fun(self: PhotoClip, sprite_name: string)
+PhotoClip = {}
+
+---@class GyroComponent : Velto.ScriptBehaviour
+---@field target Velto.Transform
+---@field targetLayer1 Velto.Transform
+---@field layer1Speed number
+---@field layer1OriPos Velto.Vector3 # (read only)
+---@field targetLayer2 Velto.Transform
+---@field layer2Speed number
+---@field layer2OriPos Velto.Vector3 # (read only)
+---@field targetLayer3 Velto.Transform
+---@field layer3Speed number
+---@field layer3OriPos Velto.Vector3 # (read only)
+---@field targetLayer4 Velto.Transform
+---@field layer4Speed number
+---@field layer4OriPos Velto.Vector3 # (read only)
+---@field targetLayer5 Velto.Transform
+---@field layer5Speed number
+---@field layer5OriPos Velto.Vector3 # (read only)
+---@field iosLayerSpeedFix number
+---@field androidLayerSpeedFix number
+---@field eulerAngles_x number # The yaw, in degrees.
+---@field eulerAngles_y number
+---@field oriPosition Velto.Vector3
+---@field diffPosValue Velto.Vector3
+---@field xMaxLimit number
+---@field xMinLimit number
+---@field yMaxLimit number
+---@field yMinLimit number
+---@field xIosSpeed number
+---@field yIosSpeed number
+---@field xSpeed number
+---@field ySpeed number
+---@field have_mouse_down boolean
+---@field isOpen boolean
+---@field ClampAngle fun(angle: number, min: number, max: number): number
+GyroComponent = {}
+
+---@class Gyro : GyroComponent
+Gyro = {}
+
 ---A camera that glides along behind a target.
 ---@class CameraMover : Velto.ScriptBehaviour
 ---@field target Velto.Transform
