@@ -124,48 +124,72 @@ void CopyFloatIfDeclared(Material& to, const Material& from, PropertyId id) {
   if (from.HasProperty(id)) CopyFloat(to, from, id);
 }
 
+// The identifiers of the lighting properties, looked up once.
+struct LightingIds {
+  PropertyId mainTex{"_MainTex"}, wrap{"_NDotLWrap"}, shadowAdjust{"_ShadowAdjust"},
+      pointLights{"_PointLightsIntensity"}, anisoMix{"_AnisoMix"}, wrap1{"_NDotLWrap1"},
+      sh{"_SHIntensity"}, normalMap{"_NormalMap"}, detailNormalMap{"_DetailNormalMap"},
+      detailTile{"_DetailNormalMapTile"}, specTex{"_SpecTex"}, specular{"_SpecularIntensity"},
+      gloss{"_SpecularGlossModulation"}, emissiveTex{"_EmissiveTex"},
+      emissiveColor{"_EmissiveColor"}, emissive{"_EmissiveIntensity"},
+      reflectionColor{"_ReflectionColor"}, reflectionHdr{"_ReflectionHDR"},
+      reflectionFresnel{"_ReflectionFresnelIntensity"},
+      reflectionFresnelPower{"_ReflectionFresnelPower"}, fresnelPower{"_FresnelPower"},
+      fresnelColor{"_FresnelColorIntensity"}, anisoTex{"_AnisoTex"}, shift{"_PrimaryShift"},
+      specularMultiplier{"_SpecularMultiplier"}, specularColor{"_SpecularColor"},
+      specularAniso{"_Specular"}, shiftIntensity{"_ShiftIntensity"}, anisoLight{"_AnisoLightDir"},
+      diffuseWarp{"_DiffuseWarpTex"}, fresnelWarp{"_FresnelWarpTex"},
+      diffuseWarpPower{"_DiffuseWarpPower"}, rimScale{"_RimLightScale"}, rimColor{"_RimLightColor"},
+      amount{"_Amount"};
+};
+
+const LightingIds& Ids() {
+  static const LightingIds ids;
+  return ids;
+}
+
 // The existing material's lighting, carried over into its dissolve copy.
 void CopyLighting(Material& copy, const Material& old, const VariantRules& rules, bool isIn) {
-  CopyTexture(copy, old, "_MainTex");
-  CopyFloat(copy, old, "_NDotLWrap");
-  CopyFloatIfDeclared(copy, old, "_ShadowAdjust");
-  CopyFloatIfDeclared(copy, old, "_PointLightsIntensity");
-  CopyFloatIfDeclared(copy, old, "_AnisoMix");
-  CopyFloat(copy, old, "_NDotLWrap1");
-  CopyFloat(copy, old, "_SHIntensity");
-  CopyTexture(copy, old, "_NormalMap");
-  CopyTexture(copy, old, "_DetailNormalMap");
-  CopyVector(copy, old, "_DetailNormalMapTile");
-  CopyTexture(copy, old, "_SpecTex");
-  const float specular = old.GetFloat("_SpecularIntensity");
-  copy.SetFloat("_SpecularIntensity",
-                rules.scalesSpecular && isIn ? specular / kSpecularDivisor : specular);
-  CopyFloat(copy, old, "_SpecularGlossModulation");
-  CopyTexture(copy, old, "_EmissiveTex");
-  CopyVector(copy, old, "_EmissiveColor");
-  CopyFloat(copy, old, "_EmissiveIntensity");
-  CopyVector(copy, old, "_ReflectionColor");
-  CopyFloat(copy, old, "_ReflectionHDR");
-  CopyFloat(copy, old, "_ReflectionFresnelIntensity");
-  CopyFloat(copy, old, "_ReflectionFresnelPower");
-  copy.SetFloat("_FresnelPower", kFresnelPower);
-  copy.SetColor("_FresnelColorIntensity", rules.fresnel);
+  const LightingIds& id = Ids();
+  CopyTexture(copy, old, id.mainTex);
+  CopyFloat(copy, old, id.wrap);
+  CopyFloatIfDeclared(copy, old, id.shadowAdjust);
+  CopyFloatIfDeclared(copy, old, id.pointLights);
+  CopyFloatIfDeclared(copy, old, id.anisoMix);
+  CopyFloat(copy, old, id.wrap1);
+  CopyFloat(copy, old, id.sh);
+  CopyTexture(copy, old, id.normalMap);
+  CopyTexture(copy, old, id.detailNormalMap);
+  CopyVector(copy, old, id.detailTile);
+  CopyTexture(copy, old, id.specTex);
+  const float specular = old.GetFloat(id.specular);
+  copy.SetFloat(id.specular, rules.scalesSpecular && isIn ? specular / kSpecularDivisor : specular);
+  CopyFloat(copy, old, id.gloss);
+  CopyTexture(copy, old, id.emissiveTex);
+  CopyVector(copy, old, id.emissiveColor);
+  CopyFloat(copy, old, id.emissive);
+  CopyVector(copy, old, id.reflectionColor);
+  CopyFloat(copy, old, id.reflectionHdr);
+  CopyFloat(copy, old, id.reflectionFresnel);
+  CopyFloat(copy, old, id.reflectionFresnelPower);
+  copy.SetFloat(id.fresnelPower, kFresnelPower);
+  copy.SetColor(id.fresnelColor, rules.fresnel);
   if (!rules.copiesGroups) return;
   if (Contains(ShaderName(old), kAnisoMark)) {
-    CopyTexture(copy, old, "_AnisoTex");
-    CopyFloat(copy, old, "_PrimaryShift");
-    CopyFloat(copy, old, "_SpecularMultiplier");
-    CopyVector(copy, old, "_SpecularColor");
-    CopyFloat(copy, old, "_Specular");
-    CopyFloat(copy, old, "_ShiftIntensity");
-    CopyVector(copy, old, "_AnisoLightDir");
+    CopyTexture(copy, old, id.anisoTex);
+    CopyFloat(copy, old, id.shift);
+    CopyFloat(copy, old, id.specularMultiplier);
+    CopyVector(copy, old, id.specularColor);
+    CopyFloat(copy, old, id.specularAniso);
+    CopyFloat(copy, old, id.shiftIntensity);
+    CopyVector(copy, old, id.anisoLight);
   }
-  if (old.HasProperty("_DiffuseWarpTex")) {
-    CopyTexture(copy, old, "_DiffuseWarpTex");
-    CopyTexture(copy, old, "_FresnelWarpTex");
-    CopyFloat(copy, old, "_DiffuseWarpPower");
-    CopyFloat(copy, old, "_RimLightScale");
-    CopyVector(copy, old, "_RimLightColor");
+  if (old.HasProperty(id.diffuseWarp)) {
+    CopyTexture(copy, old, id.diffuseWarp);
+    CopyTexture(copy, old, id.fresnelWarp);
+    CopyFloat(copy, old, id.diffuseWarpPower);
+    CopyFloat(copy, old, id.rimScale);
+    CopyVector(copy, old, id.rimColor);
   }
 }
 
@@ -187,7 +211,7 @@ Ref<Material> Replacement(Variant variant, Material& old, const MaterialList& di
   const VariantRules& rules = RulesOf(variant);
   const float start = isIn ? rules.startIn : rules.startOut;
   if (lit) CopyLighting(*copy, old, rules, isIn);
-  if (lit || (hair && variant != Variant::Lottery)) copy->SetFloat("_Amount", start);
+  if (lit || (hair && variant != Variant::Lottery)) copy->SetFloat(Ids().amount, start);
   return copy;
 }
 
@@ -215,10 +239,10 @@ LinearTween* StartFade(Material& material, bool isIn, float duration) {
 LinearTween* StartDissolveTween(Variant variant, Material& material, bool isIn, float duration,
                                 Ease ease) {
   if (variant == Variant::Common) {
-    return StartFloat(material, "_Amount", isIn ? 0.15f : 0.85f, duration, ease);
+    return StartFloat(material, Ids().amount, isIn ? 0.15f : 0.85f, duration, ease);
   }
   if (material.GetRenderQueue() < kFirstTransparentQueue) {
-    return StartFloat(material, "_Amount", isIn ? 0.0f : 1.0f, duration,
+    return StartFloat(material, Ids().amount, isIn ? 0.0f : 1.0f, duration,
                       isIn ? kOutCubic : kInCubic);
   }
   return StartFade(material, isIn, duration);

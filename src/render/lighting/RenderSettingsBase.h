@@ -19,6 +19,7 @@ class RenderSettingsBase : public velto::ScriptBehaviour {
   virtual void ApplyEveryFrame() {}
   virtual void ApplyRenderSettings(velto::AnimationEvent* /*event*/) {}
   // Takes the four fields below.
+  using ScriptBehaviour::Clone;
   virtual void Clone(const RenderSettingsBase& toClone);
   virtual void DidLoad() {}
   virtual void WillUnload() {}

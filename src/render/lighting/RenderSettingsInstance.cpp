@@ -256,13 +256,15 @@ void RenderSettingsInstance::StartModifier(const AnimationEvent& event) {
     if constexpr (std::is_same_v<Value, Color> || std::is_same_v<Value, float> ||
                   std::is_same_v<Value, Vector3>) {
       Value* target = &(this->*member);
-      StartTask(Modify<Value>(
-          *target,
-          [this, target](Value value) {
-            *target = value;
-            if constexpr (!std::is_same_v<Value, float>) ApplySettings();
-          },
-          modifier, seconds));
+      // A float shows at the next ApplySettings; colours and rotations at once.
+      Callback<void(Value)> write = [target](Value value) { *target = value; };
+      if constexpr (!std::is_same_v<Value, float>) {
+        write = [this, target](Value value) {
+          *target = value;
+          ApplySettings();
+        };
+      }
+      StartTask(Modify<Value>(*target, std::move(write), modifier, seconds));
     }
   };
   ForEach(startIfNamed);
