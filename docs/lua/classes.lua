@@ -2161,6 +2161,9 @@ LuaTimerEx = {}
 ---@class BasicTool
 ---@field setLog fun() # (static) Never called.
 ---@field priorityColliders Velto.BoxCollider[] # (static) What takes a touch before the two buttons. Reading gives a copy.
+---@field localHeadLoading table<Velto.UI.Image, string> # (static) (read only) What each image waits for; reading gives a copy.
+---@field socialHeadLoading table<Velto.UI.Image, string> # (static) (read only)
+---@field cacheHeadLoading table<Velto.UI.Image, string> # (static) (read only)
 ---@field GetVersion fun(): string
 ---@field GetVersionCode fun(): integer
 ---@field GetVersionIdentifier fun(): string
@@ -2259,6 +2262,10 @@ LuaTimerEx = {}
 ---@field CommonDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, ease: XEase, callback?: (fun()))
 ---@field LotteryDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, callback?: (fun())) # Leaves the dissolve materials in place; calls back once its last tween ends.
 ---@field MainDissolveSimple fun(dissovleMats: Velto.Material[], go?: Velto.SceneObject, duration: number, isIn: boolean, callback?: (fun()))
+---@field SetPlayerHeadLocal fun(n: integer, image: Velto.UI.Image, callback?: (fun()))
+---@field SetPlayerHeadSocial fun(url: string, image: Velto.UI.Image, callback?: (fun())): Velto.Task # Through the "HeadIcons" cache; a failed download or an answer that is no picture shows the default head.
+---@field SetFaceImage fun(url: string, image: Velto.UI.Image, callback?: (fun())): Velto.Task # Through the "BeatFace" cache; calls back after 5 s of game time at the latest.
+---@field CacheTexture fun(texture: Velto.Texture2D, filePath: string, folderPath: string, size: integer)
 BasicTool = {}
 
 ---@class LuaHandheld

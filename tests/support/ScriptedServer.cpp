@@ -20,9 +20,10 @@ ScriptedServer::~ScriptedServer() {
   replies_.clear();  // Ends the stalls.
 }
 
-void ScriptedServer::Answer(const std::string& path, std::string body, Manner manner) {
+void ScriptedServer::Answer(const std::string& path, std::string body, Manner manner,
+                            std::string contentType) {
   const std::lock_guard lock(mutex_);
-  replies_[path] = {std::move(body), manner};
+  replies_[path] = {std::move(body), manner, std::move(contentType)};
 }
 
 void ScriptedServer::AnswerTree(const std::string& folder) {
@@ -40,6 +41,11 @@ void ScriptedServer::Announce(int mainVersion, int subVersion, std::uint32_t man
 std::vector<std::string> ScriptedServer::TakeRequests() {
   const std::lock_guard lock(mutex_);
   return std::exchange(requests_, {});
+}
+
+int ScriptedServer::CountRequests(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  return counts_[path];
 }
 
 void ScriptedServer::WaitForRequest(const std::string& path) {
@@ -68,6 +74,7 @@ void ScriptedServer::Handle(const httplib::Request& request, httplib::Response& 
   {
     const std::lock_guard lock(mutex_);
     requests_.push_back(path);
+    ++counts_[path];
   }
   std::optional<Reply> reply;
   while ((reply = Find(path)) && reply->manner == Manner::Stalls) std::this_thread::sleep_for(5ms);
@@ -75,9 +82,9 @@ void ScriptedServer::Handle(const httplib::Request& request, httplib::Response& 
   if (!reply) {
     response.status = 404;
   } else if (reply->manner == Manner::Honest) {
-    response.set_content(reply->body, "application/octet-stream");
+    response.set_content(reply->body, reply->contentType);
   } else {
-    response.set_content_provider(reply->body.size() + 1, "application/octet-stream",
+    response.set_content_provider(reply->body.size() + 1, reply->contentType,
                                   [body = reply->body](auto, auto, httplib::DataSink& sink) {
                                     sink.write(body.data(), body.size());
                                     return false;

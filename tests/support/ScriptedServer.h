@@ -19,12 +19,14 @@ class ScriptedServer {
   };
 
   static constexpr const char* kVersionPath = "api/ver/get";
+  static constexpr const char* kBinary = "application/octet-stream";
 
   ScriptedServer();
   ~ScriptedServer();
 
-  // Paths have no leading "/". Any other gets 404.
-  void Answer(const std::string& path, std::string body, Manner manner = Manner::Honest);
+  // Paths have no leading "/". Any other gets 404. Answering a stalled path again releases it.
+  void Answer(const std::string& path, std::string body, Manner manner = Manner::Honest,
+              std::string contentType = kBinary);
   // Answers with every file of a tree that the packer made.
   void AnswerTree(const std::string& folder);
   // A version record whose ResRoot is this server.
@@ -33,6 +35,8 @@ class ScriptedServer {
   // The paths asked for since the last call.
   std::vector<std::string> TakeRequests();
   void WaitForRequest(const std::string& path);
+  // How often the path was asked for, taken or not.
+  int CountRequests(const std::string& path);
 
   std::string GetRootUrl() const { return server_->GetRootUrl(); }
   std::string GetVersionUrl() const { return GetRootUrl() + kVersionPath; }
@@ -44,6 +48,7 @@ class ScriptedServer {
   struct Reply {
     std::string body;
     Manner manner;
+    std::string contentType;
   };
 
   void Handle(const httplib::Request& request, httplib::Response& response);
@@ -53,5 +58,6 @@ class ScriptedServer {
   std::mutex mutex_;
   std::map<std::string, Reply> replies_;
   std::vector<std::string> requests_;
+  std::map<std::string, int> counts_;
   std::optional<HttpsServer> server_;
 };

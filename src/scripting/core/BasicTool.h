@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,36 @@ class BasicTool {
   // A new texture a quarter turned for exactly 90 or -90; the same texture for any other angle.
   static velto::Ref<velto::Texture2D> RotateTexture(velto::Texture2D& texture, float angle);
 
+  // Head pictures (src/ui/image/BasicToolHeads.cpp). Each map names what an image waits for: a
+  // local picture's path, a download's address or a cached file's address. An image has one
+  // entry at most, and a finished load shows its picture only while the entry still names it.
+  // No two live objects share a slot; an entry of a destroyed image is replaced by the next
+  // image in its slot.
+  struct ImageOrder {
+    bool operator()(const velto::AnyHandle& a, const velto::AnyHandle& b) const {
+      return a.GetSlot() < b.GetSlot();
+    }
+  };
+  using PendingLoads = std::map<velto::Handle<velto::ui::Image>, std::string, ImageOrder>;
+  static PendingLoads localHeadLoading;
+  static PendingLoads socialHeadLoading;
+  static PendingLoads cacheHeadLoading;
+  // Local head n of the game's own pictures.
+  static void SetPlayerHeadLocal(int n, velto::ui::Image& image, velto::Callback<void()> callback);
+  static void DoSetPlayerHeadLocal(std::string path, velto::ui::Image& image,
+                                   velto::Callback<void()> callback);
+  // Downloads through the cache folders; every request calls back once, shown or not.
+  static velto::Ref<velto::RunningTask> SetPlayerHeadSocial(std::string url,
+                                                            velto::ui::Image& image,
+                                                            velto::Callback<void()> callback);
+  static velto::Ref<velto::RunningTask> SetFaceImage(std::string url, velto::ui::Image& image,
+                                                     velto::Callback<void()> callback);
+  // Writes the texture as PNG, first deleting the folder's oldest picture when it holds `size`.
+  static void CacheTexture(velto::Texture2D& texture, std::string file, std::string folder,
+                           int size);
+
  private:
+  static void DescribeHeads(velto::Class<BasicTool>& c);
   static void DescribeApplication(velto::Class<BasicTool>& c);
   static void DescribeCamera(velto::Class<BasicTool>& c);
   static void DescribeControls(velto::Class<BasicTool>& c);

@@ -52,6 +52,7 @@ void BasicTool::Describe(Class<BasicTool>& c) {
   DescribeControls(c);
   DescribeImages(c);
   DescribeMaterials(c);
+  DescribeHeads(c);
 }
 
 void BasicTool::DescribeApplication(Class<BasicTool>& c) {

@@ -1,0 +1,237 @@
+#include <filesystem>
+
+#include "scripting/core/BasicTool.h"
+#include "scripting/core/GUtility.h"
+#include "support/ScriptedServer.h"
+#include "support/TestFiles.h"
+#include "velto/core/Files.h"
+#include "velto/graphics/Picture.h"
+#include "velto/ui/UITest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::string PngOf(velto::Color32 color, int size = 4) {
+  velto::Picture picture{size, size, true, {}};
+  for (int i = 0; i < size * size; ++i)
+    picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
+  const velto::Bytes png = velto::EncodePng(picture);
+  return {png.begin(), png.end()};
+}
+
+// A 2 x 2 GIF of two frames, blue and then red, stored with literal three-bit codes.
+std::string BlueThenRedGif() {
+  std::string gif = "GIF89a";
+  gif += std::string("\x02\x00\x02\x00\xF1\x00\x00", 7);
+  gif += std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF", 12);
+  for (const int colour : {3, 1}) {
+    gif += std::string("\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02", 11);
+    // clear, c, clear, c, clear, c, clear, c, end: 27 bits
+    std::uint64_t bits = 0;
+    int used = 0;
+    for (const int code : {4, colour, 4, colour, 4, colour, 4, colour, 5}) {
+      bits |= static_cast<std::uint64_t>(code) << used;
+      used += 3;
+    }
+    gif += '\x04';
+    for (int i = 0; i < 4; ++i) gif += static_cast<char>(bits >> (8 * i) & 0xFF);
+    gif += '\x00';
+  }
+  return gif + ';';
+}
+
+std::string PictureTemplate(std::string_view sprite) {
+  return velto::Format(R"({{"components": [{{"class": "SpriteRenderer", "sprite": "{0}"}}]}})",
+                       sprite);
+}
+
+// Local head 7 is green and the default head magenta; the server answers what each test sets. The
+// image `head` fills the screen; `calls` counts callbacks.
+class HeadPicturesTest : public UITest {
+ protected:
+  void Configure(velto::EngineOptions& options) override {
+    UITest::Configure(options);
+    options.trustedRootFile = server.GetCertificateFile();
+  }
+
+  void SetUp() override {
+    UITest::SetUp();
+    for (auto* loads : {&BasicTool::localHeadLoading, &BasicTool::socialHeadLoading,
+                        &BasicTool::cacheHeadLoading})
+      loads->clear();
+    AddResources(
+        {{"pics/green.png", PngOf({0, 255, 0})},
+         {"pics/magenta.png", PngOf({255, 0, 255})},
+         {"uisprites/ui/common/heroheadmini/7.template", PictureTemplate("pics/green")},
+         {"uisprites/ui/common/verycommon/default.template", PictureTemplate("pics/magenta")}});
+    SetGlobal("SERVER", server.GetRootUrl());
+    Run(R"(
+      head = box(canvas, WHITE, 0, 0, 200, 100)
+      calls = 0
+      function done() calls = calls + 1 end)");
+  }
+
+  std::string CachedFile(const std::string& folder, const std::string& path) {
+    return GetDataFolder() + "/" + folder + "//" + GUtility::Md5Sum(server.GetRootUrl() + path) +
+           ".png";
+  }
+
+  std::vector<std::string> Cached(const std::string& folder) {
+    return velto::ListFiles(GetDataFolder() + "/" + folder);
+  }
+
+  char Shown() { return ColorsAt({{100, 50}})[0]; }
+
+  ScriptedServer server;
+};
+
+TEST_F(HeadPicturesTest, ADownloadedHeadShowsIsCachedAndIsReadFromTheCacheNextTime) {
+  server.Answer("red.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("blue.gif", BlueThenRedGif(), ScriptedServer::Manner::Honest,
+                "image/ GIF; charset=binary");
+  Run("BasicTool.SetPlayerHeadSocial(SERVER .. 'red.png', head, done)");
+  EXPECT_EQ(Eval<int>("BasicTool.socialHeadLoading[head] and 1 or 0"), 1);
+  FramesUntil("calls == 1");
+  EXPECT_EQ(Shown(), 'R');
+  EXPECT_TRUE(velto::FileExists(CachedFile("HeadIcons", "red.png")));
+
+  Run("BasicTool.SetPlayerHeadSocial(SERVER .. 'blue.gif', head, done)");
+  FramesUntil("calls == 2");
+  EXPECT_EQ(Shown(), 'B');
+  const auto gif = velto::ReadFile(CachedFile("HeadIcons", "blue.gif"));
+  ASSERT_TRUE(gif);
+  EXPECT_EQ(velto::DecodePicture(*gif, 16).pixels[2], 255);  // blue, as PNG
+
+  for (const char* path : {"red.png", "blue.gif"}) {
+    Run(velto::Format("BasicTool.SetPlayerHeadSocial(SERVER .. '{0}', head, done)", path));
+    EXPECT_EQ(Eval<int>("BasicTool.cacheHeadLoading[head] and 1 or 0"), 1);
+    FramesUntil(velto::Format("calls == {0}", path[0] == 'r' ? 3 : 4));
+    EXPECT_EQ(server.CountRequests(path), 1) << path;
+  }
+  EXPECT_EQ(Shown(), 'B');
+  EXPECT_EQ(Eval<int>("next(BasicTool.cacheHeadLoading) and 1 or 0"), 0);
+  EXPECT_EQ(Cached("HeadIcons").size(), 2u);
+}
+
+TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* contentType;
+    char shown;  // R red, M the default head, W the bare image
+    const char* error;
+  };
+  const std::string png = PngOf({255, 0, 0});
+  const std::string gif = BlueThenRedGif();
+  const std::string hugeGif = "GIF89a" + std::string("\xFF\xFF\xFF\xFF\x00\x00\x00", 7) + ";";
+  for (const Case& test : std::initializer_list<Case>{
+           {"html", "<html>hi</html>", "text/html", 'M', nullptr},
+           {"bare", png, "image", 'R', nullptr},
+           {"cut.png", png.substr(0, png.size() / 2), "image/png", 'W', nullptr},
+           {"cut.gif", gif.substr(0, gif.size() / 2), "image/gif", 'W', "Gif texture get error."},
+           {"huge.gif", hugeGif, "image/gif", 'W', "Gif texture get error."},
+           {"missing", "", nullptr, 'M', nullptr},
+       }) {
+    if (test.contentType)
+      server.Answer(test.name, test.body, ScriptedServer::Manner::Honest, test.contentType);
+    Run(velto::Format(R"(
+      head.sprite = nil
+      calls = 0
+      BasicTool.SetPlayerHeadSocial(SERVER .. '{0}', head, done))",
+                      test.name));
+    FramesUntil("calls == 1");
+    Frames(3);
+    EXPECT_EQ(Eval<int>("calls"), 1) << test.name;
+    EXPECT_EQ(Shown(), test.shown) << test.name;
+    const std::vector<std::string> errors = TakeErrors();
+    if (test.error) {
+      EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(test.error))) << test.name;
+    }
+  }
+  // Only the bare image was a picture.
+  EXPECT_EQ(Cached("HeadIcons").size(), 1u);
+  // A head's address never reaches local files.
+  velto::WriteFileAtomically(GetDataFolder() + "/red.png", PngOf({255, 0, 0}));
+  SetGlobal("LOCAL", "file://" + GetDataFolder() + "/red.png");
+  Run(R"(
+    calls = 0
+    BasicTool.SetPlayerHeadSocial(LOCAL, head, done))");
+  FramesUntil("calls == 1");
+  EXPECT_EQ(Shown(), 'M');
+  TakeErrors();
+}
+
+TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
+  server.Answer("slow.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  server.Answer("gone.html", "", ScriptedServer::Manner::Stalls, "text/html");
+  Run(R"(
+    BasicTool.SetPlayerHeadSocial(SERVER .. 'slow.png', head, done)
+    BasicTool.SetPlayerHeadLocal(7, head, done))");
+  FramesUntil("calls == 1");
+  EXPECT_EQ(Shown(), 'G');
+  server.Answer("slow.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  FramesUntil("calls == 2");
+  EXPECT_EQ(Shown(), 'G');  // cached, but not shown
+  EXPECT_TRUE(velto::FileExists(CachedFile("HeadIcons", "slow.png")));
+
+  // A failing download that lost the image calls back without the default head.
+  Run(R"(
+    BasicTool.SetPlayerHeadSocial(SERVER .. 'gone.html', head, done)
+    BasicTool.SetPlayerHeadLocal(7, head, done))");
+  FramesUntil("calls == 3");
+  server.Answer("gone.html", "", ScriptedServer::Manner::Honest, "text/html");
+  FramesUntil("calls == 4");
+  Frames(3);
+  EXPECT_EQ(Shown(), 'G');
+  EXPECT_EQ(Eval<int>("calls"), 4);
+
+  // A stopped download leaves no entry behind.
+  Run(R"(
+    local other = box(canvas, WHITE, 0, 0, 10, 10)
+    task = BasicTool.SetPlayerHeadSocial(SERVER .. 'never.png', other, done)
+    task:Stop())");
+  EXPECT_EQ(Eval<int>("next(BasicTool.socialHeadLoading) and 1 or 0"), 0);
+}
+
+TEST_F(HeadPicturesTest, AStalledFaceCallsBackAfterFiveSecondsOfGameTime) {
+  server.Answer("face.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  Run(R"(
+    started = Velto.Time.time
+    BasicTool.SetFaceImage(SERVER .. 'face.png', head, function() elapsed = Velto.Time.time - started end))");
+  FramesUntil("elapsed ~= nil");
+  EXPECT_NEAR(Eval<double>("elapsed"), 5.0, 0.1);
+  EXPECT_EQ(Shown(), 'W');
+  server.Answer("face.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  Frames(5);
+  EXPECT_TRUE(Cached("BeatFace").empty());
+
+  Run("BasicTool.SetFaceImage(SERVER .. 'face.png', head, done)");
+  FramesUntil("calls == 1");
+  EXPECT_EQ(Shown(), 'R');
+  EXPECT_TRUE(velto::FileExists(CachedFile("BeatFace", "face.png")));
+}
+
+TEST_F(HeadPicturesTest, AFullCacheLosesItsOldestPictureFirst) {
+  const std::string folder = GetDataFolder() + "/HeadIcons/";
+  SetGlobal("FOLDER", folder);
+  Run(R"(
+    picture = Velto.Texture2D(2, 2, Velto.TextureFormat.RGBA32, false)
+    BasicTool.CacheTexture(picture, FOLDER .. 'empty/a.png', FOLDER .. 'empty/', 0)
+    for i = 1, 50 do BasicTool.CacheTexture(picture, FOLDER .. '/' .. i .. '.png', FOLDER, 50) end)");
+  EXPECT_TRUE(velto::FileExists(folder + "empty/a.png"));
+  EXPECT_EQ(Cached("HeadIcons").size(), 50u);
+  std::filesystem::last_write_time(
+      folder + "7.png", std::filesystem::last_write_time(folder + "1.png") - std::chrono::hours(1));
+  Run("BasicTool.CacheTexture(picture, FOLDER .. '//51.png', FOLDER, 50)");
+  EXPECT_EQ(Cached("HeadIcons").size(), 50u);
+  EXPECT_FALSE(velto::FileExists(folder + "7.png"));
+  EXPECT_TRUE(velto::FileExists(folder + "51.png"));
+
+  velto::WriteFileAtomically(folder + "blocked", std::string_view("a file"));
+  Run("BasicTool.CacheTexture(picture, FOLDER .. 'blocked/x.png', FOLDER .. 'blocked/', 10)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("was not cached")));
+  EXPECT_NE(ErrorOf("BasicTool.SetPlayerHeadSocial('x', nil, done)"), "");
+}
+
+}  // namespace
