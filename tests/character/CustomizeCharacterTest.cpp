@@ -1,5 +1,8 @@
 #include "character/customise/CustomizeCharacter.h"
 #include "support/LuaTest.h"
+#include "velto/core/Text.h"
+#include "velto/scene/Scene.h"
+#include "velto/scene/SceneObject.h"
 
 namespace {
 
@@ -178,6 +181,35 @@ TEST_F(CustomizeCharacterTest, AMultiLoadKeepsItsOrderAndRefusesUnequalLists) {
   EXPECT_THAT(ErrorOf("CC.LoadCharacterMultiAsync({'a'}, {}, {}, print)"),
               testing::HasSubstr("one length"));
   EXPECT_THAT(ErrorOf("CC.LoadCharacterAsync('a', 'b', 'c', nil)"), testing::HasSubstr("callback"));
+}
+
+int CountSceneObjects() {
+  std::size_t count = 0;
+  for (const SceneObject* root : Scene::GetRoots())
+    count += root->GetComponentsInChildren<Transform>(true).size();
+  return static_cast<int>(count);
+}
+
+TEST_F(CustomizeCharacterTest, EvictedCharactersLeaveNothingBehind) {
+  Run("CC.SetCacheEnableUnload(true)");
+  const auto load = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      Run(
+          Format("got.c = nil; CC.LoadCharacterAsync('chars/h_001/model', 'chars/h_001/config', "
+                 "'x{0}v00', function(c) got.c = c or false; Velto.Object.Destroy(c) end)",
+                 i));
+      FramesUntil("got.c ~= nil");
+    }
+    Frames(3);
+  };
+  load(0, 20);
+  const int settled = CountSceneObjects();
+  EXPECT_EQ(CustomizeCharacter::GetCache().GetInfos().size(), 5u);
+  load(20, 120);
+  EXPECT_EQ(CountSceneObjects(), settled);
+  Run("CC.ResetCache()");
+  Frames(2);
+  EXPECT_EQ(Eval<int>("Velto.SceneObject.Find('Darozoro').transform.childCount"), 0);
 }
 
 }  // namespace
