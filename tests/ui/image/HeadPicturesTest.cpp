@@ -121,6 +121,7 @@ TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
     const char* contentType;
     char shown;  // R red, M the default head, W the bare image
     const char* error;
+    ScriptedServer::Manner manner = ScriptedServer::Manner::Honest;
   };
   const std::string png = PngOf({255, 0, 0});
   const std::string gif = BlueThenRedGif();
@@ -132,9 +133,9 @@ TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
            {"cut.gif", gif.substr(0, gif.size() / 2), "image/gif", 'W', "Gif texture get error."},
            {"huge.gif", hugeGif, "image/gif", 'W', "Gif texture get error."},
            {"missing", "", nullptr, 'M', nullptr},
+           {"closes.png", png, "image/png", 'M', nullptr, ScriptedServer::Manner::ClosesEarly},
        }) {
-    if (test.contentType)
-      server.Answer(test.name, test.body, ScriptedServer::Manner::Honest, test.contentType);
+    if (test.contentType) server.Answer(test.name, test.body, test.manner, test.contentType);
     Run(velto::Format(R"(
       head.sprite = nil
       calls = 0
