@@ -2,7 +2,8 @@
 
 #include "velto/device/JavaClass.h"
 
-// Stands in for the crash reporter's Android class. What it is told goes to Telemetry.
+// Stands in for the crash reporter's Android class: what it is told goes to the journal
+// "crashreport".
 class CrashReport {
  public:
   static constexpr std::string_view kName = "com.corvane.gritto.oskit.crashreport.CrashReport";

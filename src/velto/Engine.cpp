@@ -4,12 +4,14 @@
 #include <thread>
 
 #include "velto/EngineModules.h"
+#include "velto/core/Log.h"
 #include "velto/device/Handheld.h"
 
 namespace velto {
 
 Engine::Engine(EngineOptions options) {
   Application::Reset(std::move(options));
+  Log::SetMainThread();
   AddEngineModules(loop_);
 }
 

@@ -1,9 +1,11 @@
 #include "velto/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace velto {
@@ -12,12 +14,15 @@ namespace {
 struct Subscription {
   const LogListener* owner;  // Null once the listener is gone.
   LogListener::Function function;
+  LogListener::Heard heard;
 };
 
 struct Audience {
   std::recursive_mutex mutex;
   std::vector<std::shared_ptr<Subscription>> subscriptions;
   bool notifying = false;
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<std::string (*)()> stackSource = nullptr;
 };
 
 // Never destroyed, because destructors of static objects and late threads still log.
@@ -36,10 +41,13 @@ void Print(LogLevel level, std::string_view text, std::string_view stack) {
   std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
-void Notify(LogLevel level, std::string_view text, std::string_view stack) {
+// `stack` is made only when somebody hears the line.
+template <class StackText>
+void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
-  if (audience.notifying) return;
+  if (audience.notifying || audience.subscriptions.empty()) return;
+  const bool onMainThread = std::this_thread::get_id() == audience.mainThread;
 
   struct Notifying {
     bool& flag;
@@ -47,8 +55,11 @@ void Notify(LogLevel level, std::string_view text, std::string_view stack) {
   } notifying{audience.notifying = true};
 
   const auto snapshot = audience.subscriptions;
+  const std::string stack(stackText());
   for (const auto& subscription : snapshot) {
-    if (subscription->owner) Guarded([&] { subscription->function(text, stack, level); });
+    if (!subscription->owner) continue;
+    if (subscription->heard == LogListener::Heard::MainThread && !onMainThread) continue;
+    Guarded([&] { subscription->function(text, stack, level); });
   }
 }
 
@@ -60,14 +71,38 @@ void Log::Exception(const std::exception& exception) {
 
 void Log::Write(LogLevel level, std::string_view text, std::string_view stack) {
   Print(level, text, stack);
-  Notify(level, text, stack);
+  Notify(level, text, [stack] { return stack; });
 }
 
-LogListener::LogListener(Function function) {
+void Log::WriteWithCurrentStack(LogLevel level, std::string_view text) {
+  Print(level, text, {});
+  Notify(level, text, &GetCurrentStack);
+}
+
+std::string Log::GetCurrentStack() {
+  const auto source = GetAudience().stackSource.load();
+  return source ? source() : std::string();
+}
+
+void Log::SetStackSource(std::string (*source)()) { GetAudience().stackSource = source; }
+
+void Log::SetMainThread() {
+  Audience& audience = GetAudience();
+  const std::lock_guard lock(audience.mutex);
+  audience.mainThread = std::this_thread::get_id();
+}
+
+bool Log::IsMainThread() {
+  Audience& audience = GetAudience();
+  const std::lock_guard lock(audience.mutex);
+  return std::this_thread::get_id() == audience.mainThread;
+}
+
+LogListener::LogListener(Function function, Heard heard) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
   audience.subscriptions.push_back(
-      std::make_shared<Subscription>(Subscription{this, std::move(function)}));
+      std::make_shared<Subscription>(Subscription{this, std::move(function), heard}));
 }
 
 LogListener::~LogListener() {

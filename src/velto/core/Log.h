@@ -30,8 +30,20 @@ class Log {
 
   static void Exception(const std::exception& exception);
 
-  // Writes the text as it stands, so this is the one for text from outside.
+  // Writes the text as it stands, so this is the one for text from outside. The stack text
+  // follows it on standard error.
   static void Write(LogLevel level, std::string_view text, std::string_view stack = {});
+  // The same, with the current stack text for the listeners only: standard error shows the text.
+  static void WriteWithCurrentStack(LogLevel level, std::string_view text);
+
+  // The running script call's traceback, else empty. Any thread; others than the source's get "".
+  static std::string GetCurrentStack();
+  // Who knows the current stack: the script machine.
+  static void SetStackSource(std::string (*source)());
+
+  // The thread whose lines main-thread listeners hear: the one that runs the engine.
+  static void SetMainThread();
+  static bool IsMainThread();
 };
 
 // Hears every entry for as long as it lives, on the thread that wrote it and one entry at a time.
@@ -41,8 +53,9 @@ class LogListener {
  public:
   using Function =
       std::function<void(std::string_view text, std::string_view stack, LogLevel level)>;
+  enum class Heard { EveryThread, MainThread };
 
-  explicit LogListener(Function function);
+  explicit LogListener(Function function, Heard heard = Heard::EveryThread);
   // Waits for a call that is running on another thread.
   ~LogListener();
 

@@ -2,6 +2,7 @@
 
 #include "velto/device/Handheld.h"
 #include "velto/device/InputHub.h"
+#include "velto/device/PlatformMessages.h"
 #include "velto/device/Screen.h"
 #include "velto/device/Window.h"
 
@@ -10,6 +11,7 @@ namespace velto {
 DeviceModule::DeviceModule() {
   Window::Open();
   InputHub::Open();
+  PlatformMessages::Clear();
 }
 
 DeviceModule::~DeviceModule() {
@@ -19,7 +21,10 @@ DeviceModule::~DeviceModule() {
   Window::Close();
 }
 
-void DeviceModule::ReadInput() { InputHub::Get().StepFrame(); }
+void DeviceModule::ReadInput() {
+  InputHub::Get().StepFrame();
+  PlatformMessages::Deliver();
+}
 
 void DeviceModule::BeginPhysicsStep() { InputHub::Get().StepPhysics(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,9 +15,24 @@ namespace velto {
 
 using JavaRunnable = std::function<void()>;
 
-// An argument or a result of a call to the Android side. The first kind is null, or no result.
+// An instance of a class of the Android side, made by its parameterless constructor.
+struct JavaObject {
+  std::string className;
+  std::uint64_t id = 0;  // the same for every handle on one instance
+
+  bool operator==(const JavaObject&) const = default;
+};
+
+using JavaIntArray = std::vector<int>;
+using JavaLongArray = std::vector<std::int64_t>;
+// An element may be null.
+using JavaTextArray = std::vector<std::optional<std::string>>;
+
+// An argument or a result of a call to the Android side. The first kind is null, or no result; a
+// null array is null too.
 using JavaValue =
-    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaRunnable>;
+    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaRunnable,
+                 JavaObject, JavaIntArray, JavaLongArray, JavaTextArray>;
 
 // The arguments of a call, as the called side reads them. Asking for the wrong kind is an Error.
 class JavaArguments {
@@ -24,6 +40,10 @@ class JavaArguments {
   explicit JavaArguments(const std::vector<JavaValue>& values) : values_(values) {}
 
   const std::vector<JavaValue>& GetValues() const { return values_; }
+  std::size_t GetCount() const { return values_.size(); }
+  bool IsNull(std::size_t index) const {
+    return index < values_.size() && std::holds_alternative<std::monostate>(values_[index]);
+  }
 
   // Null reads as T().
   template <class T>
@@ -53,13 +73,18 @@ class JavaClass {
 
   // The class of the running activity.
   static constexpr std::string_view kActivity = "velto.PlayerActivity";
+  // The engine's player class, whose static "currentActivity" is the running activity.
+  static constexpr std::string_view kPlayer = "velto.Player";
 
-  // Supplies a class for the rest of the process, in place of any of that name.
+  // Supplies a class for the rest of the process, in place of any of that name. Its static fields
+  // are kept.
   static void Define(std::string_view name, Methods methods);
   static bool Exists(std::string_view name);
 
   // Raises an Error when there is no such class.
   explicit JavaClass(std::string_view name);
+
+  const std::string& GetName() const { return name_; }
 
   // A missing method is an Error, and the method's own exception reaches the caller.
   JavaValue Call(std::string_view method, const std::vector<JavaValue>& arguments = {}) const;
@@ -68,6 +93,13 @@ class JavaClass {
   T CallFor(std::string_view method, const std::vector<JavaValue>& arguments = {}) const {
     return JavaArguments::As<T>(Call(method, arguments));
   }
+
+  // A field that was never set reads as null.
+  JavaValue GetStatic(std::string_view field) const;
+  void SetStatic(std::string_view field, JavaValue value) const;
+
+  // The class's instance, made at the first call.
+  JavaObject New() const;
 
  private:
   std::string name_;

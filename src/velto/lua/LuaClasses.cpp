@@ -25,7 +25,7 @@ class Debug {
  private:
   template <LogLevel kLevel>
   static void Write(Value message) {
-    Log::Write(kLevel, message.ToString());
+    Log::WriteWithCurrentStack(kLevel, message.ToString());
   }
 };
 

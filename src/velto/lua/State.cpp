@@ -16,6 +16,22 @@ int AddTraceback(lua_State* L) {
   return 1;
 }
 
+constexpr std::string_view kTraceback = "\nstack traceback:";
+
+// The running call's traceback, for lines that the scripts write.
+std::string GetRunningTraceback() {
+  if (!Log::IsMainThread()) return {};
+  for (State* state : State::GetAll()) {
+    if (!state->IsOwnThread() || state->disposed || state->depth == 0) continue;
+    lua_State* L = state->current;
+    luaL_traceback(L, L, nullptr, 0);
+    std::string traceback(TextAt(L, -1));
+    lua_pop(L, 1);
+    return traceback;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<State*>& State::GetAll() {
@@ -30,6 +46,7 @@ State::State() : main_(luaL_newstate()) {
   lua_pushvalue(main_, kHandlerIndex);
   Keep(kErrorHandler);
   GetAll().push_back(this);
+  Log::SetStackSource(&GetRunningTraceback);
 }
 
 State::~State() { Close(); }
@@ -116,8 +133,16 @@ bool State::Use::CallNested(int arguments, int results) const {
   return true;
 }
 
+// The traceback goes as the line's stack text, which standard error shows after the message.
 bool State::Use::LogFailure() const {
-  Log::Write(LogLevel::Error, lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
+  const std::string failure(lua_isstring(L, -1) ? TextAt(L, -1) : "a script failed");
+  const std::size_t traceback = failure.find(kTraceback);
+  if (traceback == std::string::npos) {
+    Log::Write(LogLevel::Error, failure);
+  } else {
+    const std::string_view text(failure);
+    Log::Write(LogLevel::Error, text.substr(0, traceback), text.substr(traceback + 1));
+  }
   return false;
 }
 

@@ -1,8 +1,8 @@
 #include "audio/XAudioComponent.h"
 #include "scripting/core/GameConfig.h"
 #include "scripting/startup/GameParams.h"
-#include "standins/Telemetry.h"
 #include "support/LuaTest.h"
+#include "support/StandinJournal.h"
 #include "velto/assets/StoredForm.h"
 #include "velto/audio/AudioListener.h"
 #include "velto/scene/SceneObject.h"
@@ -51,11 +51,12 @@ TEST_F(BasicToolTest, TheStopwatchCountsOnlyWhileItRuns) {
 }
 
 TEST_F(BasicToolTest, SettingsReachTheVersionRequestAndTheCrashReporter) {
-  Telemetry::Take();
   Run(R"(BasicTool.SetVersionRequestForce('beta') BasicTool.SetVersionRequestForce('')
          BasicTool.SetCrashFilter('{0}.*') BasicTool.CloseCrashReporter())");
   EXPECT_EQ(std::exchange(GameConfig::versionRequestForce, ""), "beta");
-  EXPECT_THAT(Telemetry::Take(), ElementsAre("crash filter {0}.*", "crash reporter closed"));
+  EXPECT_EQ(JournalLine(ReadJournal("crashreport")),
+            JournalLine::parse(R"([{"call":"setCrashRegularFilter","args":["{0}.*"]},
+                                   {"call":"closeCrashReport","args":[]}])"));
 }
 
 TEST_F(BasicToolTest, DisabledGameParamsMuteTheListenerAndStillSetTheLevels) {

@@ -5,7 +5,8 @@
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not,
+    testing::StartsWith;
 
 namespace {
 
@@ -149,9 +150,15 @@ TEST_F(BinderTest, ValueTypePropertiesOfAnyClassTakeOnlyWhatTheGeneralWayTakes) 
 }
 
 TEST_F(BinderTest, AFailingCallbackLogsOneTracebackAndItsCallerGoesOn) {
+  std::vector<std::string> stacks;
+  const LogListener listener([&](std::string_view, std::string_view stack, LogLevel level) {
+    if (level == LogLevel::Error) stacks.emplace_back(stack);
+  });
   Run("local gadget = Kit.Gadget() gadget.action = function() error('broken') end gadget:Fire()");
+  // The traceback is the line's stack text, not a part of its text.
   EXPECT_THAT(TakeErrors(),
-              ElementsAre(AllOf(HasSubstr("test:1: broken"), HasSubstr("traceback"))));
+              ElementsAre(AllOf(HasSubstr("test:1: broken"), Not(HasSubstr("traceback")))));
+  EXPECT_THAT(stacks, ElementsAre(StartsWith("stack traceback:")));
 }
 
 TEST_F(BinderTest, ACallbackThatSetsItselfOffTwiceEnds) {

@@ -1,0 +1,153 @@
+// How the platform records travel as JSON. A record lists its members once, in `Visit`, and the
+// reader and writer here do the rest. Included only by the records' own files.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "velto/core/Error.h"
+
+namespace Oskit::json {
+
+using Json = nlohmann::ordered_json;
+using Text = std::optional<std::string>;
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+// The kind rules: a number's kind comes from its text, so 1.0 is real and fails an int.
+template <class T>
+void Read(const Json& value, T& field);
+
+inline bool FitsInt(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  }
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<std::int32_t>::min() &&
+         number <= std::numeric_limits<std::int32_t>::max();
+}
+
+inline bool FitsLong(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <=
+           static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  }
+  return value.is_number_integer();
+}
+
+// Matches one member of the text against the record's names.
+struct Assigner {
+  std::string_view key;
+  const Json& value;
+  bool found = false;
+
+  template <class T>
+  void operator()(std::string_view name, T& field, std::string_view property = {}) {
+    const bool isProperty =
+        property.empty() ? key.size() == name.size() + 1 && key[0] == '_' && key.substr(1) == name
+                         : key == property;
+    if (!isProperty && key != name) return;
+    Read(value, field);
+    found = true;
+  }
+};
+
+template <class R>
+void ReadRecord(const Json& value, R& record) {
+  velto::Require(value.is_object(), "a record must be a JSON object");
+  for (const auto& [key, member] : value.items()) {
+    Assigner assign{key, member};
+    record.Visit(assign);
+  }
+}
+
+template <class T>
+void Read(const Json& value, T& field) {
+  if constexpr (std::is_same_v<T, bool>) {
+    velto::Require(value.is_boolean(), "expected true or false");
+    field = value.get<bool>();
+  } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+    velto::Require(FitsInt(value), "expected a 32-bit integer");
+    field = static_cast<T>(value.get<std::int32_t>());
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    velto::Require(FitsLong(value), "expected a 64-bit integer");
+    field = value.get<std::int64_t>();
+  } else if constexpr (std::is_same_v<T, double>) {
+    velto::Require(value.is_number_float() || FitsInt(value), "expected a number");
+    field = value.get<double>();
+  } else if constexpr (std::is_same_v<T, Text>) {
+    velto::Require(value.is_string() || value.is_null(), "expected a string");
+    field = value.is_null() ? Text() : Text(value.get<std::string>());
+  } else if constexpr (IsList<T>::value) {
+    velto::Require(value.is_array(), "expected an array");
+    T list;
+    for (const Json& element : value) Read(element, list.emplace_back());
+    field = std::move(list);
+  } else {
+    T record;
+    ReadRecord(value, record);
+    field = std::move(record);
+  }
+}
+
+template <class T>
+Json Write(const T& field, bool twice);
+
+// Writes each member under its property name and then under its own.
+struct Writer {
+  Json& json;
+  bool twice;
+  bool properties;
+
+  template <class T>
+  void operator()(std::string_view name, const T& field, std::string_view property = {}) {
+    if (properties) {
+      json[property.empty() ? "_" + std::string(name) : std::string(property)] =
+          Write(field, twice);
+    } else {
+      json[std::string(name)] = Write(field, twice);
+    }
+  }
+};
+
+template <class R>
+Json WriteRecord(const R& record, bool twice) {
+  Json json = Json::object();
+  if (twice) {
+    Writer properties{json, twice, true};
+    const_cast<R&>(record).Visit(properties);
+  }
+  Writer fields{json, twice, false};
+  const_cast<R&>(record).Visit(fields);
+  return json;
+}
+
+template <class T>
+Json Write(const T& field, bool twice) {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) {
+    return field;
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<int>(field);
+  } else if constexpr (std::is_same_v<T, Text>) {
+    return field ? Json(*field) : Json(nullptr);
+  } else if constexpr (IsList<T>::value) {
+    Json list = Json::array();
+    for (const auto& element : field) list.push_back(Write(element, twice));
+    return list;
+  } else {
+    return WriteRecord(field, twice);
+  }
+}
+
+}  // namespace Oskit::json

@@ -1,0 +1,283 @@
+#include "platform/oskit/MessageCenter.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "platform/oskit/DataGenerator.h"
+#include "platform/oskit/OskitEvent.h"
+#include "platform/oskit/OskitUtil.h"
+#include "standins/OskitLogger.h"
+#include "velto/core/Log.h"
+#include "velto/core/Text.h"
+#include "velto/scene/SceneObject.h"
+
+namespace Oskit {
+namespace {
+
+using Json = nlohmann::json;
+using Handler = std::function<void(const std::string& text)>;
+
+constexpr std::string_view kMethodKey = "OskitMethod";
+constexpr std::string_view kCrashMessage = "OnCrashExtMessageNotify";
+constexpr std::string_view kCrashData = "OnCrashExtDataNotify";
+
+// Never destroyed: the library's thread may call during exit.
+struct ResultQueue {
+  std::mutex queueLock;
+  std::deque<std::string> resultQueue;
+};
+
+ResultQueue& GetQueue() {
+  static auto* queue = new ResultQueue;
+  return *queue;
+}
+
+velto::Handle<MessageCenter>& GetInstance() {
+  static velto::Handle<MessageCenter> instance;
+  return instance;
+}
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
+std::string Unquoted(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (c != '"') result += c;
+  }
+  return std::string(Trim(result));
+}
+
+template <class R>
+Handler Record(void (OskitEvent::*raise)(const R&)) {
+  return [raise](const std::string& text) { (OskitEvent::Instance().*raise)(R::ParseJson(text)); };
+}
+
+// The handlers that read single members end at the first one that is missing or of the wrong kind.
+template <class F>
+Handler Members(F read) {
+  return [read](const std::string& text) {
+    try {
+      read(Json::parse(text));
+    } catch (const std::exception& failure) {
+      velto::Log::Write(velto::LogLevel::Error, failure.what());
+    }
+  };
+}
+
+Text TextAt(const Json& json, const char* key) {
+  const Json& value = json.at(key);
+  if (value.is_null()) return {};
+  return value.get<std::string>();
+}
+
+int IntAt(const Json& json, const char* key) {
+  const Json& value = json.at(key);
+  velto::Require(value.is_number_integer(), "{0} is not an integer", key);
+  return value.get<int>();
+}
+
+std::int64_t LongAt(const Json& json, const char* key) {
+  const Json& value = json.at(key);
+  velto::Require(value.is_number_integer(), "{0} is not an integer", key);
+  return value.get<std::int64_t>();
+}
+
+const std::map<std::string, Handler, std::less<>>& GetHandlers() {
+  using E = OskitEvent;
+  static const std::map<std::string, Handler, std::less<>> handlers = {
+      {"OnLoginNotify", Record(&E::HandleLoginNotify)},
+      {"OnWakeupNotify",
+       [](const std::string& text) {
+         const WakeupRet ret = WakeupRet::ParseJson(text);
+         E::Instance().HandleWakeupNofify(&ret);
+       }},
+      {"OnShareNotify", Record(&E::HandleShareNofify)},
+      {"OnRelationNotify", Record(&E::HandleRelationNofify)},
+      {"OnLocationNotify", Record(&E::HandleLocationNotify)},
+      {"OnLocationGotNotify", Record(&E::HandleLocationGotNotify)},
+      {"OnFeedbackNotify", Members([](const Json& json) {
+         E::Instance().HandleFeedbackNotify(IntAt(json, "flag"), TextAt(json, "desc"));
+       })},
+      {std::string(kCrashMessage), [](const std::string&) {}},
+      {std::string(kCrashData), [](const std::string&) {}},
+      {"OnADNotify", Record(&E::HandleShowADNotify)},
+      {"OnQueryGroupInfoNotify", Record(&E::HandleQueryGroupInfoNotify)},
+      {"OnJoinKJGroupNotify", Record(&E::HandleJoinKJGroupNotify)},
+      {"OnCreateKJGroupNotify", Record(&E::HandleCreateKJGroupNotify)},
+      {"OnRealNameAuthNotify", Record(&E::HandleRealNameAuthNotify)},
+      {"OnJoinTalkoGroupNotify", Record(&E::HandleJoinTalkoGroupNotify)},
+      {"OnQueryKJGroupStatusNotify", Record(&E::HandleQueryKJGroupStatusNotify)},
+      {"OnWebviewNotify", Record(&E::HandleWebviewNotify)},
+      {"OnQueryGroupKeyNotify", Record(&E::HandleQueryGroupKeyNotify)},
+      {"OnBindGroupNotify", Record(&E::HandleBindGroupNotify)},
+      {"OnUnbindGroupNotify", Record(&E::HandleUnbindGroupNotify)},
+      {"OnCreateGroupV2Notify",
+       [](const std::string& text) {
+         const GroupRet ret = GroupRet::ParseJson(text);
+         velto::Log::Write(velto::LogLevel::Info, "groupret is :" + ret.ToString());
+         E::Instance().HandleCreateGroupV2Notify(ret);
+       }},
+      {"OnJoinGroupV2Notify", Record(&E::HandleJoinGroupV2Notify)},
+      {"OnQueryGroupInfoV2Notify", Record(&E::HandleQueryGroupInfoV2Notify)},
+      {"OnUnbindGroupV2Notify", Record(&E::HandleUnbindGroupV2Notify)},
+      {"OnGetGroupCodeV2Notify", Record(&E::HandleGetGroupCodeV2Notify)},
+      {"OnQueryBindGuildV2Notify", Record(&E::HandleQueryBindGuildV2Notify)},
+      {"OnBindExistGroupV2Notify", Record(&E::HandleBindExistGroupV2Notify)},
+      {"OnGetGroupListV2Notify", Record(&E::HandleGetGroupListV2Notify)},
+      {"OnRemindGuildLeaderV2Notify", Record(&E::HandleRemindGuildLeaderV2Notify)},
+      {"OnADBackPressedNotify", Record(&E::HandleADBackPressedNotify)},
+      {"OnAddKJCardNotify", Record(&E::HandleAddKJCardNotify)},
+      {"OnCheckNeedUpdateInfo", Members([](const Json& json) {
+         E::Instance().HandleCheckNeedUpdateInfo(
+             LongAt(json, "newApkSize"), TextAt(json, "newFeature"), LongAt(json, "patchSize"),
+             IntAt(json, "status"), TextAt(json, "updateDownloadUrl"), IntAt(json, "updateMethod"));
+       })},
+      {"OnDownloadAppProgressChanged", Members([](const Json& json) {
+         E::Instance().HandleDownloadAppProgressChanged(LongAt(json, "receiveDataLen"),
+                                                        LongAt(json, "totalDataLen"));
+       })},
+      {"OnDownloadAppStateChanged", Members([](const Json& json) {
+         E::Instance().HandleDownloadAppStateChanged(IntAt(json, "state"), IntAt(json, "errorCode"),
+                                                     TextAt(json, "errorMsg"));
+       })},
+      {"OnDownloadApstorProgressChanged", Members([](const Json& json) {
+         E::Instance().HandleDownloadApstorProgressChanged(
+             TextAt(json, "url"), LongAt(json, "receiveDataLen"), LongAt(json, "totalDataLen"));
+       })},
+      {"OnDownloadApstorStateChanged", Members([](const Json& json) {
+         E::Instance().HandleDownloadApstorStateChanged(TextAt(json, "url"), IntAt(json, "state"),
+                                                        IntAt(json, "errorCode"),
+                                                        TextAt(json, "errorMsg"));
+       })},
+  };
+  return handlers;
+}
+
+std::string AnswerCrashData() {
+  const std::optional<velto::Bytes> bytes = OskitEvent::Instance().HandleCrashDataNotify();
+  if (!bytes) return "";
+  const std::string_view text = velto::AsText(*bytes);
+  return velto::IsValidUtf8(text) ? std::string(text) : "";
+}
+
+Text Consume(const std::string& text, ResultQueue& queue) {
+  try {
+    const auto members = MessageCenter::simpleParseJson(text);
+    const auto method = members.find(std::string(kMethodKey));
+    if (method == members.end() || method->second.empty()) return "";
+    if (method->second == kCrashMessage) return OskitEvent::Instance().HandleCrashMessageNotify();
+    if (method->second == kCrashData) return AnswerCrashData();
+    queue.resultQueue.push_back(text);
+  } catch (const std::exception& failure) {
+    queue.resultQueue.push_back("{'MessageComsumerExpInfo':'" + std::string(failure.what()) + "'}");
+  }
+  return "";
+}
+
+}  // namespace
+
+MessageCenter& MessageCenter::Instance() {
+  velto::Handle<MessageCenter>& instance = GetInstance();
+  if (instance) return *instance;
+  velto::SceneObject* object = velto::SceneObject::Find(kBridgeObjectName);
+  if (!object) {
+    object = &velto::SceneObject::Create(std::string(kBridgeObjectName));
+    object->KeepAcrossLoads();
+  }
+  instance = &object->AddComponent<MessageCenter>();
+  return *instance;
+}
+
+void MessageCenter::Init() {
+  OskitLogger::Get();
+  OskitUtil::Log("Init OSKITCallbackBridge");
+}
+
+Text MessageCenter::MessageConsumer(const Text& jsonStr) {
+  ResultQueue& queue = GetQueue();
+  const std::lock_guard lock(queue.queueLock);
+  if (!jsonStr || jsonStr->empty()) return "";
+  return Consume(*jsonStr, queue);
+}
+
+std::unordered_map<std::string, std::string> MessageCenter::simpleParseJson(std::string_view json) {
+  std::unordered_map<std::string, std::string> members;
+  if (json.empty()) return members;
+  if (json.starts_with('{')) json.remove_prefix(1);
+  if (const std::size_t last = json.rfind('}'); json.ends_with('}') && last != json.npos) {
+    json = json.substr(0, last);
+  }
+  for (;;) {
+    const std::size_t comma = json.find(',');
+    const std::string_view piece = json.substr(0, comma);
+    const std::size_t colon = piece.find(':');
+    if (colon != std::string_view::npos) {
+      const std::string_view value = piece.substr(colon + 1);
+      members.try_emplace(Unquoted(piece.substr(0, colon)),
+                          Unquoted(value.substr(0, value.find(':'))));
+    }
+    if (comma == std::string_view::npos) break;
+    json.remove_prefix(comma + 1);
+  }
+  return members;
+}
+
+void MessageCenter::NotifyLogin() {
+  OskitEvent::Instance().HandleLoginNotify(DataGenerator::Instance().LoginData());
+}
+
+void MessageCenter::NotifyWakeup() {
+  OskitEvent::Instance().HandleWakeupNofify(DataGenerator::Instance().WakeupData());
+}
+
+std::size_t MessageCenter::GetQueueLength() {
+  ResultQueue& queue = GetQueue();
+  const std::lock_guard lock(queue.queueLock);
+  return queue.resultQueue.size();
+}
+
+void MessageCenter::OnEveryFrame() {
+  std::string text;
+  {
+    ResultQueue& queue = GetQueue();
+    const std::lock_guard lock(queue.queueLock);
+    if (queue.resultQueue.empty()) return;
+    text = std::move(queue.resultQueue.front());
+    queue.resultQueue.pop_front();
+  }
+  if (!text.empty()) Dispatch(text);
+}
+
+void MessageCenter::Dispatch(const std::string& text) {
+  try {
+    const Json parsed = Json::parse(text);
+    const std::string method = parsed.at(kMethodKey).get<std::string>();
+    if (method.empty()) {
+      OskitUtil::Log("Process message error! OskitMethod is null.");
+      OskitUtil::Log(OskitUtil::WithoutSecrets(text));
+      return;
+    }
+    OskitUtil::Log("MessageCenter receive : " + OskitUtil::WithoutSecrets(text));
+    const auto handler = GetHandlers().find(method);
+    velto::Require(handler != GetHandlers().end(), "There is no handler for {0}", method);
+    handler->second(text);
+  } catch (const std::exception& failure) {
+    OskitUtil::Log("update json parse exception");
+    OskitUtil::Log(OskitUtil::WithoutSecrets(text));
+    OskitUtil::Log(failure.what());
+  }
+}
+
+void MessageCenter::OnDestroyed() {
+  OskitUtil::Log(std::string(kBridgeObjectName) + " is destroyed");
+}
+
+}  // namespace Oskit

@@ -1,0 +1,141 @@
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "Adapter.h"
+
+namespace adapter {
+namespace {
+
+constexpr const char* kRepliesFile = "standins/oskit-replies.json";
+
+Json ToJournal(const std::vector<Arg>& args) {
+  Json values = Json::array();
+  for (const Arg& arg : args) {
+    if (const int* number = std::get_if<int>(&arg)) {
+      values.push_back(*number);
+    } else if (const auto* blob = std::get_if<Blob>(&arg)) {
+      values.push_back(blob->count);
+    } else if (const auto& text = std::get<std::optional<std::string>>(arg)) {
+      values.push_back(Journal::HideSecrets(*text));
+    } else {
+      values.push_back(nullptr);
+    }
+  }
+  return values;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int Call::Int(std::size_t index) const {
+  const int* value = index < args.size() ? std::get_if<int>(&args[index]) : nullptr;
+  return value ? *value : 0;
+}
+
+std::string Call::Text(std::size_t index) const {
+  const auto* value =
+      index < args.size() ? std::get_if<std::optional<std::string>>(&args[index]) : nullptr;
+  return value && *value ? **value : std::string();
+}
+
+const Blob& Call::Bytes(std::size_t index) const {
+  static const Blob none;
+  const Blob* value = index < args.size() ? std::get_if<Blob>(&args[index]) : nullptr;
+  return value ? *value : none;
+}
+
+Library& Library::Get() {
+  static Library library;
+  return library;
+}
+
+Library::Library() : thread_([this] { RunCallbacks(); }) {}
+
+Library::~Library() {
+  {
+    const std::lock_guard lock(queueMutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void Library::Open(std::string dataFolder) {
+  const std::lock_guard lock(callMutex_);
+  OpenFolder(std::move(dataFolder));
+}
+
+void Library::OpenFolder(std::string dataFolder) {
+  dataFolder_ = std::move(dataFolder);
+  journal_ = std::make_unique<Journal>(dataFolder_, "oskit");
+  state_ = std::make_unique<State>(dataFolder_ + "/standins/oskit-state.json");
+}
+
+void Library::SetBridge(Bridge bridge) {
+  if (!state_) OpenFolder(".");
+  journal_->WriteCall("setBridge", Json::array({"function"}));
+  {
+    const std::lock_guard lock(queueMutex_);
+    bridge_ = bridge;
+  }
+  if (auto replies = FindScriptedReplies("setBridge")) Queue(std::move(*replies));
+  wake_.notify_all();
+}
+
+Json Library::Enter(Call call) {
+  if (!state_) OpenFolder(".");
+  journal_->WriteCall(call.entry, ToJournal(call.args));
+  Answer answer = Serve(call, *state_);
+  if (auto replies = FindScriptedReplies(call.entry)) answer.callbacks = std::move(*replies);
+  Queue(std::move(answer.callbacks));
+  return std::move(answer.result);
+}
+
+std::optional<std::vector<std::string>> Library::FindScriptedReplies(
+    const std::string& entry) const {
+  const Json replies = Json::parse(ReadFile(dataFolder_ + "/" + kRepliesFile), nullptr, false);
+  if (!replies.is_object() || !replies.contains(entry) || !replies[entry].is_array()) return {};
+  std::vector<std::string> texts;
+  for (const Json& text : replies[entry]) {
+    if (text.is_string()) texts.push_back(text.get<std::string>());
+  }
+  return texts;
+}
+
+void Library::Queue(std::vector<std::string> texts) {
+  if (texts.empty()) return;
+  {
+    const std::lock_guard lock(queueMutex_);
+    for (std::string& text : texts) pending_.push_back(std::move(text));
+  }
+  wake_.notify_all();
+}
+
+void Library::RunCallbacks() {
+  for (;;) {
+    std::unique_lock lock(queueMutex_);
+    wake_.wait(lock, [this] { return stopping_ || (bridge_ && !pending_.empty()); });
+    if (stopping_) return;
+    const std::string text = std::move(pending_.front());
+    pending_.pop_front();
+    const Bridge bridge = bridge_;
+    lock.unlock();
+
+    const std::lock_guard calls(callMutex_);
+    char* answer = bridge(text.c_str());
+    Json line = {{"callback", Journal::HideSecrets(text)}, {"answer", nullptr}};
+    if (answer) line["answer"] = std::string(answer);
+    journal_->Write(line);
+    std::free(answer);
+  }
+}
+
+}  // namespace adapter

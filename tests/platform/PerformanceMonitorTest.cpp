@@ -1,0 +1,44 @@
+#include "platform/telemetry/PrismApmAgent.h"
+#include "support/LuaTest.h"
+#include "support/StandinJournal.h"
+
+using namespace testing;
+using namespace velto;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using PerformanceMonitorTest = LuaTest;
+
+TEST_F(PerformanceMonitorTest, MarksCarryTheFramesReportedSinceTheMarkBefore) {
+  EXPECT_EQ(PrismApmAgent::InitContext(""), -1);
+  EXPECT_EQ(PrismApmAgent::InitContext("APM_ORVI"), 0);
+  PrismApmAgent::MarkLoadlevel("duel", PrismApmAgent::TBD_QUALITY);
+  Frames(300);
+  PrismApmAgent::MarkLevelFin();
+  TakeLog();
+  EXPECT_EQ(PrismApmAgent::InitContext("APM_ORVI"), -1);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("[perfmon]:_initContext function cannot be invoked more than once"));
+  PrismApmAgent::BeginTag("");
+  PrismApmAgent::BeginTag("boss");
+  Frames(300);
+  PrismApmAgent::EndTag();
+  PrismApmAgent::SetUserId("");
+  PrismApmAgent::SetUserId("A1");
+  PrismApmAgent::UpdateNetLatency(35);
+
+  const std::vector<JournalLine> lines = ReadJournal("kestro");
+  ASSERT_THAT(lines, SizeIs(7));
+  EXPECT_EQ(lines[0]["call"], "kestroInitForVelto");
+  EXPECT_EQ(lines[0]["args"][0], "APM_ORVI");
+  EXPECT_THAT(lines[0]["args"].dump(), Not(HasSubstr(R"("")")));
+  EXPECT_EQ(lines[1], Json::parse(R"({"call":"markLevelLoad","args":["duel",0],"frames":0})"));
+  EXPECT_EQ(lines[2], Json::parse(R"({"call":"markLevelFin","args":[],"frames":300})"));
+  EXPECT_EQ(lines[3], Json::parse(R"({"call":"beginTag","args":["boss"],"frames":0})"));
+  EXPECT_EQ(lines[4], Json::parse(R"({"call":"endTag","args":[],"frames":300})"));
+  EXPECT_EQ(lines[5], Json::parse(R"({"call":"setUserId","args":["A1"]})"));
+  EXPECT_EQ(lines[6], Json::parse(R"({"call":"postNTL","args":[35,0]})"));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/oskit/AndroidConnector.h"
+#include "platform/oskit/HBPlatform.h"
+#include "platform/oskit/MessageCenter.h"
+#include "platform/oskit/OskitEvent.h"
+#include "support/LuaTest.h"
+#include "support/StandinJournal.h"
+#include "velto/core/Error.h"
+#include "velto/core/Files.h"
+#include "velto/device/NativeLibrary.h"
+
+using namespace testing;
+using namespace Oskit;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+// The platform library, loaded from beside the tests and answering on its own thread.
+class PlatformLibraryTest : public LuaTest {
+ protected:
+  void TearDown() override {
+    OskitEvent::Instance().LoginEvent.Remove({this, "login"});
+    OskitEvent::Instance().FeedbackEvent.Remove({this, "feedback"});
+    OskitEvent::Instance().CrashReportMessageEvent.Remove({this, "crash"});
+    LuaTest::TearDown();
+  }
+
+  IOskit& Platform() { return HBPlatform::Instance(); }
+
+  // Sign-ins as they reach the main thread.
+  void ListenForLogins() {
+    OskitEvent::Instance().LoginEvent.Add({this, "login"}, [this](const LoginRet& ret) {
+      EXPECT_EQ(std::this_thread::get_id(), mainThread_);
+      logins_.push_back(ret);
+    });
+  }
+
+  LoginRet NextLogin() {
+    const std::size_t before = logins_.size();
+    RunUntil([&] { return logins_.size() > before; });
+    return logins_.empty() ? LoginRet() : logins_.back();
+  }
+
+  void RunUntil(const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (Clock::now() > deadline) return ADD_FAILURE() << "The library never answered";
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  void WaitForQueue(std::size_t length) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (MessageCenter::GetQueueLength() < length) {
+      if (Clock::now() > deadline) return ADD_FAILURE() << "The library sent too little";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  void WriteStandinFile(const std::string& name, const Json& content) {
+    velto::WriteFileAtomically(GetDataFolder() + "/standins/" + name, content.dump());
+  }
+
+  std::string ReadOskitJournal() {
+    return velto::ReadTextFile(GetDataFolder() + "/standins/oskit.jsonl").value_or("");
+  }
+
+  std::vector<LoginRet> logins_;
+  const std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+TEST_F(PlatformLibraryTest, StartingUpTellsTheLibraryInOrderAndSignInsComeBackOnTheMainThread) {
+  Platform().Init();
+  const std::vector<JournalLine> start = ReadJournal("oskit");
+  ASSERT_THAT(start, SizeIs(Ge(4u)));
+  EXPECT_EQ(start[0],
+            Json::parse(R"({"call":"GrittoLog","args":[4,"OSKIT Velto Version : 3.2.18u"]})"));
+  EXPECT_EQ(start[1], Json::parse(R"({"call":"SetPermission","args":[16777215]})"));
+  EXPECT_EQ(start[2], Json::parse(R"({"call":"setBridge","args":["function"]})"));
+  EXPECT_EQ(start[3], Json::parse(R"({"call":"ReportVeltoData","args":["velto_version_report",)"
+                                  R"("{\"oskitVeltoVersion\":\"3.2.18u\"}"]})"));
+
+  ListenForLogins();
+  EXPECT_EQ(Platform().HBGetLoginRecord().flag, 1);
+  Platform().HBLogin(ePlatform::ePlatform_Guest);
+  const LoginRet guest = NextLogin();
+  EXPECT_EQ(std::tuple(guest.flag, guest.desc, guest.platform), std::tuple(0, Text(""), 5));
+  ASSERT_THAT(guest.token, SizeIs(1));
+  EXPECT_EQ(guest.token[0].type, 6);
+  EXPECT_GT(guest.token[0].expiration, std::int64_t(1) << 40);
+
+  EXPECT_EQ(Platform().HBLoginOpt(ePlatform::ePlatform_Talko, 20), 0);
+  const LoginRet talko = NextLogin();
+  EXPECT_EQ(talko.platform, 2);
+  EXPECT_THAT(talko.token, ElementsAre(Field(&TokenRet::type, 1), Field(&TokenRet::type, 2)));
+  EXPECT_EQ(Platform().HBGetLoginRecord().open_id, talko.open_id);
+  EXPECT_EQ(Platform().HBGetPfKey(), talko.pf_key);
+
+  Platform().HBLogin(ePlatform::ePlatform_DovelLogin);
+  EXPECT_EQ(NextLogin().flag, -1);
+  EXPECT_EQ(logins_.size(), 3u);
+
+  // No secret reaches the journal.
+  const std::string journal = ReadOskitJournal();
+  EXPECT_THAT(journal, HasSubstr(R"(\"pf_key\":\"***\")"));
+  for (const LoginRet& login : {guest, talko}) {
+    EXPECT_THAT(journal, Not(HasSubstr(*login.pf_key)));
+    for (const TokenRet& token : login.token) EXPECT_THAT(journal, Not(HasSubstr(*token.value)));
+  }
+}
+
+TEST_F(PlatformLibraryTest, ScriptedRepliesArriveOneAFrameInOrderWhateverTheirShape) {
+  Platform().Init();
+  std::vector<int> feedback;
+  OskitEvent::Instance().FeedbackEvent.Add(
+      {this, "feedback"}, [&](int flag, const Text&) { feedback.push_back(flag); });
+  Json replies = Json::array();
+  for (int i = 0; i < 50; ++i) {
+    switch (i % 5) {
+      case 0:
+        replies.push_back(
+            Json{{"OskitMethod", "OnFeedbackNotify"}, {"flag", i}, {"desc", ""}}.dump());
+        break;
+      case 1:
+        replies.push_back(R"({"OskitMethod":"OnFeedbackNotify","flag":"not a number"})");
+        break;
+      case 2:
+        replies.push_back(R"("OskitMethod":"OnFeedbackNotify", no JSON)");
+        break;
+      case 3:
+        replies.push_back(R"({"OskitMethod":"OnSomethingNew","flag":)" + std::to_string(i) + "}");
+        break;
+      case 4:
+        replies.push_back(R"({"OskitMethod":"OnFeedbackNotify","flag":99999999999})");
+        break;
+    }
+  }
+  WriteStandinFile("oskit-replies.json", {{"Logout", replies}});
+  TakeLog();
+  EXPECT_TRUE(Platform().HBLogout());
+  WaitForQueue(50);
+  for (int i = 0; i < 50; ++i) {
+    Frames();
+    EXPECT_EQ(MessageCenter::GetQueueLength(), std::size_t(49 - i));
+    const std::vector<std::string> log = TakeLog();
+    if (i % 5 == 0) {
+      EXPECT_EQ(feedback.back(), i);
+    } else if (i % 5 == 2 || i % 5 == 3) {
+      EXPECT_THAT(log, Contains("OSKIT Velto:update json parse exception")) << i;
+    } else {
+      EXPECT_THAT(TakeErrors(), SizeIs(1)) << i;
+    }
+  }
+  EXPECT_EQ(feedback.size(), 10u);
+}
+
+TEST_F(PlatformLibraryTest, AMissingLibraryFailsNamingTheEntryUntilTheFileIsThere) {
+  const TemporaryFolder folder;
+  velto::NativeLibrary::SetFolder(folder.GetPath());
+  try {
+    AndroidConnector::Logout();
+    ADD_FAILURE() << "The call went through";
+  } catch (const velto::Error& error) {
+    EXPECT_THAT(error.what(), AllOf(HasSubstr("Logout"), HasSubstr("OskitAdapter")));
+  }
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  std::filesystem::copy_file(program.parent_path() / "libOskitAdapter.so",
+                             folder.PathOf("libOskitAdapter.so"));
+  EXPECT_TRUE(AndroidConnector::Logout());
+  EXPECT_THAT(ReadCalls("oskit", "Logout"), SizeIs(1));
+}
+
+TEST_F(PlatformLibraryTest, ValuesCrossTheBoundaryAsTheLibraryTakesThem) {
+  const velto::Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0};
+  const auto refused = [](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const velto::Error& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(refused([&] { AndroidConnector::SendToChatto("t", {}, "", &png, 11, "e"); }),
+              HasSubstr("SendToChatto"));
+  EXPECT_THAT(refused([&] { AndroidConnector::ShareToKJFeed(&png, -1, "e"); }),
+              HasSubstr("ShareToKJFeed"));
+  EXPECT_THAT(refused([&] { AndroidConnector::ShareToKJFeed(nullptr, 3, "e"); }),
+              HasSubstr("ShareToKJFeed"));
+  EXPECT_THAT(refused([&] { AndroidConnector::SetPushTag(std::string("a\0b", 3)); }),
+              HasSubstr("SetPushTag"));
+  AndroidConnector::SendToChatto("t", {}, "", &png, 10, "e");
+  AndroidConnector::ShareToKJFeed(nullptr, 0, "x");
+  EXPECT_EQ(Json(ReadJournal("oskit")),
+            Json::parse(R"([{"call":"SendToChatto","args":["t",null,"",10,10,"e"]},
+                            {"call":"ShareToKJFeed","args":[0,0,"x"]}])"));
+
+  EXPECT_EQ(AndroidConnector::GetEncodeUrl("http://127.0.0.1/活动"),
+            "http%3A%2F%2F127.0.0.1%2F%E6%B4%BB%E5%8A%A8");
+  EXPECT_EQ(AndroidConnector::GetLoginRecord(), std::nullopt);
+  EXPECT_GT(AndroidConnector::AddLocalNotification("{}"), std::int64_t(1) << 40);
+}
+
+TEST_F(PlatformLibraryTest, TheStateFileSuppliesTheAnswers) {
+  WriteStandinFile("oskit-state.json",
+                   {{"deviceId", "D"},
+                    {"accounts", Json::array()},
+                    {"groups", Json::array()},
+                    {"notices", Json::array({{{"msg_scene", "1"}, {"msg_title", "维护公告"}}})}});
+  const std::vector<NoticeInfo> notices = Platform().HBGetNoticeData("1");
+  ASSERT_THAT(notices, SizeIs(1));
+  EXPECT_EQ(notices[0].msg_title, "维护公告");
+  EXPECT_THAT(Platform().HBGetNoticeData("2"), IsEmpty());
+}
+
+TEST_F(PlatformLibraryTest, OperationsTurnTheirRecordsMapsAndListsIntoTexts) {
+  const TextMap empty;
+  Platform().HBReportEvent("empty", &empty, true);
+  const TextMap map = {{"a", "1"}, {"b", "2"}, {"c", std::nullopt}};
+  Platform().HBReportEvent("filled", &map, false);
+  const std::vector<Text> pictures = {"p.png", std::nullopt};
+  Platform().HBSendToTalkoWithRichPhoto("s", &pictures);
+  const std::vector<Text> none;
+  Platform().HBSendToTalkoWithRichPhoto("s", &none);
+  Platform().HBJoinTalkoGroup("12345", "KEY");
+  Platform().HBShareToKJFeed(nullptr, "extra");
+  GameGuild guild;
+  guild.guildId = "G", guild.zoneId = "Z", guild.userLabel = "L";
+  Platform().HBGetTalkoGroupCodeV2(&guild);
+  EXPECT_THROW(Platform().HBGetTalkoGroupCodeV2(nullptr), velto::Error);
+  EXPECT_THROW(Platform().HBReportEvent("none", nullptr, false), velto::Error);
+  EXPECT_EQ(Json(ReadJournal("oskit")), Json::parse(R"([
+      {"call":"ReportEvent","args":["empty","",1]},
+      {"call":"ReportEvent","args":["filled","{\"a\":\"1\",\"b\":\"2\",\"c\":null}",0]},
+      {"call":"SendToTalkoWithRichPhoto","args":["s","[\"p.png\",null]"]},
+      {"call":"SendToTalkoWithRichPhoto","args":["s","[]"]},
+      {"call":"JoinTalkoGroup","args":["KEY"]},
+      {"call":"ShareToKJFeed","args":[0,0,"extra"]},
+      {"call":"GetTalkoGroupCodeV2","args":["G","Z"]}])"));
+
+  TakeLog();
+  EXPECT_THROW(Platform().HBGetGuestID(), velto::Error);
+  EXPECT_THAT(TakeLog(), ElementsAre("OSKIT Velto:Error : This interface is only use in iOS!"));
+  VideoParams video;
+  video.android_videoPath = "/v.mp4";
+  Platform().HBSendToChattoWithVideo(eChattoScene::ChattoScene_Timeline, "T", {}, "", "", &video,
+                                     "", "", "");
+  EXPECT_THAT(TakeLog(), ElementsAre(StartsWith("scene:ChattoScene_Timeline,title:T,desc:,")));
+}
+
+TEST_F(PlatformLibraryTest, ACrashReportAsksForBothExtrasOnTheLibraryThread) {
+  Platform().Init();
+  OskitEvent::Instance().CrashReportMessageEvent.Add({this, "crash"},
+                                                     [] { return std::string("stage=duel"); });
+  const TextMap extras;
+  Platform().HBReportException(eExceptionType::eException_Lua, "E", "m", "s", &extras);
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  std::vector<JournalLine> answers;
+  while (answers.size() < 2 && Clock::now() < deadline) {
+    answers.clear();
+    for (const JournalLine& line : ReadJournal("oskit")) {
+      if (line.contains("callback") &&
+          line["callback"].get<std::string>().find("CrashExt") != std::string::npos)
+        answers.push_back(line["answer"]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Json(answers), Json::parse(R"(["stage=duel",""])"));
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 0u);
+}
+
+}  // namespace
