@@ -47,7 +47,7 @@ std::optional<CallbackStates> CallbackStates::Load() {
 
 bool CallbackStates::Update() const {
   try {
-    velto::WriteFileAtomically(filePath(), json::WriteRecord(*this, false).dump());
+    velto::WriteFileAtomically(filePath(), json::WriteRecord(*this, false));
     return true;
   } catch (const std::exception& failure) {
     velto::Log::Write(velto::LogLevel::Error, failure.what());

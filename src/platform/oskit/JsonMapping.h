@@ -2,6 +2,8 @@
 // reader and writer here do the rest. Included only by the records' own files.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -100,54 +102,94 @@ void Read(const Json& value, T& field) {
   }
 }
 
-template <class T>
-Json Write(const T& field, bool twice);
+// Writes a record's JSON text straight out, each member under its property name and then, with
+// `twice`, under its own: the text for scripts carries every value under both names.
+class TextWriter {
+ public:
+  TextWriter(std::string& out, bool twice) : out_(out), twice_(twice) {}
 
-// Writes each member under its property name and then under its own.
-struct Writer {
-  Json& json;
-  bool twice;
-  bool properties;
+  template <class R>
+  void Record(const R& record) {
+    out_ += '{';
+    TextWriter members(out_, twice_);
+    if (twice_) {
+      members.properties_ = true;
+      const_cast<R&>(record).Visit(members);
+      members.properties_ = false;
+    }
+    const_cast<R&>(record).Visit(members);
+    out_ += '}';
+  }
 
   template <class T>
   void operator()(std::string_view name, const T& field, std::string_view property = {}) {
-    if (properties) {
-      json[property.empty() ? "_" + std::string(name) : std::string(property)] =
-          Write(field, twice);
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    if (!properties_) {
+      out_ += name;
+    } else if (property.empty()) {
+      out_.append("_").append(name);
     } else {
-      json[std::string(name)] = Write(field, twice);
+      out_ += property;
+    }
+    out_ += "\":";
+    Value(field);
+  }
+
+  template <class T>
+  void Value(const T& field) {
+    if constexpr (std::is_same_v<T, bool>) {
+      out_ += field ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+      Number(field);
+    } else if constexpr (std::is_enum_v<T>) {
+      Number(static_cast<int>(field));
+    } else if constexpr (std::is_same_v<T, double>) {
+      if (!std::isfinite(field)) {
+        out_ += "null";
+      } else {
+        Number(field);
+      }
+    } else if constexpr (std::is_same_v<T, Text>) {
+      if (field) {
+        String(*field);
+      } else {
+        out_ += "null";
+      }
+    } else if constexpr (IsList<T>::value) {
+      out_ += '[';
+      for (std::size_t i = 0; i < field.size(); ++i) {
+        if (i > 0) out_ += ',';
+        TextWriter(out_, twice_).Value(field[i]);
+      }
+      out_ += ']';
+    } else {
+      Record(field);
     }
   }
+
+ private:
+  template <class N>
+  void Number(N value) {
+    char digits[32];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+
+  // Escapes what JSON must; bytes that are no UTF-8 become U+FFFD.
+  void String(std::string_view text);
+
+  std::string& out_;
+  bool twice_;
+  bool properties_ = false;
+  bool first_ = true;
 };
 
 template <class R>
-Json WriteRecord(const R& record, bool twice) {
-  Json json = Json::object();
-  if (twice) {
-    Writer properties{json, twice, true};
-    const_cast<R&>(record).Visit(properties);
-  }
-  Writer fields{json, twice, false};
-  const_cast<R&>(record).Visit(fields);
-  return json;
-}
-
-template <class T>
-Json Write(const T& field, bool twice) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) {
-    return field;
-  } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<int>(field);
-  } else if constexpr (std::is_same_v<T, Text>) {
-    return field ? Json(*field) : Json(nullptr);
-  } else if constexpr (IsList<T>::value) {
-    Json list = Json::array();
-    for (const auto& element : field) list.push_back(Write(element, twice));
-    return list;
-  } else {
-    return WriteRecord(field, twice);
-  }
+std::string WriteRecord(const R& record, bool twice) {
+  std::string text;
+  TextWriter(text, twice).Record(record);
+  return text;
 }
 
 }  // namespace Oskit::json

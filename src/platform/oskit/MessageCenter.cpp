@@ -1,5 +1,6 @@
 #include "platform/oskit/MessageCenter.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -46,7 +47,9 @@ std::string_view Trim(std::string_view text) {
   return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
+// Without its double quotes, and trimmed.
 std::string Unquoted(std::string_view text) {
+  if (text.find('"') == std::string_view::npos) return std::string(Trim(text));
   std::string result;
   result.reserve(text.size());
   for (char c : text) {
@@ -211,6 +214,7 @@ Text MessageCenter::MessageConsumer(const Text& jsonStr) {
 std::unordered_map<std::string, std::string> MessageCenter::simpleParseJson(std::string_view json) {
   std::unordered_map<std::string, std::string> members;
   if (json.empty()) return members;
+  members.reserve(std::count(json.begin(), json.end(), ',') + 1);
   if (json.starts_with('{')) json.remove_prefix(1);
   if (const std::size_t last = json.rfind('}'); json.ends_with('}') && last != json.npos) {
     json = json.substr(0, last);
@@ -220,9 +224,11 @@ std::unordered_map<std::string, std::string> MessageCenter::simpleParseJson(std:
     const std::string_view piece = json.substr(0, comma);
     const std::size_t colon = piece.find(':');
     if (colon != std::string_view::npos) {
-      const std::string_view value = piece.substr(colon + 1);
-      members.try_emplace(Unquoted(piece.substr(0, colon)),
-                          Unquoted(value.substr(0, value.find(':'))));
+      const auto [member, added] = members.try_emplace(Unquoted(piece.substr(0, colon)));
+      if (added) {
+        const std::string_view value = piece.substr(colon + 1);
+        member->second = Unquoted(value.substr(0, value.find(':')));
+      }
     }
     if (comma == std::string_view::npos) break;
     json.remove_prefix(comma + 1);

@@ -7,8 +7,7 @@ namespace {
 
 template <class R>
 std::string Compact(const R& record) {
-  return json::WriteRecord(record, false)
-      .dump(-1, ' ', false, json::Json::error_handler_t::replace);
+  return json::WriteRecord(record, false);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ std::string PairLines(const std::vector<KVPair>& pairs) {
 
 template <class R>
 std::string ToJson(const R& record) {
-  return json::WriteRecord(record, true).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return json::WriteRecord(record, true);
 }
 
 template std::string ToJson(const LoginRet&);

@@ -159,6 +159,12 @@ void GrittoAgent::HandleException(LogSeverity severity, std::string name, std::s
   if (uncaught && severity < autoReportLogLevel_) {
     return DebugLog("GrittoAgent", "Not report exception for level {0}", NameOf(severity));
   }
+  Report report = ReadLogLine(severity, std::move(name), std::move(message), std::move(stackTrace));
+  ReportException(uncaught, report.name, report.reason, std::move(report.stackTrace));
+}
+
+GrittoAgent::Report GrittoAgent::ReadLogLine(LogSeverity severity, std::string name,
+                                             std::string message, std::string stackTrace) {
   std::string type, reason;
   const std::string_view text = message;
   std::string_view errorName, detail;
@@ -191,7 +197,7 @@ void GrittoAgent::HandleException(LogSeverity severity, std::string name, std::s
   }
   if (!reason.empty()) message = reason;
   if (name.empty()) name = type.empty() ? Format("Velto{0}", NameOf(severity)) : type;
-  ReportException(uncaught, name, message, std::move(stackTrace));
+  return {std::move(name), std::move(message), std::move(stackTrace)};
 }
 
 std::string GrittoAgent::FormatFrames(const std::vector<Frame>& frames) {
@@ -247,21 +253,26 @@ std::string GrittoAgent::RewriteStack(std::string_view stackTrace) {
 void GrittoAgent::ReportException(bool uncaught, const std::string& name, const std::string& reason,
                                   std::string stackTrace) {
   if (name.empty()) return;
-  if (stackTrace.empty()) {
-    stackTrace = Log::GetCurrentStack();
-    if (stackTrace.empty()) stackTrace = "Empty";
-  } else {
-    try {
-      stackTrace = RewriteStack(stackTrace);
-    } catch (const std::exception&) {
-      PrintLog(LogSeverity::LogWarning, "{0}", "Error to parse the stack trace");
-    }
-  }
+  stackTrace = FinishStack(std::move(stackTrace));
   PrintLog(LogSeverity::LogError, "ReportException: {0} {1}\n*********\n{2}\n*********", name,
            reason, stackTrace);
   const bool quit = uncaught && autoQuitApplicationAfterReport_;
   uncaughtAutoReportOnce_ = quit;
   CallJava("postException", {kGameCrash, name, reason, stackTrace, quit});
+}
+
+// A stack taken from the current one is sent as it stands.
+std::string GrittoAgent::FinishStack(std::string stackTrace) {
+  if (stackTrace.empty()) {
+    stackTrace = Log::GetCurrentStack();
+    return stackTrace.empty() ? "Empty" : stackTrace;
+  }
+  try {
+    return RewriteStack(stackTrace);
+  } catch (const std::exception&) {
+    PrintLog(LogSeverity::LogWarning, "{0}", "Error to parse the stack trace");
+    return stackTrace;
+  }
 }
 
 void GrittoAgent::Record(LogSeverity level, const std::string& text) {

@@ -49,6 +49,17 @@ class GrittoAgent {
     int line = 0;
   };
   static std::string FormatFrames(const std::vector<Frame>& frames);
+
+  // A report as it goes to the service.
+  struct Report {
+    std::string name, reason, stackTrace;
+  };
+  // What a log line at this severity reports: its name, reason and the stack with script frames
+  // split out, before the rewrite.
+  static Report ReadLogLine(LogSeverity severity, std::string name, std::string message,
+                            std::string stackTrace);
+  // The stack text as sent: rewritten, or the current one, or "Empty".
+  static std::string FinishStack(std::string stackTrace);
   // A stack text as the service wants it: one trimmed line each, points for colons, file
   // positions from the asset folder on.
   static std::string RewriteStack(std::string_view stackTrace);
