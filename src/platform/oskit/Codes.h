@@ -6,37 +6,45 @@
 
 namespace Oskit {
 
-#define OSKIT_FLAGS(X)                                                                             \
-  X(eFlag_Succ, 0)                                                                                 \
-  X(eFlag_Error, -1)                                                                               \
-  X(eFlag_Local_Invalid, -2)                                                                       \
-  X(eFlag_NotInWhiteList, -3)                                                                      \
-  X(eFlag_LbsNeedOpenLocationService, -4) X(eFlag_LbsLocateFail, -5) X(                            \
-      eFlag_InvalidOnGuest, -7) X(eFlag_Talko_NoAcessToken, 1000) X(eFlag_Talko_UserCancel, 1001)  \
-      X(eFlag_Talko_LoginFail, 1002) X(eFlag_Talko_NetworkErr, 1003) X(                            \
-          eFlag_Talko_NotInstall, 1004) X(eFlag_Talko_NotSupportApi, 1005)                         \
-          X(eFlag_Talko_AccessTokenExpired, 1006) X(eFlag_Talko_PayTokenExpired, 1007) X(          \
-              eFlag_Talko_UnRegistered, 1008) X(eFlag_Talko_MessageTypeErr, 1009)                  \
-              X(eFlag_Talko_MessageContentEmpty, 1010) X(eFlag_Talko_MessageContentErr, 1011) X(   \
-                  eFlag_KJ_NotInstall, 2000) X(eFlag_KJ_NotSupportApi, 2001)                       \
-                  X(eFlag_KJ_UserCancel, 2002) X(eFlag_KJ_UserDeny, 2003) X(                       \
-                      eFlag_KJ_LoginFail, 2004) X(eFlag_KJ_RefreshTokenSucc, 2005)                 \
-                      X(eFlag_KJ_RefreshTokenFail, 2006) X(eFlag_KJ_AccessTokenExpired, 2007) X(   \
-                          eFlag_KJ_RefreshTokenExpired,                                            \
-                          2008) X(eFlag_KJ_Group_HasNoAuthority,                                   \
-                                  2009) X(eFlag_KJ_Group_ParameterError, 2010)                     \
-                          X(eFlag_KJ_Group_HadExist, 2011) X(eFlag_KJ_Group_AmountBeyond, 2012) X( \
-                              eFlag_KJ_Group_IDNotExist, 2013) X(eFlag_KJ_Group_IDHadCreatedToday, \
-                                                                 2014)                             \
-                              X(eFlag_KJ_Group_JoinAmountBeyond, 2015) X(eFlag_NeedLogin, 3001) X( \
-                                  eFlag_UrlLogin, 3002) X(eFlag_NeedSelectAccount, 3003)           \
-                                  X(eFlag_AccountRefresh, 3004) X(eFlag_Need_Realname_Auth, 3005)  \
-                                      X(eFlag_Guest_AccessTokenInvalid, 4001)                      \
-                                          X(eFlag_Guest_LoginFailed, 4002)                         \
-                                              X(eFlag_Guest_RegisterFailed, 4003)                  \
-                                                  X(eFlag_Checking_Token, 5001)                    \
-                                                      X(eFlag_Webview_closed, 6001)                \
-                                                          X(eFlag_Webview_page_event, 7000)
+// clang-format off
+#define OSKIT_FLAGS(X) \
+  X(eFlag_Succ, 0) \
+  X(eFlag_Error, -1) \
+  X(eFlag_Local_Invalid, -2) \
+  X(eFlag_NotInWhiteList, -3) \
+  X(eFlag_LbsNeedOpenLocationService, -4) \
+  X(eFlag_LbsLocateFail, -5) \
+  X(eFlag_Talko_NoAcessToken, 1000) \
+  X(eFlag_Talko_UserCancel, 1001) \
+  X(eFlag_Talko_LoginFail, 1002) \
+  X(eFlag_Talko_NetworkErr, 1003) \
+  X(eFlag_Talko_NotSupportApi, 1005) \
+  X(eFlag_Talko_AccessTokenExpired, 1006) \
+  X(eFlag_Talko_PayTokenExpired, 1007) \
+  X(eFlag_Talko_MessageTypeErr, 1009) \
+  X(eFlag_Talko_MessageContentEmpty, 1010) \
+  X(eFlag_Talko_MessageContentErr, 1011) \
+  X(eFlag_KJ_NotSupportApi, 2001) \
+  X(eFlag_KJ_UserCancel, 2002) \
+  X(eFlag_KJ_UserDeny, 2003) \
+  X(eFlag_KJ_RefreshTokenSucc, 2005) \
+  X(eFlag_KJ_RefreshTokenFail, 2006) \
+  X(eFlag_KJ_AccessTokenExpired, 2007) \
+  X(eFlag_KJ_Group_ParameterError, 2010) \
+  X(eFlag_KJ_Group_HadExist, 2011) \
+  X(eFlag_KJ_Group_AmountBeyond, 2012) \
+  X(eFlag_KJ_Group_JoinAmountBeyond, 2015) \
+  X(eFlag_NeedLogin, 3001) \
+  X(eFlag_NeedSelectAccount, 3003) \
+  X(eFlag_AccountRefresh, 3004) \
+  X(eFlag_Need_Realname_Auth, 3005) \
+  X(eFlag_Guest_AccessTokenInvalid, 4001) \
+  X(eFlag_Guest_LoginFailed, 4002) \
+  X(eFlag_Guest_RegisterFailed, 4003) \
+  X(eFlag_Checking_Token, 5001) \
+  X(eFlag_Webview_closed, 6001) \
+  X(eFlag_Webview_page_event, 7000)
+// clang-format on
 
 // The result codes of every record's `flag`.
 struct eFlag {
