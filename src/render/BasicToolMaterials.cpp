@@ -362,7 +362,7 @@ void BasicTool::SwitchObjWithEffect(SceneObject& go, float duration, float endVa
       std::string(kRimSwitchMaterial),
       [root, duration, endValue, callback = std::move(callback)](Ref<Material> rim) {
         if (!rim) {
-          GLog::LogError(std::string(kRimSwitchMaterial) + "  : CAN NOT BE FOUND!");
+          GLog::LogError("{0}  : CAN NOT BE FOUND!", kRimSwitchMaterial);
           return;
         }
         if (!root) return;
