@@ -3,13 +3,25 @@
 #include <utility>
 
 #include "scripting/core/ScriptHost.h"
+#include "velto/core/Files.h"
 #include "velto/device/Input.h"
 #include "velto/lua/Machine.h"
 #include "velto/overlay/LogList.h"
+#include "velto/scene/Application.h"
 #include "velto/scene/SceneObject.h"
 #include "velto/scene/Time.h"
 
 using namespace velto;
+
+namespace {
+
+// Beside the game's other stored data; nowhere without a data folder.
+std::string SettingsPath() {
+  const std::string& folder = Application::GetPersistentDataPath();
+  return folder.empty() ? std::string() : JoinPath(folder, "LogViewer.json");
+}
+
+}  // namespace
 
 void LogViewer::Describe(Class<LogViewer>& c) {
   c.Doc("The in-game log viewer: three fingers held for a second, or the back-quote key, open it.")
@@ -18,10 +30,11 @@ void LogViewer::Describe(Class<LogViewer>& c) {
 }
 
 LogViewer::LogViewer()
-    : list_(std::make_unique<LogList>()), panel_(std::make_unique<LogPanel>(*list_)) {
-  panel_->AddButton({"Close", "", [this] { pressed_ = Pressed::Close; }});
+    : list_(std::make_unique<LogList>()),
+      panel_(std::make_unique<LogPanel>(*list_, SettingsPath())) {
   // The GM entry: no caption of its own, so the button reads "GM" until it has a picture.
   panel_->AddButton({"GM", "GM info and tool", [this] { pressed_ = Pressed::Gm; }});
+  panel_->AddButton({"Close", "", [this] { pressed_ = Pressed::Close; }});
 }
 
 LogViewer::~LogViewer() = default;
@@ -40,6 +53,7 @@ void LogViewer::OnDestroyed() { panel_->Hide(); }
 
 void LogViewer::OnEveryFrame() {
   list_->Take();
+  panel_->Sample(Time::GetUnscaledDeltaTime());
   // Presses are handled here rather than inside the drawing, which a script must not destroy.
   switch (std::exchange(pressed_, Pressed::None)) {
     case Pressed::Close:

@@ -1,6 +1,7 @@
 // The in-game log viewer: its capture of the log, and the viewer in the real player.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -59,8 +60,8 @@ constexpr const char* kFirstScene = R"({ "objects": [
 
 // The key opens the viewer; a tap on GM presses it; the key again, and GM again.
 constexpr const char* kOpenAndPressGmTwice =
-    "100 key press BackQuote\n110 touch down 0 470 701\n111 touch up 0 470 701\n"
-    "120 key press BackQuote\n130 touch down 0 470 701\n131 touch up 0 470 701\n"
+    "100 key press BackQuote\n110 touch down 0 477 701\n111 touch up 0 477 701\n"
+    "120 key press BackQuote\n130 touch down 0 477 701\n131 touch up 0 477 701\n"
     "140 key press BackQuote\n";
 
 std::string Replay(PlayerRun& game, const std::string& events) {
@@ -76,7 +77,7 @@ bool ShowsViewer(const Screenshot& shot) {
 
 TEST(LogViewerTest, GmCallsTheMainScriptsToolOncePerPressAndHidesTheViewer) {
   PlayerRun game({{"scripts/main.lua", R"(
-      function gm_show_tool() print("gm") Velto.Debug.LogWarning("gm shown") end
+      function gm_show_tool() print("gm") Velto.Debug.LogWarning("gm again") end
       function main()
         Velto.StartTask(function()
           for i = 1, 30 do Velto.Debug.Log("again") coroutine.yield() end
@@ -84,12 +85,30 @@ TEST(LogViewerTest, GmCallsTheMainScriptsToolOncePerPressAndHidesTheViewer) {
         return true
       end)"},
                   {"assets/First.scene", kFirstScene}});
+  MakeFolders(game.GetDataFolder());
+  WriteFileAtomically(JoinPath(game.GetDataFolder(), "LogViewer.json"), R"({"filter": "again"})");
   const ProcessResult result =
       game.Play({"--size=1280x720", "--frames=200", Replay(game, kOpenAndPressGmTwice)});
   EXPECT_EQ(result.status, 0) << result.log;
   EXPECT_EQ(result.output, "gm\ngm\n");
   const Screenshot shot = game.GetScreenshot();
   EXPECT_TRUE(ShowsViewer(shot));
+
+  // The next run reads the settings back: a tap on the warnings box keeps the filter, and Close
+  // hides the viewer without calling the tool.
+  const ProcessResult again = game.Play(
+      {"--size=1280x720", "--frames=200",
+       Replay(game,
+              "100 key press BackQuote\n110 touch down 0 230 701\n111 touch up 0 230 701\n"
+              "130 touch down 0 521 701\n131 touch up 0 521 701\n")});
+  EXPECT_EQ(again.status, 0) << again.log;
+  EXPECT_EQ(again.output, "");
+  EXPECT_FALSE(ShowsViewer(game.GetScreenshot()));
+  const auto settings = nlohmann::json::parse(
+      ReadTextFile(JoinPath(game.GetDataFolder(), "LogViewer.json")).value_or("null"));
+  EXPECT_EQ(settings.value("filter", ""), "again");
+  EXPECT_EQ(settings.value("showWarnings", true), false);
+  EXPECT_EQ(settings.value("showInfo", false), true);
 }
 
 // The UI test scene's machine is not the main one, so GM only hides the viewer.
@@ -101,8 +120,8 @@ TEST(LogViewerTest, InTheUITestSceneGmCallsNothing) {
                     { "name": "Viewer", "components": [{ "class": "LogViewer" }] }] })"}});
   const ProcessResult result = game.Play({"--scene=UITest", "--size=1280x720", "--frames=130",
                                           Replay(game,
-                                                 "10 key press BackQuote\n20 touch down 0 470 701\n"
-                                                 "21 touch up 0 470 701\n")});
+                                                 "10 key press BackQuote\n20 touch down 0 477 701\n"
+                                                 "21 touch up 0 477 701\n")});
   EXPECT_EQ(result.status, 0) << result.log;
   EXPECT_EQ(result.output, "");
   EXPECT_FALSE(ShowsViewer(game.GetScreenshot()));

@@ -1,6 +1,7 @@
 // The log as the in-game viewer lists it: every entry, from any thread, with repeats collapsed.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -53,8 +54,9 @@ class LogList {
   LogListener listener_;  // last, so that it stops before the rest goes
 };
 
-// The viewer's panel over a LogList: a toolbar, the lines filtered by kind and text, and the stack
-// of the selected line.
+// The viewer's panel over a LogList: a toolbar, the lines filtered by kind and text, the stack of
+// the selected line, the device's information, and graphs of memory and of the frame rate. Its view
+// settings live in a file, which it reads at once and rewrites whenever one changes.
 class LogPanel {
  public:
   struct Button {
@@ -63,7 +65,16 @@ class LogPanel {
     std::function<void()> pressed;
   };
 
-  explicit LogPanel(LogList& list) : list_(list) {}
+  struct Settings {
+    bool showInfo = true, showWarnings = true, showErrors = true;
+    bool collapse = true;
+    bool showDevice = false;
+    std::string filter;
+    bool operator==(const Settings&) const = default;
+  };
+
+  // An empty path keeps the settings in memory only.
+  LogPanel(LogList& list, std::string settingsPath);
   ~LogPanel() { Hide(); }
   LogPanel(const LogPanel&) = delete;
   LogPanel& operator=(const LogPanel&) = delete;
@@ -72,16 +83,28 @@ class LogPanel {
   void Hide();
   bool IsShown() const { return panel_ != 0; }
 
-  // Appended to the toolbar after the viewer's own buttons. A press runs after the frame's drawing.
+  // Appended to the toolbar, after its information button, in the order added.
   void AddButton(Button button) { buttons_.push_back(std::move(button)); }
 
-  bool showInfo = true, showWarnings = true, showErrors = true;
-  bool collapse = true;
-  std::string filter;
+  // Adds a frame to the graphs; called every frame, shown or not.
+  void Sample(float frameSeconds);
+
+  const Settings& GetSettings() const { return settings_; }
 
  private:
+  static constexpr int kSamples = 120;
+
   void Draw();
+  void DrawToolbar();
+  void DrawGraphs();
   bool Passes(const LogList::Line& line) const;
+  void Load();
+  void Save() const;
+
+  Settings settings_;
+  std::string settingsPath_;
+  std::array<float, kSamples> frameMs_{}, memoryMb_{};
+  int sampled_ = 0;
 
   LogList& list_;
   std::vector<Button> buttons_;
