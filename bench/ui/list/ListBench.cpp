@@ -79,11 +79,17 @@ void ScrollPass(benchmark::State& state) {
   content.SetAnchoredPosition({0, 50000 * kCardHeight});
   list.OnScrollHandler({});
   float step = kCardHeight;
+  int rebound = 0;
   for (auto _ : state) {
+    const int start = list.curStartIndex;
     content.SetAnchoredPosition(content.GetAnchoredPosition() + Vector2(0, step));
     list.OnScrollHandler({});
+    rebound += std::abs(list.curStartIndex - start);
     step = -step;
   }
+  // Each pass moves the content by 40 and so rebinds exactly one card.
+  state.counters["cards per pass"] = static_cast<double>(rebound) / state.iterations();
+  if (rebound != state.iterations()) state.SkipWithError("a pass did not rebind one card");
 }
 
 void CallbacksAlone(benchmark::State& state) {

@@ -49,6 +49,20 @@ class Pass {
 
 }  // namespace
 
+// Names the cards left in the pool at the end of a pass over the cards.
+class ScrollPool::Named {
+ public:
+  explicit Named(ScrollPool& list) : list_(&list) {}
+  Named(const Named&) = delete;
+  Named& operator=(const Named&) = delete;
+  ~Named() {
+    if (list_) list_->NamePooled();
+  }
+
+ private:
+  Handle<ScrollPool> list_;
+};
+
 void ScrollPool::Padding::Describe(Class<Padding>& c) {
   c.Constructor<>()
       .Field("left", &Padding::left)
@@ -195,14 +209,27 @@ void ScrollPool::Show(CanvasGroup& card, bool shown) {
 }
 
 void ScrollPool::ReleaseCard(int index) {
+  Pool(index);
+  NamePooled();
+}
+
+void ScrollPool::Pool(int index) {
   const auto bound = curCards.find(index);
   if (bound == curCards.end()) return;
   if (CanvasGroup* card = bound->second.Get()) {
     Show(*card, false);
-    card->GetSceneObject().SetName(kPooledName);
     pool.push_back(card);
+    unnamed_.push_back(card);
   }
   curCards.erase(bound);
+}
+
+void ScrollPool::NamePooled() {
+  for (const Handle<CanvasGroup>& card : std::exchange(unnamed_, {})) {
+    if (card && std::ranges::find(pool, card) != pool.end()) {
+      card->GetSceneObject().SetName(kPooledName);
+    }
+  }
 }
 
 void ScrollPool::ReleaseAllCard() {
@@ -253,14 +280,17 @@ void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
   const int start = GetViewStartIndex();
   if (IsStale(generation)) return;
   const Pass pass(inPass_);
+  // A card released here is usually bound again at once; those still pooled at the end are named
+  // so, which spares a renaming per step.
+  const Named named(*this);
   while (start < curStartIndex) {
-    ReleaseCard(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
+    Pool(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
     --curStartIndex;
     InitCard(curStartIndex);
     if (IsStale(generation)) return;
   }
   while (start > curStartIndex) {
-    ReleaseCard(curStartIndex);
+    Pool(curStartIndex);
     ++curStartIndex;
     InitCard(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
     if (IsStale(generation)) return;

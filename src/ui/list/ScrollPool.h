@@ -99,6 +99,10 @@ class ScrollPool : public velto::ScriptBehaviour {
   bool IsStale(int generation) const { return !IsAlive() || generation != generation_; }
   void Show(velto::CanvasGroup& card, bool shown);
   void Follow(bool follows);
+  // Releases a card without naming it, for a pass that names the pool at its end.
+  void Pool(int index);
+  void NamePooled();
+  class Named;
 
   using Handler = velto::Callback<void(velto::Vector2)>;
   Handler handler_;
@@ -106,4 +110,6 @@ class ScrollPool : public velto::ScriptBehaviour {
   int generation_ = 0;
   bool inPass_ = false;
   bool reportedPitch_ = false;
+  // Released in this pass and not named yet.
+  std::vector<velto::Handle<velto::CanvasGroup>> unnamed_;
 };

@@ -123,12 +123,34 @@ void Scene::DestroyRoots(bool keptOnesToo) {
 void Scene::Index(SceneObject& object) {
   std::list<SceneObject*>& namesakes = GetWorld().byName[object.name_];
   object.amongNamesakes_ = namesakes.insert(namesakes.end(), &object);
+  object.namesakes_ = &namesakes;
 }
 
 void Scene::Unindex(SceneObject& object) {
-  const auto namesakes = GetWorld().byName.find(object.name_);
-  namesakes->second.erase(object.amongNamesakes_);
-  if (namesakes->second.empty()) GetWorld().byName.erase(namesakes);
+  object.namesakes_->erase(object.amongNamesakes_);
+  if (object.namesakes_->empty()) GetWorld().byName.erase(object.name_);
+}
+
+// A recycled card is renamed twice each time that it is bound, so this costs two lookups and no
+// allocation: an object alone under its name moves its entry to the new name.
+void Scene::Rename(SceneObject& object, std::string name) {
+  auto& byName = GetWorld().byName;
+  if (object.namesakes_->size() == 1) {
+    auto entry = byName.extract(object.name_);
+    entry.key() = name;
+    auto moved = byName.insert(std::move(entry));
+    if (!moved.inserted) {
+      std::list<SceneObject*>& arrival = moved.position->second;
+      arrival.splice(arrival.end(), moved.node.mapped(), object.amongNamesakes_);
+    }
+    object.namesakes_ = &moved.position->second;
+  } else {
+    // Adding the entry may rehash, which keeps references to the lists but not iterators.
+    std::list<SceneObject*>& arrival = byName[name];
+    arrival.splice(arrival.end(), *object.namesakes_, object.amongNamesakes_);
+    object.namesakes_ = &arrival;
+  }
+  object.name_ = std::move(name);
 }
 
 void Scene::AddRoot(SceneObject& object) {

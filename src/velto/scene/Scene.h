@@ -50,6 +50,7 @@ class Scene {
   static void Enter(SceneObject& root, SceneObject* parent);
   static void Index(SceneObject& object);
   static void Unindex(SceneObject& object);
+  static void Rename(SceneObject& object, std::string name);
   static void AddRoot(SceneObject& object);
   static void RemoveRoot(SceneObject& object);
   static void DestroyRoots(bool keptOnesToo);

@@ -86,10 +86,12 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 SceneObject* SceneObject::Find(std::string_view path) { return Scene::FindByPath(path); }
 
 void SceneObject::SetName(std::string name) {
-  const bool isIndexed = inScene_ && IsAlive();
-  if (isIndexed) Scene::Unindex(*this);
-  name_ = std::move(name);
-  if (isIndexed) Scene::Index(*this);
+  if (name == name_) return;
+  if (inScene_ && IsAlive()) {
+    Scene::Rename(*this, std::move(name));
+  } else {
+    name_ = std::move(name);
+  }
 }
 
 Ref<Object> SceneObject::Clone() const { return &Instantiate(*this); }

@@ -180,6 +180,8 @@ class SceneObject final : public Object {
   std::vector<Component*> components_;
   std::list<SceneObject*>::iterator amongRoots_;
   std::list<SceneObject*>::iterator amongNamesakes_;
+  // The index's list of the objects that share this one's name, which stays where it is.
+  std::list<SceneObject*>* namesakes_ = nullptr;
   std::uint32_t hooks_ = 0;
   int layer_ = 0;
   bool inScene_ = false;

@@ -214,6 +214,26 @@ TEST_F(ObjectTest, LookupsGoByPathAndByClass) {
   EXPECT_EQ(SceneObject::Find("UI/Renamed"), &canvas);
 }
 
+TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
+  SceneObject& a = SceneObject::Create("a");
+  SceneObject& b = SceneObject::Create("b");
+  SceneObject& twin = SceneObject::Create("b");
+  a.SetName("b");  // alone under its name, onto a name that others have
+  EXPECT_EQ(SceneObject::Find("a"), nullptr);
+  twin.SetName("c");  // shared, onto a new name
+  b.SetName("d");
+  EXPECT_EQ(SceneObject::Find("b"), &a);
+  EXPECT_EQ(SceneObject::Find("c"), &twin);
+  EXPECT_EQ(SceneObject::Find("d"), &b);
+  a.SetName("c");
+  a.SetName("c");
+  EXPECT_EQ(SceneObject::Find("b"), nullptr);
+  DestroyImmediate(&twin);
+  EXPECT_EQ(SceneObject::Find("c"), &a);
+  DestroyImmediate(&a);
+  EXPECT_EQ(SceneObject::Find("c"), nullptr);
+}
+
 TEST_F(ObjectTest, ASceneLoadDestroysTheOldBeforeItCreatesTheNew) {
   AddProbe("old");
   AddProbe("kept").GetSceneObject().KeepAcrossLoads();
