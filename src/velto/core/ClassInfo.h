@@ -19,6 +19,9 @@ enum Access : std::uint8_t {
   Script = 2,     // seen by Lua
   ReadOnly = 4,   // Lua may not assign it
   WriteOnly = 8,  // Lua may not read it
+  // A property's getter and setter only compute: they reach no script, directly or through what
+  // they call, so a script may run them without a C function's frame. A field is so always.
+  Plain = 16,
 };
 
 constexpr Access operator|(Access a, Access b) { return Access(unsigned{a} | unsigned{b}); }

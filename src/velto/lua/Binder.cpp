@@ -265,6 +265,22 @@ int PokeParts(const Member* member, const Box* box, float x, float y, float z, f
   });
 }
 
+// The general way's quick form for an accessor that may reach a script: it takes the parts as
+// numbers and gives false, without calling the setter, unless they are finite; the general setter
+// then raises the error.
+int SetParts(const Member& member, lua_State* L) {
+  alignas(16) Parts value{};
+  const int count = CountParts(member.property->type->kind);
+  for (int i = 0; i < count; ++i) {
+    const bool isFinite = lua_type(L, i + 2) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, i + 2));
+    if (!isFinite) return lua_pushboolean(L, false), 1;
+    value[static_cast<std::size_t>(i)] = static_cast<float>(lua_tonumber(L, i + 2));
+  }
+  member.property->Set(ReadSelf(L, *member.owner), value.data());
+  lua_pushboolean(L, true);
+  return 1;
+}
+
 template <int (*kBody)(const Member&, lua_State*)>
 int Entry(lua_State* L) {
   const Member& member = MemberOf(L);
@@ -297,14 +313,26 @@ bool IsMadeOfFloats(Kind kind) {
   return kind == Kind::Float || (kind >= Kind::Vector2 && kind <= Kind::Color);
 }
 
-// The accessors of a float, vector, quaternion or colour property, which the prelude completes. The
-// pointers that it takes live as long as the machine.
-void SetPlainAccessor(State& state, lua_State* L, int table, const Member& member, bool isGetter) {
-  const Kind kind = member.property->type->kind;
+// The accessors of a float, vector, quaternion or colour property, which the prelude completes. Only
+// those of a field or of a property described as plain are called without a C function's frame,
+// since a call there can neither reach Lua nor be taken back: a setter that asked a script for a
+// result would have done its work before learning that it must not. The pointers that the prelude
+// takes live as long as the machine.
+void SetValueAccessor(State& state, lua_State* L, int table, const Member& member, bool isGetter) {
+  const PropertyInfo& property = *member.property;
+  const Kind kind = property.type->kind;
+  const bool isPlain = property.locate || property.access & Plain;
   PushText(L, member.name);
   state.PushHelper(L, isGetter ? "packValue" : "unpackValue");
   lua_pushinteger(L, kind == Kind::Float ? 0 : int(kind) - int(Kind::Vector2) + 1);
   PushEntry(state, L, isGetter ? Entry<GetParts> : Entry<Set>, member);
+  if (!isPlain) {
+    if (isGetter) return lua_call(L, 2, 1), lua_rawset(L, table);
+    for (int i = 0; i < 3; ++i) lua_pushnil(L);
+    PushEntry(state, L, Entry<SetParts>, member);
+    lua_call(L, 6, 1);
+    return lua_rawset(L, table);
+  }
   lua_pushlightuserdata(
       L, isGetter ? reinterpret_cast<void*>(&PeekParts) : reinterpret_cast<void*>(&PokeParts));
   Member& plain = state.members.emplace_back(member);
@@ -363,13 +391,13 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
   for (const PropertyInfo& property : owner.properties) {
     if (!(property.access & Script) || property.isStatic != statics) continue;
     const Member member{.owner = &owner, .name = property.name, .property = &property};
-    const bool isPlain = IsMadeOfFloats(property.type->kind) && !statics;
+    const bool isValue = IsMadeOfFloats(property.type->kind) && !statics;
     if (property.CanGet() && !(property.access & WriteOnly)) {
-      isPlain ? SetPlainAccessor(state, L, methods + 1, member, true)
+      isValue ? SetValueAccessor(state, L, methods + 1, member, true)
               : SetEntry(state, L, methods + 1, Entry<Get>, member);
     }
     if (property.CanSet() && !(property.access & ReadOnly)) {
-      isPlain ? SetPlainAccessor(state, L, methods + 2, member, false)
+      isValue ? SetValueAccessor(state, L, methods + 2, member, false)
               : SetEntry(state, L, methods + 2, Entry<Set>, member);
     }
   }

@@ -18,16 +18,17 @@ std::vector<Vector3> ToList(const std::array<Vector3, 4>& corners) {
 
 void RectTransform::Describe(Class<RectTransform>& c) {
   using T = RectTransform;
-  constexpr Access kBoth = Stored | Script;
+  constexpr Access kBoth = Stored | Script | Plain;
+  constexpr Access kPlain = Script | Plain;
   c.Base<Transform>()
       .Property("anchorMin", &T::GetAnchorMin, &T::SetAnchorMin, kBoth)
       .Property("anchorMax", &T::GetAnchorMax, &T::SetAnchorMax, kBoth)
       .Property("pivot", &T::GetPivot, &T::SetPivot, kBoth)
       .Property("sizeDelta", &T::GetSizeDelta, &T::SetSizeDelta, kBoth)
       .Property("anchoredPosition", &T::GetAnchoredPosition, &T::SetAnchoredPosition, kBoth)
-      .Property("anchoredPosition3D", &T::GetAnchoredPosition3D, &T::SetAnchoredPosition3D)
-      .Property("offsetMin", &T::GetOffsetMin, &T::SetOffsetMin)
-      .Property("offsetMax", &T::GetOffsetMax, &T::SetOffsetMax)
+      .Property("anchoredPosition3D", &T::GetAnchoredPosition3D, &T::SetAnchoredPosition3D, kPlain)
+      .Property("offsetMin", &T::GetOffsetMin, &T::SetOffsetMin, kPlain)
+      .Property("offsetMax", &T::GetOffsetMax, &T::SetOffsetMax, kPlain)
       .Property("rect", &T::GetRect)
       .Method("GetLocalCorners", [](T& self) { return ToList(self.GetLocalCorners()); })
       .Method("GetWorldCorners", [](T& self) { return ToList(self.GetWorldCorners()); })

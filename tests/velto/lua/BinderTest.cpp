@@ -25,6 +25,7 @@ struct Gadget : Shared {
         .Property("tint", &Gadget::GetTint, &Gadget::SetTint)
         .Field("scale", &Gadget::scale, Script)
         .Property("weight", &Gadget::GetWeight, &Gadget::SetWeight)
+        .Field("weighings", &Gadget::weighings, Script)
         .Method("Fire", [](Gadget& self) { self.action(); })
         .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
         .Method("Kind", [](Gadget&, float, Gadget*) { return std::string("pair"); })
@@ -53,11 +54,15 @@ struct Gadget : Shared {
     if (action) action();
   }
   float GetWeight() const { return weight; }
-  void SetWeight(float value) { weight = value * scale(); }
+  void SetWeight(float value) {
+    ++weighings;
+    weight = value * scale();
+  }
   Quaternion turn;
   Color tint;
   Callback<float()> scale;
   float weight = 0;
+  int weighings = 0;
 };
 
 struct Gizmo : Gadget {
@@ -147,6 +152,19 @@ TEST_F(BinderTest, ValueTypePropertiesOfAnyClassTakeOnlyWhatTheGeneralWayTakes) 
     end
     assert(gadget.offset == Vector2(1, 2) and gadget.turn.y == 200)
     expectError("expect self", getmetatable(gadget).tint[2], Velto.SceneObject("not a gadget"), Color.red))");
+}
+
+// The setter counts before it asks: run twice, it would count twice.
+TEST_F(BinderTest, ASetterThatAsksAScriptRunsOnceAndGetsTheAnswer) {
+  Run(R"(
+    local gadget = Kit.Gadget()
+    gadget.offset = Vector2(3, 0)
+    gadget.scale = function() return gadget.offset.x end
+    for i = 1, 200 do  -- Often enough to be compiled.
+      gadget.weight = i
+      assert(gadget.weighings == i and gadget.weight == 3 * i, gadget.weighings)
+    end)");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BinderTest, AFailingCallbackLogsOneTracebackAndItsCallerGoesOn) {

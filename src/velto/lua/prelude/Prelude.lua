@@ -160,10 +160,11 @@ local function unpackParts2() return parts[0], parts[1] end
 local function unpackParts3() return parts[0], parts[1], parts[2] end
 local function unpackParts4() return parts[0], parts[1], parts[2], parts[3] end
 local function itself(number) return number end
--- Kind 0 is a number, 1 to 5 are the value types.
+-- Kind 0 is a number, 1 to 5 are the value types. Without `peek`, the getter gives plain numbers.
 function prelude.packValue(kind, getter, peek, member)
   local new, count = itself, 1
   if kind > 0 then new, count = valueTypes[kind].new, #valueTypes[kind].fields end
+  if not peek then return function(self) return new(getter(self)) end end
   local unpackParts = count == 1 and unpackParts1 or count == 2 and unpackParts2
     or count == 3 and unpackParts3 or unpackParts4
   peek, member = hiddenFfi.cast(peekType, peek), hiddenFfi.cast("void*", member)
@@ -174,15 +175,20 @@ function prelude.packValue(kind, getter, peek, member)
 end
 -- A vector may lack its last numbers, which are then 0; a quaternion or colour may not.
 -- A plain write gives 0 to take the general way, 1 when done, 2 when callbacks wait for `runDeferred`.
-function prelude.unpackValue(kind, setter, poke, member, runDeferred)
-  poke, member = hiddenFfi.cast(pokeType, poke), hiddenFfi.cast("void*", member)
+-- Without `poke`, `setParts` takes the numbers through the C API and says whether it took them.
+function prelude.unpackValue(kind, setter, poke, member, runDeferred, setParts)
+  local write = setParts
+  if poke then
+    poke, member = hiddenFfi.cast(pokeType, poke), hiddenFfi.cast("void*", member)
+    write = function(self, x, y, z, w)
+      local done = poke(member, self, x, y, z, w)
+      if done == 2 then runDeferred() end
+      return done ~= 0
+    end
+  end
   if kind == 0 then
     return function(self, value)
-      if type(value) == "number" and type(self) == "userdata" then
-        local done = poke(member, self, value, 0, 0, 0)
-        if done == 1 then return end
-        if done == 2 then return runDeferred() end
-      end
+      if type(value) == "number" and type(self) == "userdata" and write(self, value, 0, 0, 0) then return end
       setter(self, value)
     end
   end
@@ -194,10 +200,9 @@ function prelude.unpackValue(kind, setter, poke, member, runDeferred)
       local x, y, z, w = rawget(value, a), rawget(value, b), c and rawget(value, c), d and rawget(value, d)
       if z == nil then z = lacking end
       if w == nil then w = lacking end
-      if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
-        local done = poke(member, self, x, y, z, w)
-        if done == 1 then return end
-        if done == 2 then return runDeferred() end
+      if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number"
+        and write(self, x, y, z, w) then
+        return
       end
     end
     setter(self, value)
