@@ -272,7 +272,8 @@ int SetParts(const Member& member, lua_State* L) {
   alignas(16) Parts value{};
   const int count = CountParts(member.property->type->kind);
   for (int i = 0; i < count; ++i) {
-    const bool isFinite = lua_type(L, i + 2) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, i + 2));
+    const bool isFinite =
+        lua_type(L, i + 2) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, i + 2));
     if (!isFinite) return lua_pushboolean(L, false), 1;
     value[static_cast<std::size_t>(i)] = static_cast<float>(lua_tonumber(L, i + 2));
   }
@@ -313,11 +314,11 @@ bool IsMadeOfFloats(Kind kind) {
   return kind == Kind::Float || (kind >= Kind::Vector2 && kind <= Kind::Color);
 }
 
-// The accessors of a float, vector, quaternion or colour property, which the prelude completes. Only
-// those of a field or of a property described as plain are called without a C function's frame,
-// since a call there can neither reach Lua nor be taken back: a setter that asked a script for a
-// result would have done its work before learning that it must not. The pointers that the prelude
-// takes live as long as the machine.
+// The accessors of a float, vector, quaternion or colour property, which the prelude completes.
+// Only those of a field or of a property described as plain are called without a C function's
+// frame, since a call there can neither reach Lua nor be taken back: a setter that asked a script
+// for a result would have done its work before learning that it must not. The pointers that the
+// prelude takes live as long as the machine.
 void SetValueAccessor(State& state, lua_State* L, int table, const Member& member, bool isGetter) {
   const PropertyInfo& property = *member.property;
   const Kind kind = property.type->kind;

@@ -22,8 +22,10 @@ void DescribePose(Class<Transform>& c) {
   // These only compute, and so do the overrides of a derived transform that they call.
   c.Property("localPosition", &T::GetLocalPosition, &T::SetLocalPosition, Stored | Script | Plain)
       .Property("localScale", &T::GetLocalScale, &T::SetLocalScale, Stored | Script | Plain)
-      .Property("localRotation", &T::GetLocalRotation, &T::SetLocalRotation, Stored | Script | Plain)
-      .Property("localEulerAngles", &T::GetLocalEulerAngles, &T::SetLocalEulerAngles, Script | Plain)
+      .Property("localRotation", &T::GetLocalRotation, &T::SetLocalRotation,
+                Stored | Script | Plain)
+      .Property("localEulerAngles", &T::GetLocalEulerAngles, &T::SetLocalEulerAngles,
+                Script | Plain)
       .Property("position", &T::GetPosition, &T::SetPosition, Script | Plain)
       .Property("rotation", &T::GetRotation, &T::SetRotation, Script | Plain)
       .Property("eulerAngles", &T::GetEulerAngles, &T::SetEulerAngles, Script | Plain)
