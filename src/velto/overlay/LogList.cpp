@@ -14,10 +14,9 @@
 namespace velto {
 namespace {
 
-std::string KeyOf(std::string_view text, std::string_view stack, LogLevel level) {
-  std::string key(1, static_cast<char>('0' + static_cast<int>(level)));
-  key.append(text).append(1, '\0').append(stack);
-  return key;
+size_t HashOf(std::string_view text, std::string_view stack, LogLevel level) {
+  const std::hash<std::string_view> hash;
+  return hash(text) ^ (hash(stack) * 31) ^ static_cast<size_t>(level);
 }
 
 // The process's resident memory in megabytes, or 0 where the system does not tell.
@@ -33,27 +32,38 @@ float ResidentMegabytes() {
 LogList::LogList()
     : listener_([this](std::string_view text, std::string_view stack, LogLevel level) {
         const std::lock_guard lock(mutex_);
-        queue_.push_back({std::string(text), std::string(stack), level});
+        queue_.entries.push_back({text.size(), stack.size(), level});
+        queue_.characters.append(text).append(stack);
       }) {}
 
 void LogList::Take() {
-  std::vector<Queued> taken;
   {
     const std::lock_guard lock(mutex_);
-    taken.swap(queue_);
+    std::swap(taken_, queue_);
   }
-  for (Queued& entry : taken) Add(std::move(entry.text), std::move(entry.stack), entry.level);
+  const std::string_view characters = taken_.characters;
+  size_t at = 0;
+  for (const Queued& entry : taken_.entries) {
+    Add(characters.substr(at, entry.textSize),
+        characters.substr(at + entry.textSize, entry.stackSize), entry.level);
+    at += entry.textSize + entry.stackSize;
+  }
+  taken_.entries.clear();
+  taken_.characters.clear();
 }
 
-void LogList::Add(std::string text, std::string stack, LogLevel level) {
+void LogList::Add(std::string_view text, std::string_view stack, LogLevel level) {
   ++total_;
-  std::string key = KeyOf(text, stack, level);
-  if (const auto found = index_.find(key); found != index_.end()) {
-    ++lines_[found->second].count;
-    return;
+  const size_t hash = HashOf(text, stack, level);
+  for (auto [at, end] = index_.equal_range(hash); at != end; ++at) {
+    Line& line = lines_[at->second];
+    if (line.level == level && line.text == text && line.stack == stack) {
+      ++line.count;
+      return;
+    }
   }
-  index_.emplace(std::move(key), lines_.size());
-  lines_.push_back({std::move(text), std::move(stack), level, 1});
+  index_.emplace(hash, lines_.size());
+  lines_.push_back({std::string(text), std::string(stack), level, 1});
   // Drops the oldest tenth at once, so that a flood of new lines reindexes rarely.
   if (lines_.size() > kMostLines) {
     lines_.erase(lines_.begin(),
@@ -65,7 +75,7 @@ void LogList::Add(std::string text, std::string stack, LogLevel level) {
 void LogList::Reindex() {
   index_.clear();
   for (size_t at = 0; at < lines_.size(); ++at) {
-    index_.emplace(KeyOf(lines_[at].text, lines_[at].stack, lines_[at].level), at);
+    index_.emplace(HashOf(lines_[at].text, lines_[at].stack, lines_[at].level), at);
   }
 }
 

@@ -37,19 +37,25 @@ class LogList {
   void Clear();
 
  private:
-  void Add(std::string text, std::string stack, LogLevel level);
+  void Add(std::string_view text, std::string_view stack, LogLevel level);
   void Reindex();
 
+  // An entry's text and stack lie one after the other in the queue's characters.
   struct Queued {
-    std::string text;
-    std::string stack;
+    size_t textSize;
+    size_t stackSize;
     LogLevel level;
+  };
+  struct Queue {
+    std::vector<Queued> entries;
+    std::string characters;
   };
 
   std::mutex mutex_;
-  std::vector<Queued> queue_;
+  Queue queue_;
+  Queue taken_;  // swapped with the queue, so that both keep their room
   std::vector<Line> lines_;
-  std::unordered_map<std::string, size_t> index_;  // by level, text and stack
+  std::unordered_multimap<size_t, size_t> index_;  // by the hash of level, text and stack
   size_t total_ = 0;
   LogListener listener_;  // last, so that it stops before the rest goes
 };
