@@ -132,10 +132,12 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
+  Require(std::isfinite(u) && std::isfinite(v),
+          "A texture is read between texels at finite coordinates, not ({0}, {1})", u, v);
   const float x = ReduceCoordinate(u, GetWrapMode()) * static_cast<float>(GetWidth()) - 0.5f;
   const float y = ReduceCoordinate(v, GetWrapMode()) * static_cast<float>(GetHeight()) - 0.5f;
   const float left = std::floor(x), bottom = std::floor(y);
-  const int i = static_cast<int>(left), j = static_cast<int>(bottom);
+  const int i = FloorToInt(left), j = FloorToInt(bottom);
   const Color below = LerpUnclamped(GetPixel(i, j), GetPixel(i + 1, j), x - left);
   const Color above = LerpUnclamped(GetPixel(i, j + 1), GetPixel(i + 1, j + 1), x - left);
   return LerpUnclamped(below, above, y - bottom);

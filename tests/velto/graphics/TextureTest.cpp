@@ -103,6 +103,8 @@ TEST_F(TextureTest, ReadingOutsideEitherSideIsRefused) {
   EXPECT_THROW(texture->ReadPixels({60, 0, 8, 8}, 0, 0), Error);
   EXPECT_THROW(texture->ReadPixels({0, 0, 8, 8}, 1, 0), Error);
   EXPECT_THROW(texture->ReadPixels({0, 0, INFINITY, 8}, 0, 0), Error);
+  EXPECT_THROW(texture->GetPixelBilinear(INFINITY, 0), Error);
+  EXPECT_THROW(texture->GetPixelBilinear(0, -INFINITY), Error);
   EXPECT_THROW(texture->Resize(0, 1 << 20), Error);
 }
 
