@@ -268,14 +268,17 @@ int PokeParts(const Member* member, const Box* box, float x, float y, float z, f
 // The general way's quick form for an accessor that may reach a script: it takes the parts as
 // numbers and gives false, without calling the setter, unless they are finite; the general setter
 // then raises the error.
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 int SetParts(const Member& member, lua_State* L) {
   alignas(16) Parts value{};
   const int count = CountParts(member.property->type->kind);
   for (int i = 0; i < count; ++i) {
-    const bool isFinite =
-        lua_type(L, i + 2) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, i + 2));
-    if (!isFinite) return lua_pushboolean(L, false), 1;
-    value[static_cast<std::size_t>(i)] = static_cast<float>(lua_tonumber(L, i + 2));
+    // A number past the largest float would become infinity, so it too takes the general way.
+    const double number = lua_type(L, i + 2) == LUA_TNUMBER ? lua_tonumber(L, i + 2) : kNaN;
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+      return lua_pushboolean(L, false), 1;
+    value[static_cast<std::size_t>(i)] = static_cast<float>(number);
   }
   member.property->Set(ReadSelf(L, *member.owner), value.data());
   lua_pushboolean(L, true);

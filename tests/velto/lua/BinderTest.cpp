@@ -167,6 +167,17 @@ TEST_F(BinderTest, ASetterThatAsksAScriptRunsOnceAndGetsTheAnswer) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(BinderTest, ANumberPastTheLargestFloatIsRefusedByEveryAccessor) {
+  Run(R"(
+    local gadget = Kit.Gadget()
+    for i = 1, 200 do  -- Often enough to be compiled.
+      assert(not pcall(function() gadget.tint = Color(1e39, 0, 0, 1) end), i)
+      assert(not pcall(function() gadget.offset = Vector2(0, -1e39) end), i)
+    end
+    assert(gadget.tint.r ~= math.huge and gadget.offset.y ~= -math.huge))");
+  TakeErrors();
+}
+
 TEST_F(BinderTest, AFailingCallbackLogsOneTracebackAndItsCallerGoesOn) {
   std::vector<std::string> stacks;
   const LogListener listener([&](std::string_view, std::string_view stack, LogLevel level) {
