@@ -141,22 +141,16 @@ struct Decoded : Shared {
   Ref<Texture2D> texture;
 };
 
-Task DecodeGifTask(Bytes bytes, Ref<Decoded> result) {
-  try {
-    GifFrames gif = DecodeGif(bytes, FilterMode::Bilinear, TextureWrapMode::Clamp);
-    if (!gif.frames.empty()) result->texture = gif.frames.front();
-  } catch (const Error&) {
-  }
-  co_return;
-}
-
 // A GIF answer gives its first frame, after logging when it gives none.
 Task DecodeAnswer(Ref<WebRequest> request, AnswerKind kind, Ref<Decoded> result) {
   if (kind != AnswerKind::Gif) {
     result->texture = DecodeQuietly(request->GetBytes());
     co_return;
   }
-  co_await Coroutines::Run(DecodeGifTask(request->GetBytes(), result));
+  const Ref<GifDecoding> gif = Make<GifDecoding>();
+  co_await Coroutines::Run(
+      DecodeGifInSteps(request->GetBytes(), FilterMode::Bilinear, TextureWrapMode::Clamp, gif));
+  if (gif->result) result->texture = gif->result->frames.front();
   if (!result->texture) GLog::LogError("Gif texture get error.");
 }
 

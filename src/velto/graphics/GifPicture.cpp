@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace velto {
 namespace {
@@ -143,36 +144,75 @@ void ReadLoopCount(GifFileType& gif, GifByteType*& extension, int& loopCount) {
     loopCount = extension[2] | (extension[3] << 8);
 }
 
+// Reads the file record by record, a frame at a time.
+class Decoder {
+ public:
+  Decoder(ByteView file, FilterMode filter, TextureWrapMode wrap) : reader_{file} {
+    int error = 0;
+    gif_.reset(DGifOpen(&reader_, &Read, &error));
+    Require(gif_ != nullptr, "This is no GIF file: {0}", GifErrorString(error));
+    RequireSize(gif_->SWidth, gif_->SHeight, "screen");
+    result_ = {{}, 1, gif_->SWidth, gif_->SHeight};
+    composer_.emplace(*gif_, filter, wrap);
+  }
+
+  // Whether a frame was added; false at the file's end.
+  bool DecodeFrame() {
+    for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE;) {
+      Require(DGifGetRecordType(gif_.get(), &type) == GIF_OK, "The GIF is damaged or cut short");
+      if (type == IMAGE_DESC_RECORD_TYPE) {
+        Require(DGifGetImageDesc(gif_.get()) == GIF_OK, "The GIF is damaged or cut short");
+        result_.frames.push_back(composer_->AddFrame());
+        return true;
+      }
+      if (type == EXTENSION_RECORD_TYPE) ReadExtension();
+    }
+    return false;
+  }
+
+  GifFrames Finish() {
+    Require(!result_.frames.empty(), "The GIF has no frames");
+    return std::move(result_);
+  }
+
+ private:
+  void ReadExtension() {
+    int code = 0;
+    GifByteType* extension = nullptr;
+    Require(DGifGetExtension(gif_.get(), &code, &extension) == GIF_OK,
+            "The GIF is damaged or cut short");
+    if (extension && code == GRAPHICS_EXT_FUNC_CODE) composer_->TakeControl(extension);
+    if (extension && code == APPLICATION_EXT_FUNC_CODE)
+      ReadLoopCount(*gif_, extension, result_.loopCount);
+    while (extension)
+      Require(DGifGetExtensionNext(gif_.get(), &extension) == GIF_OK,
+              "The GIF is damaged or cut short");
+  }
+
+  Reader reader_;
+  GifFile gif_;
+  GifFrames result_;
+  std::optional<Composer> composer_;
+};
+
 }  // namespace
 
 GifFrames DecodeGif(ByteView file, FilterMode filter, TextureWrapMode wrap) {
-  Reader reader{file};
-  int error = 0;
-  GifFile gif(DGifOpen(&reader, &Read, &error));
-  Require(gif != nullptr, "This is no GIF file: {0}", GifErrorString(error));
-  RequireSize(gif->SWidth, gif->SHeight, "screen");
-  GifFrames result{{}, 1, gif->SWidth, gif->SHeight};
-  Composer composer(*gif, filter, wrap);
-  for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE;) {
-    Require(DGifGetRecordType(gif.get(), &type) == GIF_OK, "The GIF is damaged or cut short");
-    if (type == IMAGE_DESC_RECORD_TYPE) {
-      Require(DGifGetImageDesc(gif.get()) == GIF_OK, "The GIF is damaged or cut short");
-      result.frames.push_back(composer.AddFrame());
-    } else if (type == EXTENSION_RECORD_TYPE) {
-      int code = 0;
-      GifByteType* extension = nullptr;
-      Require(DGifGetExtension(gif.get(), &code, &extension) == GIF_OK,
-              "The GIF is damaged or cut short");
-      if (extension && code == GRAPHICS_EXT_FUNC_CODE) composer.TakeControl(extension);
-      if (extension && code == APPLICATION_EXT_FUNC_CODE)
-        ReadLoopCount(*gif, extension, result.loopCount);
-      while (extension)
-        Require(DGifGetExtensionNext(gif.get(), &extension) == GIF_OK,
-                "The GIF is damaged or cut short");
-    }
+  Decoder decoder(file, filter, wrap);
+  while (decoder.DecodeFrame()) {
   }
-  Require(!result.frames.empty(), "The GIF has no frames");
-  return result;
+  return decoder.Finish();
+}
+
+Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into) {
+  std::optional<Decoder> decoder;
+  try {
+    decoder.emplace(file, filter, wrap);
+    while (decoder->DecodeFrame()) co_await NextFrame{};
+    into->result = decoder->Finish();
+  } catch (const Error& error) {
+    into->error = error.what();
+  }
 }
 
 }  // namespace velto

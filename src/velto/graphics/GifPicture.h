@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "velto/core/Bytes.h"
 #include "velto/graphics/Texture2D.h"
+#include "velto/scene/Task.h"
 
 namespace velto {
 
@@ -20,5 +23,15 @@ struct GifFrames {
 // limit, before making anything of that size.
 GifFrames DecodeGif(ByteView file, FilterMode filter = FilterMode::Bilinear,
                     TextureWrapMode wrap = TextureWrapMode::Clamp);
+
+// What a decoding task hands back: the frames, or none and why.
+struct GifDecoding : Shared {
+  std::optional<GifFrames> result;
+  std::string error;
+};
+
+// Decodes as a task, one frame in each step, so that a long animation holds up no frame; the first
+// frame is ready when the start call returns.
+Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into);
 
 }  // namespace velto

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 #include "velto/core/Error.h"
 #include "velto/graphics/GifPicture.h"
+#include "velto/scene/SceneObject.h"
 
 using namespace velto;
 
@@ -139,6 +140,32 @@ TEST_F(GifTest, DamagedAndHugeFilesAreErrorsBeforeAnythingIsMade) {
   };
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(DecodeGif(bad[i]), Error) << i;
   EXPECT_EQ(DecodeGif(file).loopCount, 1);
+}
+
+// A task decodes a frame in each step: the first inside the start call, the rest one frame apart,
+// and a damaged file ends it with the reason and no frames.
+TEST_F(GifTest, ATaskDecodesAFrameInEachStep) {
+  GifWriter gif(2, 1);
+  for (const int color : {1, 2, 3}) gif.Frame(0, 0, 2, 1, false, {color, color});
+  const Bytes file = gif.Finish();
+  auto& owner = SceneObject::Create("decoder").AddComponent<ScriptBehaviour>();
+  const Ref<GifDecoding> decoding = Make<GifDecoding>();
+  const Ref<RunningTask> task =
+      owner.StartTask(DecodeGifInSteps(file, FilterMode::Point, TextureWrapMode::Repeat, decoding));
+  int frames = 0;
+  for (; !task->IsDone() && frames < 10; ++frames) Frames();
+  EXPECT_EQ(frames, 3);
+  ASSERT_TRUE(decoding->result);
+  ASSERT_EQ(decoding->result->frames.size(), 3u);
+  EXPECT_EQ(Pixels(*decoding->result->frames[2]), "BB/");
+  EXPECT_EQ(decoding->result->frames[2]->GetWrapMode(), TextureWrapMode::Repeat);
+
+  const Ref<GifDecoding> damaged = Make<GifDecoding>();
+  const Ref<RunningTask> cut = owner.StartTask(DecodeGifInSteps(
+      Bytes(file.begin(), file.end() - 12), FilterMode::Point, TextureWrapMode::Repeat, damaged));
+  for (frames = 0; !cut->IsDone() && frames < 10; ++frames) Frames();
+  EXPECT_FALSE(damaged->result);
+  EXPECT_THAT(damaged->error, testing::HasSubstr("damaged"));
 }
 
 }  // namespace
