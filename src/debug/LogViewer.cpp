@@ -32,8 +32,8 @@ void LogViewer::Describe(Class<LogViewer>& c) {
 LogViewer::LogViewer()
     : list_(std::make_unique<LogList>()),
       panel_(std::make_unique<LogPanel>(*list_, SettingsPath())) {
-  // The GM entry: no caption of its own, so the button reads "GM" until it has a picture.
-  panel_->AddButton({"GM", "GM info and tool", [this] { pressed_ = Pressed::Gm; }});
+  // The GM entry shows gmImage; without one it reads "GM".
+  panel_->AddButton({"GM", "GM info and tool", [this] { pressed_ = Pressed::Gm; }, &gmImage});
   panel_->AddButton({"Close", "", [this] { pressed_ = Pressed::Close; }});
 }
 

@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "support/PlayerRun.h"
 #include "velto/core/Files.h"
+#include "velto/graphics/Picture.h"
 #include "velto/overlay/LogList.h"
 
 namespace {
@@ -109,6 +110,43 @@ TEST(LogViewerTest, GmCallsTheMainScriptsToolOncePerPressAndHidesTheViewer) {
   EXPECT_EQ(settings.value("filter", ""), "again");
   EXPECT_EQ(settings.value("showWarnings", true), false);
   EXPECT_EQ(settings.value("showInfo", false), true);
+}
+
+// A picture whose rows are red above and blue below, as a PNG file keeps them: top row first.
+std::string RedOverBluePng() {
+  Picture picture{8, 8, true, {}};
+  for (int row = 0; row < 8; ++row)
+    for (int column = 0; column < 8; ++column)
+      picture.pixels.insert(picture.pixels.end(), {std::uint8_t(row < 4 ? 255 : 0), 0,
+                                                   std::uint8_t(row < 4 ? 0 : 255), 255});
+  const Bytes png = EncodePng(picture);
+  return {png.begin(), png.end()};
+}
+
+// The GM button shows its picture the right way up, where the caption would be.
+TEST(LogViewerTest, GmShowsItsPicture) {
+  PlayerRun game({{"scripts/main.lua", "function main() return true end"},
+                  {"assets/gm.png", RedOverBluePng()},
+                  {"assets/First.scene", R"({ "objects": [
+                    { "name": "Initializer", "components": [{ "class": "Initializer" }] },
+                    { "name": "Viewer", "components": [{ "class": "LogViewer", "gmImage": "gm" }] }] })"}});
+  const ProcessResult result =
+      game.Play({"--size=1280x720", "--frames=120", Replay(game, "100 key press BackQuote\n")});
+  ASSERT_EQ(result.status, 0) << result.log;
+  const Screenshot shot = game.GetScreenshot();
+  // The right way up, the red pixels stand above the blue ones (rows count from the bottom).
+  int red = 0, blue = 0;
+  long redRows = 0, blueRows = 0;
+  for (int x = 0; x < shot.width; ++x) {
+    for (int y = shot.height - 60; y < shot.height; ++y) {
+      const Color32 color = shot.At(x, y);
+      if (color.r > 200 && color.b < 50) ++red, redRows += y;
+      if (color.b > 200 && color.r < 50) ++blue, blueRows += y;
+    }
+  }
+  ASSERT_GE(red, 64);
+  ASSERT_GE(blue, 64);
+  EXPECT_GT(redRows / red, blueRows / blue);
 }
 
 // The UI test scene's machine is not the main one, so GM only hides the viewer.

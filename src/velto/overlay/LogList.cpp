@@ -199,6 +199,19 @@ void LogPanel::Draw() {
   if (!(settings_ == before)) Save();
 }
 
+namespace {
+
+bool DrawButton(const LogPanel::Button& button) {
+  if (!button.picture || !*button.picture) return ImGui::Button(button.caption.c_str());
+  ImGui::PushID(&button);
+  const float side = ImGui::GetFontSize();
+  const bool pressed = ImGui::ImageButton(Overlay::PictureId(*button.picture), {side, side});
+  ImGui::PopID();
+  return pressed;
+}
+
+}  // namespace
+
 void LogPanel::DrawToolbar() {
   int counts[3] = {};
   for (const LogList::Line& line : list_.GetLines()) {
@@ -217,7 +230,7 @@ void LogPanel::DrawToolbar() {
   if (ImGui::Button("Device")) settings_.showDevice = !settings_.showDevice;
   for (const Button& button : buttons_) {
     ImGui::SameLine();
-    if (ImGui::Button(button.caption.c_str()) && button.pressed) button.pressed();
+    if (DrawButton(button) && button.pressed) button.pressed();
     if (!button.tooltip.empty() && ImGui::IsItemHovered()) {
       ImGui::SetTooltip("%s", button.tooltip.c_str());
     }

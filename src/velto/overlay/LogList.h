@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "velto/core/Log.h"
+#include "velto/core/Ref.h"
 
 namespace velto {
+
+class Texture;
 
 // Captures entries for as long as it lives. Any thread may log; what it logs waits in a locked
 // queue until the main thread calls Take, which collapses repeats into one line with a count and
@@ -65,10 +68,13 @@ class LogList {
 // settings live in a file, which it reads at once and rewrites whenever one changes.
 class LogPanel {
  public:
+  // With a picture, which its owner may change at any time, the button shows that instead of its
+  // caption, as tall as the other buttons.
   struct Button {
     std::string caption;
     std::string tooltip;
     std::function<void()> pressed;
+    const Ref<Texture>* picture = nullptr;
   };
 
   struct Settings {

@@ -18,6 +18,12 @@ void Overlay::RemovePanel(int id) {
   std::erase_if(OverlayPanels::Get().entries, [id](const auto& entry) { return entry.id == id; });
 }
 
+void* Overlay::PictureId(const Ref<Texture>& picture) {
+  std::vector<Ref<Texture>>& pictures = OverlayPanels::Get().pictures;
+  pictures.push_back(picture);
+  return reinterpret_cast<void*>(OverlayPanels::kFirstPictureId + pictures.size() - 1);
+}
+
 bool Overlay::TakesPointer() {
   return OverlayPanels::Get().isRunning && ImGui::GetIO().WantCaptureMouse;
 }

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "velto/core/Ref.h"
+
 namespace velto {
+
+class Texture;
 
 // The immediate-mode debug overlay, drawn over the finished frame before the end-of-frame tasks, so
 // that screenshots show it. Panels are functions that build their windows with the overlay's
@@ -15,6 +19,10 @@ class Overlay {
   // Called once a frame, in the order added, until removed. Gives the panel's id.
   static int AddPanel(Panel panel);
   static void RemovePanel(int id);
+
+  // The toolkit's id of a picture that a panel draws in this frame; the overlay holds it until the
+  // frame is drawn.
+  static void* PictureId(const Ref<Texture>& picture);
 
   // Whether the overlay has the pointer, or the keyboard, in this frame.
   static bool TakesPointer();

@@ -118,12 +118,14 @@ bool OverlayModule::Start() {
   MapKeys(io);
   AddDefaultFont(io);
   io.Fonts->Build();
+  io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(OverlayPanels::kFontId));
   OverlayPanels::Get().isRunning = true;
   return true;
 }
 
 void OverlayModule::ReadInput() {
   building_ = false;
+  OverlayPanels::Get().pictures.clear();
   if (OverlayPanels::Get().entries.empty() || !Start()) return;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(Screen::GetSize().x, Screen::GetSize().y);
@@ -150,7 +152,8 @@ void OverlayModule::Draw() {
   ImGui::Render();
   if (!Window::EnsureContext()) return;
   if (!renderer_) renderer_ = std::make_unique<OverlayRenderer>();
-  renderer_->Render(*ImGui::GetDrawData());
+  renderer_->Render(*ImGui::GetDrawData(), OverlayPanels::Get().pictures);
+  OverlayPanels::Get().pictures.clear();
 }
 
 }  // namespace velto

@@ -8,6 +8,8 @@
 
 #include "velto/core/Error.h"
 #include "velto/graphics/Surface.h"
+#include "velto/graphics/Texture.h"
+#include "velto/overlay/OverlayPanels.h"
 
 namespace velto {
 namespace {
@@ -117,7 +119,6 @@ OverlayRenderer::~OverlayRenderer() {
   glDeleteBuffers(1, &vertices_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteProgram(program_);
-  ImGui::GetIO().Fonts->SetTexID(nullptr);
 }
 
 void OverlayRenderer::CreateFontTexture() {
@@ -130,10 +131,23 @@ void OverlayRenderer::CreateFontTexture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t{fontTexture_}));
 }
 
-void OverlayRenderer::Render(const ImDrawData& data) {
+bool OverlayRenderer::BindPicture(void* id, const std::vector<Ref<Texture>>& pictures) const {
+  const auto number = reinterpret_cast<std::uintptr_t>(id);
+  if (number == OverlayPanels::kFontId) {
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    return true;
+  }
+  const std::uintptr_t index = number - OverlayPanels::kFirstPictureId;
+  if (number < OverlayPanels::kFirstPictureId || index >= pictures.size()) return false;
+  Texture* picture = pictures[index].Get();
+  if (!picture || picture->IsDoomed() || !picture->HasPixels()) return false;
+  picture->Bind();
+  return true;
+}
+
+void OverlayRenderer::Render(const ImDrawData& data, const std::vector<Ref<Texture>>& pictures) {
   const int width = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
   const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
   if (width <= 0 || height <= 0 || data.CmdListsCount == 0) return;
@@ -158,8 +172,7 @@ void OverlayRenderer::Render(const ImDrawData& data) {
       if (to.x <= from.x || to.y <= from.y) continue;
       glScissor(static_cast<int>(from.x), static_cast<int>(data.DisplaySize.y - to.y),
                 static_cast<int>(to.x - from.x), static_cast<int>(to.y - from.y));
-      glBindTexture(GL_TEXTURE_2D,
-                    static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.GetTexID())));
+      if (!BindPicture(command.GetTexID(), pictures)) continue;
       glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), indexType,
                               OffsetOf(command.IdxOffset * sizeof(ImDrawIdx)), 1);
     }
