@@ -869,6 +869,7 @@ Velto.Renderer = {}
 
 ---@class Velto.MeshRenderer : Velto.Renderer
 ---@field sharedMesh Velto.Mesh
+---@field mesh Velto.Mesh # Its own: reading it replaces a shared one with a copy, once.
 Velto.MeshRenderer = {}
 
 ---@class Velto.SkinnedMeshRenderer : Velto.Renderer
@@ -1009,6 +1010,22 @@ Velto.QualitySettings = {}
 ---@class Velto.RenderSettings
 ---@field ambientLight Velto.Color # (static)
 Velto.RenderSettings = {}
+
+---One baked lightmap of a scene.
+---@class Velto.LightmapData : Velto.Shared
+---@field lightmapColor Velto.Texture
+---@overload fun(): Velto.LightmapData
+Velto.LightmapData = {}
+
+---The scene's lightmaps, stored with it under "lightmaps".
+---@class Velto.LightmapSettings
+---@field lightmaps Velto.LightmapData[] # (static)
+Velto.LightmapSettings = {}
+
+---Joins the meshes of a still part of the scene, so that it costs fewer draws.
+---@class Velto.StaticBatching
+---@field Combine fun(root: Velto.SceneObject) # One mesh and renderer for each material and layer of the active mesh renderers under root, made under root; those renderers stop drawing.
+Velto.StaticBatching = {}
 
 ---@class Velto.RectTransform : Velto.Transform
 ---@field anchorMin Velto.Vector2

@@ -1,8 +1,10 @@
 #include "render/lighting/RenderSettingsClasses.h"
 
+#include "render/lighting/BakeManager.h"
 #include "render/lighting/ColorScene.h"
 #include "render/lighting/DynamicPointLightInstance.h"
 #include "render/lighting/DynamicPointLightManager.h"
+#include "render/lighting/LightMapManager.h"
 #include "render/lighting/MirrorReflectionManager.h"
 #include "render/lighting/RenderSettingsInstance.h"
 #include "render/lighting/RenderSettingsModifierObject.h"
@@ -13,5 +15,7 @@ void AddRenderSettingsClasses(velto::ClassList& list) {
       .Stored<RenderSettingsModifierObject, RenderSettingsModifier>()
       .Stored<DynamicPointLightInstance, DynamicPointLightWap>()
       .Stored<DynamicPointLightManager, DynamicPointLightManagerWap>()
+      .Stored<LightMapValue, LightMapConfigObject, LightMapConfig, LightMapManager>()
+      .Stored<MeshFilterBakedInfo, BakeManager>()
       .Script<CameraClone, DoCamMirror>();
 }

@@ -1,5 +1,7 @@
 #include "velto/assets/SceneManager.h"
 
+#include <algorithm>
+
 #include "velto/assets/AssetStore.h"
 #include "velto/assets/TemplateReader.h"
 #include "velto/core/Text.h"
@@ -13,7 +15,20 @@ constexpr std::string_view kExtension = ".scene";
 struct StoredScene {
   std::string name;
   std::vector<Ref<SceneObject>> roots;
+  std::vector<std::shared_ptr<void>> settings;  // parallel to the added settings
 };
+
+std::vector<SceneManager::Setting>& GetSettings() {
+  static std::vector<SceneManager::Setting> settings;
+  return settings;
+}
+
+std::shared_ptr<void> ReadSetting(StoredReader& reader, const SceneManager::Setting& setting,
+                                  const Json* json) {
+  std::shared_ptr<void> value = setting.makeDefault();
+  if (json) reader.Read(*json, {.type = setting.type, .value = value.get()});
+  return value;
+}
 
 std::optional<AssetFile> FindScene(std::string_view name) {
   std::string path = ToLower(name);
@@ -37,12 +52,20 @@ StoredScene ReadScene(const AssetFile& file) {
     Require(json.is_object(), "expected an object, found {0}", json.type_name());
     for (const auto& entry : json.items()) {
       const StoredReader::Step step(reader, entry.key());
+      const auto& settings = GetSettings();
+      const auto setting = std::ranges::find(settings, entry.key(), &SceneManager::Setting::key);
       if (entry.key() == "name") {
         scene.name = reader.Read<std::string>(entry.value());
-      } else {
+      } else if (setting == settings.end()) {
         Require(entry.key() == "objects", "a scene has no such key");
         scene.roots = TemplateReader(reader).ReadRoots(entry.value());
       }
+    }
+    for (const SceneManager::Setting& setting : GetSettings()) {
+      const auto found = json.find(setting.key);
+      const StoredReader::Step step(reader, setting.key);
+      scene.settings.push_back(
+          ReadSetting(reader, setting, found == json.end() ? nullptr : &*found));
     }
   });
   return scene;
@@ -60,6 +83,9 @@ bool ReplaceScene(const std::string& name) {
   } catch (const Error& mistake) {
     Log::Error("{0}: {1}", file->path, mistake.what());
     return false;
+  }
+  for (std::size_t i = 0; i < scene.settings.size(); ++i) {
+    GetSettings()[i].take(scene.settings[i].get());
   }
   Scene::Replace(std::move(scene.name), scene.roots);
   return true;
@@ -85,5 +111,15 @@ Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
 bool SceneManager::HasScene(std::string_view name) { return FindScene(name).has_value(); }
 
 const std::string& SceneManager::GetActiveSceneName() { return Scene::GetName(); }
+
+void SceneManager::AddSetting(Setting setting) {
+  auto& settings = GetSettings();
+  const auto same = std::ranges::find(settings, setting.key, &Setting::key);
+  if (same != settings.end()) {
+    *same = std::move(setting);
+  } else {
+    settings.push_back(std::move(setting));
+  }
+}
 
 }  // namespace velto

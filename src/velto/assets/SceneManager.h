@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,22 @@ class SceneManager {
 
   static bool HasScene(std::string_view name);
   static const std::string& GetActiveSceneName();
+
+  // A key that a scene's file may have beside its objects: what it holds becomes `value` when the
+  // scene replaces the old one, and a scene without it gives T(). Adding a key again replaces it.
+  template <class T>
+  static void AddSetting(std::string key, T& value) {
+    AddSetting({std::move(key), &TypeOf<T>(), [] { return std::make_shared<T>(); },
+                [&value](void* read) { value = std::move(*static_cast<T*>(read)); }});
+  }
+
+  struct Setting {
+    std::string key;
+    const TypeInfo* type = nullptr;
+    std::function<std::shared_ptr<void>()> makeDefault;
+    std::function<void(void*)> take;
+  };
+  static void AddSetting(Setting setting);
 };
 
 }  // namespace velto

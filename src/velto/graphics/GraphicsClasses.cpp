@@ -4,6 +4,7 @@
 #include "velto/graphics/Camera.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Light.h"
+#include "velto/graphics/LightmapSettings.h"
 #include "velto/graphics/LineRenderer.h"
 #include "velto/graphics/MeshRenderer.h"
 #include "velto/graphics/Primitives.h"
@@ -12,6 +13,7 @@
 #include "velto/graphics/SkinnedMeshRenderer.h"
 #include "velto/graphics/SortingLayer.h"
 #include "velto/graphics/SpriteRenderer.h"
+#include "velto/graphics/StaticBatching.h"
 #include "velto/graphics/TrailRenderer.h"
 
 namespace velto {
@@ -24,7 +26,8 @@ void AddGraphicsClasses(ClassList& list) {
       .Script<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RibbonRenderer,
               LineRenderer, TrailRenderer, SortingLayer>()
       .Script<Camera, CameraClearFlags, FlareLayer, Light, LightType>()
-      .Script<Graphics, QualitySettings, RenderSettings>();
+      .Script<Graphics, QualitySettings, RenderSettings, LightmapData, LightmapSettings,
+              StaticBatching>();
 }
 
 }  // namespace velto

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "velto/assets/SceneManager.h"
 #include "velto/core/Log.h"
 #include "velto/device/Screen.h"
 #include "velto/graphics/BuiltinAssets.h"
@@ -9,6 +10,7 @@
 #include "velto/graphics/DrawSource.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/GraphicsImporters.h"
+#include "velto/graphics/LightmapSettings.h"
 #include "velto/graphics/Painter.h"
 #include "velto/graphics/QualitySettings.h"
 #include "velto/graphics/RenderSettings.h"
@@ -18,7 +20,10 @@
 
 namespace velto {
 
-GraphicsModule::GraphicsModule() { AddGraphicsImporters(); }
+GraphicsModule::GraphicsModule() {
+  AddGraphicsImporters();
+  SceneManager::AddSetting("lightmaps", LightmapSettings::lightmaps_);
+}
 
 GraphicsModule::~GraphicsModule() {
   GpuObject::ForgetAll();
@@ -31,6 +36,7 @@ GraphicsModule::~GraphicsModule() {
   SortingLayer::Reset();
   QualitySettings::Reset();
   RenderSettings::Reset();
+  LightmapSettings::lightmaps_.clear();
 }
 
 void GraphicsModule::Draw() {

@@ -12,6 +12,10 @@ class MeshRenderer : public Renderer {
 
   Mesh* GetSharedMesh() const { return mesh_.Get(); }
   void SetSharedMesh(Mesh* mesh);
+  // Its own mesh: reading it replaces a shared one with a copy, once. What is set here counts as
+  // its own.
+  Mesh* GetMesh();
+  void SetMesh(Mesh* mesh);
 
   Bounds GetBounds() override;
   void Submit(const Camera& camera, const SortKey& key, DrawList& list) override;
@@ -20,6 +24,7 @@ class MeshRenderer : public Renderer {
   Material* GetDefaultMaterial() const override { return &Material::GetDefault(); }
 
   Ref<Mesh> mesh_;
+  Handle<Mesh> ownMesh_;
   Bounds bounds_;
   std::uint32_t measuredPose_ = 0;
   std::uint32_t measuredMesh_ = 0;

@@ -65,6 +65,23 @@ TEST_F(RendererTest, OwnMaterialsAreCopiedOnce) {
   EXPECT_NE(Instantiate(changed.GetSceneObject()).GetComponent<Renderer>()->GetMaterial(), own);
 }
 
+TEST_F(RendererTest, AnOwnMeshIsCopiedOnceAndLeavesTheSharedOneAlone) {
+  MeshRenderer& changed = AddQuad({-2, 0, 0}, Flat(Color::Red()));
+  MeshRenderer& other = AddQuad({2, 0, 0}, Flat(Color::Red()));
+  Mesh* shared = changed.GetSharedMesh();
+  Mesh* own = changed.GetMesh();
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(changed.GetMesh(), own);
+  EXPECT_EQ(changed.GetSharedMesh(), own);
+  for (Vector3& position : own->Edit().positions) position *= 0.25f;
+  EXPECT_THAT(Shoot(-2, 0), Looks(Color::Red()));
+  EXPECT_THAT(At(-2, 0.4f), testing::Not(Looks(Color::Red()))) << "the own copy shrank";
+  EXPECT_THAT(At(2, 0.4f), Looks(Color::Red())) << "the shared mesh did not";
+  EXPECT_EQ(other.GetSharedMesh(), shared);
+  changed.SetSharedMesh(shared);
+  EXPECT_NE(changed.GetMesh(), shared) << "a mesh shared again is copied again";
+}
+
 TEST_F(RendererTest, OnlyFrontsShowAlsoWhenMirrored) {
   const Ref<Material> front = FromCode(
       "@pass\n@common\nvarying float z;\n@vertex\n"

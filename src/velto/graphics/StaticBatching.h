@@ -1,0 +1,19 @@
+#pragma once
+
+#include "velto/core/Class.h"
+
+namespace velto {
+
+class SceneObject;
+
+// Joins the meshes of a still part of the scene, so that it costs fewer draws.
+class StaticBatching {
+ public:
+  static void Describe(Class<StaticBatching>& c);
+
+  // The active mesh renderers under `root`, and its own, give one mesh and renderer for each
+  // material and layer, made under `root` in place; they stop drawing.
+  static void Combine(SceneObject& root);
+};
+
+}  // namespace velto
