@@ -5,19 +5,24 @@
 
 namespace {
 
-using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kUITest = "--scene=UITest";
 
-// Prints each frame from the frame of its `main` on, so that --frames shows where counting starts.
+// Prints the scene's top objects, then the frame from the frame of its `main` on, so that --frames
+// shows where counting starts.
 constexpr const char* kCountingTest = R"(
   print("top", _DEBUG, _ANDROID, USE_SDK)
   function main()
-    print("main", Velto.SceneObject.Find("UI/Canvas") ~= nil)
+    local roots = {}
+    for _, transform in ipairs(Velto.Object.FindAll(Velto.Transform, true)) do
+      if not transform.parent then roots[#roots + 1] = transform.sceneObject.name end
+    end
+    table.sort(roots)
+    print("main", table.concat(roots, " "))
     Velto.StartTask(function()
-      for frame = 1, math.huge do coroutine.yield() print(frame) end
+      for frame = 1, math.huge do coroutine.yield() if frame % 20 == 0 then print(frame) end end
     end)
   end)";
 
@@ -27,13 +32,17 @@ PlayerRun UITestGame(const std::string& uiTest) {
        {"scripts/ui_test.lua", uiTest}});
 }
 
+// As a designer starts it: no boot screen, updater, root object or server holder. Beside the scene
+// stand only the task runner, the binding layer's proxy and the agent that the resource system
+// reports its stages to.
 TEST(UITestSceneTest, RunsTheTestChunkInsteadOfTheBootFlowAndCountsFramesFromIt) {
   PlayerRun game = UITestGame(kCountingTest);
-  const ProcessResult result = game.Play({kUITest, "--frames=3"});
+  const ProcessResult result = game.Play({"--scene", "UITest", "--headless", "--frames", "60"});
   EXPECT_EQ(result.status, 0) << result.log;
-  EXPECT_EQ(result.output, "top\ttrue\tnil\tnil\nmain\ttrue\n1\n2\n3\n");
+  EXPECT_EQ(result.output, "top\ttrue\tnil\tnil\nmain\tCOROUTINES LuaProxy OSKITAgent UI UITest\n20\n40\n60\n");
   EXPECT_THAT(result.log, Not(HasSubstr("[error]")));
-  EXPECT_THAT(result.log, Not(AllOf(HasSubstr("BootScreen"), HasSubstr("Updater"))));
+  for (const char* boot : {"BootScreen", "Updater", "CheckUpdate", "ServerObject"})
+    EXPECT_THAT(result.log, Not(HasSubstr(boot))) << boot;
 }
 
 // A scene of the game's own replaces the built-in one.
