@@ -39,7 +39,8 @@ TEST(UITestSceneTest, RunsTheTestChunkInsteadOfTheBootFlowAndCountsFramesFromIt)
   PlayerRun game = UITestGame(kCountingTest);
   const ProcessResult result = game.Play({"--scene", "UITest", "--headless", "--frames", "60"});
   EXPECT_EQ(result.status, 0) << result.log;
-  EXPECT_EQ(result.output, "top\ttrue\tnil\tnil\nmain\tCOROUTINES LuaProxy OSKITAgent UI UITest\n20\n40\n60\n");
+  EXPECT_EQ(result.output,
+            "top\ttrue\tnil\tnil\nmain\tCOROUTINES LuaProxy OSKITAgent UI UITest\n20\n40\n60\n");
   EXPECT_THAT(result.log, Not(HasSubstr("[error]")));
   for (const char* boot : {"BootScreen", "Updater", "CheckUpdate", "ServerObject"})
     EXPECT_THAT(result.log, Not(HasSubstr(boot))) << boot;

@@ -2,9 +2,11 @@
 
 #include "scripting/core/BasicTool.h"
 #include "scripting/core/GUtility.h"
+#include "support/PlayerRun.h"
 #include "support/ScriptedServer.h"
 #include "support/TestFiles.h"
 #include "velto/core/Files.h"
+#include "velto/core/Text.h"
 #include "velto/graphics/Picture.h"
 #include "velto/ui/UITest.h"
 
@@ -233,6 +235,112 @@ TEST_F(HeadPicturesTest, AFullCacheLosesItsOldestPictureFirst) {
   Run("BasicTool.CacheTexture(picture, FOLDER .. 'blocked/x.png', FOLDER .. 'blocked/', 10)");
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("was not cached")));
   EXPECT_NE(ErrorOf("BasicTool.SetPlayerHeadSocial('x', nil, done)"), "");
+}
+
+// The UI test scene with five heads side by side over the whole screen, each from its own source.
+// The fourth is a face whose download stalls; the fifth asks the web and then the game.
+constexpr const char* kFiveHeads = R"(
+  local canvas = Velto.SceneObject.Find("UI/Canvas")
+  local function head(i)
+    local object = Velto.SceneObject("Head" .. i, canvas.transform)
+    local rect = object:AddComponent(Velto.RectTransform)
+    rect:AttachToEdge(Velto.RectEdge.Left, (i - 1) * 256, 256)
+    rect:AttachToEdge(Velto.RectEdge.Bottom, 0, 720)
+    return object:AddComponent(Velto.UI.Image)
+  end
+  local function says(what) return function() print(what) end end
+  function main()
+    BasicTool.SetPlayerHeadSocial(SERVER .. "red.png", head(1), says("png"))
+    BasicTool.SetPlayerHeadSocial(SERVER .. "blue.gif", head(2), says("gif"))
+    BasicTool.SetPlayerHeadSocial(SERVER .. "page.html", head(3), says("html"))
+    local started = Velto.Time.time
+    BasicTool.SetFaceImage(SERVER .. "stalls.png", head(4), function()
+      print("face", string.format("%.1f", Velto.Time.time - started))
+    end)
+    local last = head(5)
+    BasicTool.SetPlayerHeadSocial(SERVER .. "slow.png", last, says("slow"))
+    BasicTool.SetPlayerHeadLocal(7, last, says("local"))
+  end)";
+
+// The same downloads in the real player, over HTTPS with the server's root passed by --ca, under
+// a fixed step that lets game time outrun the clock.
+TEST(HeadPicturesPlayerTest, ShowAndCacheWhatTheServerSends) {
+  ScriptedServer server;
+  server.Answer("red.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("blue.gif", BlueThenRedGif(), ScriptedServer::Manner::Honest, "image/gif");
+  server.Answer("page.html", "<html>hi</html>", ScriptedServer::Manner::Honest, "text/html");
+  for (const char* path : {"stalls.png", "slow.png"})
+    server.Answer(path, PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  PlayerRun game(
+      {{"scripts/main.lua", "function main() return true end"},
+       {"scripts/ui_test.lua", "SERVER = '" + server.GetRootUrl() + "'\n" + kFiveHeads},
+       {"assets/pics/green.png", PngOf({0, 255, 0})},
+       {"assets/pics/magenta.png", PngOf({255, 0, 255})},
+       {"assets/uisprites/ui/common/heroheadmini/7.template", PictureTemplate("pics/green")},
+       {"assets/uisprites/ui/common/verycommon/default.template",
+        PictureTemplate("pics/magenta")}});
+  const auto play = [&] {
+    const ProcessResult result =
+        game.Play({"--scene=UITest", "--frames=170", "--ca", server.GetCertificateFile()});
+    EXPECT_EQ(result.status, 0) << result.log;
+    std::vector<std::string> lines = velto::Split(result.output, '\n');
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  const auto shown = [&] {
+    const Screenshot shot = game.GetScreenshot();
+    std::string colours;
+    for (int x = 32; x < 320; x += 64) {
+      const velto::Color32 colour = shot.At(x, 90);
+      colours += colour.r > 200 && colour.g > 200 ? 'W'
+                 : colour.r > 200                 ? (colour.b > 200 ? 'M' : 'R')
+                 : colour.g > 200                 ? 'G'
+                 : colour.b > 200                 ? 'B'
+                                                  : '.';
+    }
+    return colours;
+  };
+  const std::string heads = game.GetDataFolder() + "/HeadIcons/";
+  const auto cached = [&](const std::string& path) {
+    return velto::ReadFile(heads + "/" + GUtility::Md5Sum(server.GetRootUrl() + path) + ".png");
+  };
+
+  EXPECT_THAT(play(), ElementsAre("", "face\t5.0", "gif", "html", "local", "png"));
+  EXPECT_EQ(shown(), "RBMWG");
+  ASSERT_TRUE(cached("red.png"));
+  const auto gif = cached("blue.gif");
+  ASSERT_TRUE(gif);
+  EXPECT_EQ(velto::DecodePicture(*gif, 16).pixels[2], 255);  // its first frame, as PNG
+  EXPECT_FALSE(cached("page.html"));
+  EXPECT_THAT(velto::ListFiles(game.GetDataFolder() + "/BeatFace"), testing::IsEmpty());
+
+  // The next run reads both pictures from the cache.
+  EXPECT_THAT(play(), ElementsAre("", "face\t5.0", "gif", "html", "local", "png"));
+  EXPECT_EQ(shown(), "RBMWG");
+  EXPECT_EQ(server.CountRequests("red.png"), 1);
+  EXPECT_EQ(server.CountRequests("blue.gif"), 1);
+  EXPECT_EQ(server.CountRequests("page.html"), 2);
+
+  // 48 more addresses fill the folder, and the 51st leaves 50 files.
+  game.Write({{"scripts/ui_test.lua", "SERVER = '" + server.GetRootUrl() + "'\n" + R"(
+    function main()
+      local image = Velto.SceneObject("Head", Velto.SceneObject.Find("UI/Canvas").transform)
+          :AddComponent(Velto.UI.Image)
+      Velto.StartTask(function()
+        for i = 1, 49 do
+          local done = false
+          BasicTool.SetPlayerHeadSocial(SERVER .. "red.png?" .. i, image, function() done = true end)
+          while not done do coroutine.yield() end
+        end
+        Velto.Application.Quit()
+      end)
+    end)"}});
+  const ProcessResult many =
+      game.Play({"--scene=UITest", "--frames=1000", "--ca", server.GetCertificateFile()});
+  EXPECT_EQ(many.status, 0) << many.log;
+  EXPECT_EQ(server.CountRequests("red.png"), 50);
+  EXPECT_EQ(velto::ListFiles(heads).size(), 50u);
+  EXPECT_TRUE(cached("red.png?49"));
 }
 
 }  // namespace
