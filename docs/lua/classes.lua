@@ -4734,6 +4734,51 @@ ProfilerSample = {}
 ---@field IsARKitSessionSupported fun(): boolean
 PhoneUtility = {}
 
+---The publisher's services. Results reach OskitAgentFunc(name, json), or wait in the cache until CheckCache.
+---@class OskitAgent : Velto.ScriptBehaviour
+---@field instance OskitAgent # (static) (read only)
+---@field obj_name string # (static) (read only)
+---@field TalkoAppId string # (read only)
+---@field KjAppId string # (read only)
+---@field OskitAgentFunc fun(a: string, b: string) # Gets every result but the groups' as (result name, JSON text).
+---@field GroupFunc fun(a: string, b: boolean, c: string, d: string?) # Gets group results as (name, true, json) or (name, false, text, error code).
+---@field androidRecordCallback fun(a: boolean)
+---@field iosRecordCallback fun(a: boolean, b: boolean)
+---@field shareRecordCallback fun(a: integer)
+---@field Init fun(self: OskitAgent)
+---@field ReInit fun(self: OskitAgent)
+---@field CallLuaFunc fun(self: OskitAgent, funcName: string, paramStr?: string)
+---@field DoDataCache fun(self: OskitAgent, data: string)
+---@field CheckCache fun(self: OskitAgent) # Replays the results that came before OskitAgentFunc was set.
+---@field ReportEvent fun(self: OskitAgent, eventName: string): boolean
+---@field ReportEventWithDic fun(self: OskitAgent, eventName: string, eventParams?: table): boolean
+---@field GSetEvent fun(self: OskitAgent, tag: integer, status: boolean, msg: string, authorize: boolean, finish: boolean)
+---@field Login fun(self: OskitAgent, platform: integer) # Signs in; the answer comes as LoginCallBack.
+---@field LoginWithLocalInfo fun(self: OskitAgent)
+---@field QrCodeLogin fun(self: OskitAgent, platform: integer)
+---@field Logout fun(self: OskitAgent)
+---@field GetLoginRecord fun(self: OskitAgent)
+---@field SwitchUser fun(self: OskitAgent, flag: boolean): boolean
+---@field HBRefreshKJToken fun(self: OskitAgent)
+---@field QueryTalkoMyInfo fun(self: OskitAgent): boolean # The answer comes as RelationCallback, as for the three below.
+---@field QueryTalkoGameFriendsInfo fun(self: OskitAgent): boolean
+---@field QueryKJMyInfo fun(self: OskitAgent): boolean
+---@field QueryKJGameFriendsInfo fun(self: OskitAgent): boolean
+---@field GetVersion fun(self: OskitAgent): string?
+---@field GetChannelId fun(self: OskitAgent): string?
+---@field GetRegisterChannelId fun(self: OskitAgent): string?
+---@field IsPlatformInstalled fun(self: OskitAgent, platform: integer): boolean
+---@field GetPf fun(self: OskitAgent): string?
+---@field GetPfKey fun(self: OskitAgent): string?
+---@field GetGuestID fun(self: OskitAgent): string
+---@field ResetGuestID fun(self: OskitAgent)
+---@field OpenOSKITLog fun(self: OskitAgent, enabled: boolean)
+---@field GetLocationInfo fun(self: OskitAgent) # The answer comes as LocateCallback.
+---@field GetNearbyInfo fun(self: OskitAgent) # The next nearby answer comes as NearbyCallback, once for each call waiting.
+---@field CleanLocation fun(self: OskitAgent) # The next nearby answer comes as CleanLocationCallback, once for each call waiting.
+---@field Test fun()
+OskitAgent = {}
+
 ---A list of 32-bit integers, indexed from 0.
 ---@class ListInt : Velto.Shared
 ---@field Count integer # (read only)

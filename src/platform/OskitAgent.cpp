@@ -1,23 +1,355 @@
 #include "platform/OskitAgent.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/oskit/HBPlatform.h"
+#include "platform/recording/VidoraTypes.h"
+#include "platform/telemetry/Fluxo.h"
+#include "platform/telemetry/PrismApmAgent.h"
 #include "scripting/core/GLog.h"
 #include "standins/CrashReport.h"
-#include "standins/Telemetry.h"
 #include "velto/scene/Application.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace velto;
+using namespace Oskit;
+using com::corvane::fluxo::Fluxo;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kApmAppId = "APM_ORVI";
+constexpr int kFluxoEnvironment = 1;
+constexpr int kFluxoReportPlatform = 1;
+constexpr int kGuestPayment = 5;
+constexpr int kKjRefreshToken = 5;  // eToken_KJ_Refresh
+constexpr int kTalkoPayToken = 2;
+constexpr int kSucceeded = 0;
+
+std::string Compact(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Nullable(const Text& text) { return text ? Json(*text) : Json(nullptr); }
+
+bool IsEmpty(const Text& text) { return !text || text->empty(); }
+
+// The version joins constants only: safe on the library's thread.
+std::string CrashExtra(std::string_view what) {
+  return "Report extra " + std::string(what) +
+         " when crash happened. OSKIT version : " + HBPlatform::Version();
+}
+
+// A token is never written anywhere but to the scripts.
+std::string LoginText(const LoginRet& ret) {
+  Json json = {{"flag", ret.flag}};
+  if (ret.flag != kSucceeded) return Compact(json);
+  const std::string accessToken = ret.GetAccessToken();
+  std::string payToken;
+  if (ret.platform == static_cast<int>(ePlatform::ePlatform_Chatto)) payToken = accessToken;
+  if (ret.platform == kGuestPayment) payToken = "openkey";
+  if (ret.platform == static_cast<int>(ePlatform::ePlatform_Talko)) {
+    payToken = ret.GetTokenByType(kTalkoPayToken);
+  }
+  json["platform"] = ret.platform;
+  json["open_id"] = Nullable(ret.open_id);
+  json["pf"] = Nullable(ret.pf);
+  json["pf_key"] = Nullable(ret.pf_key);
+  json["access_token"] = accessToken;
+  json["refresh_token"] = ret.GetTokenByType(kKjRefreshToken);
+  json["pay_token"] = payToken;
+  return Compact(json);
+}
+
+Json PersonsOf(const RelationRet& ret) {
+  Json persons = Json::object();
+  int place = 0;
+  for (const PersonInfo& person : ret.persons) {
+    persons[std::to_string(++place)] = {{"nickName", Nullable(person.nickName)},
+                                        {"openId", Nullable(person.openId)},
+                                        {"pictureSmall", Nullable(person.pictureSmall)},
+                                        {"pictureMiddle", Nullable(person.pictureMiddle)},
+                                        {"pictureLarge", Nullable(person.pictureLarge)}};
+  }
+  return persons;
+}
+
+std::string PairsText(const std::vector<KVPair>& pairs) {
+  Json list = Json::array();
+  for (const KVPair& pair : pairs) {
+    list.push_back({{"key", Nullable(pair.key)},
+                    {"value", Nullable(pair.value)},
+                    {"_key", Nullable(pair.key)},
+                    {"_value", Nullable(pair.value)}});
+  }
+  return Compact(list);
+}
+
+// The cache entry's member as a text; anything else counts as empty.
+std::string MemberText(const Json& entry, const char* name) {
+  const auto found = entry.find(name);
+  return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+}  // namespace
+
+void OskitAgent::Describe(Class<OskitAgent>& c) {
+  c.Base<ScriptBehaviour>().Doc(
+      "The publisher's services. Results reach OskitAgentFunc(name, json), or wait in the cache "
+      "until CheckCache.");
+  DescribeCore(c);
+  DescribeSignIn(c);
+  // The other request families add their Describe calls here, one line each.
+}
+
+void OskitAgent::DescribeCore(Class<OskitAgent>& c) {
+  c.StaticProperty("instance", [] { return &instance(); })
+      .StaticProperty("obj_name", [] { return std::string(obj_name); })
+      .Property("TalkoAppId", [](OskitAgent&) { return std::string(kTalkoAppId); })
+      .Property("KjAppId", [](OskitAgent&) { return std::string(kKjAppId); })
+      .Field("OskitAgentFunc", &OskitAgent::OskitAgentFunc, Script)
+      .Doc("Gets every result but the groups' as (result name, JSON text).")
+      .Field("GroupFunc", &OskitAgent::GroupFunc, Script)
+      .Doc("Gets group results as (name, true, json) or (name, false, text, error code).")
+      .Field("androidRecordCallback", &OskitAgent::androidRecordCallback, Script)
+      .Field("iosRecordCallback", &OskitAgent::iosRecordCallback, Script)
+      .Field("shareRecordCallback", &OskitAgent::shareRecordCallback, Script)
+      .Method("Init", &OskitAgent::Init)
+      .Method("ReInit", &OskitAgent::ReInit)
+      .Method("CallLuaFunc(funcName, paramStr)", &OskitAgent::CallLuaFunc)
+      .Method("DoDataCache(data)", &OskitAgent::DoDataCache)
+      .Method("CheckCache", &OskitAgent::CheckCache)
+      .Doc("Replays the results that came before OskitAgentFunc was set.")
+      .Method("ReportEvent(eventName)", &OskitAgent::ReportEvent)
+      .Method("ReportEventWithDic(eventName, eventParams)",
+              [](OskitAgent& agent, const std::string& name, const lua::Table& params) {
+                return agent.ReportEventWithDic(name, TextMapOf(params));
+              })
+      .Method("GSetEvent(tag, status, msg, authorize, finish)", &OskitAgent::GSetEvent);
+}
 
 OskitAgent& OskitAgent::instance() {
-  SceneObject* object = SceneObject::Find(kObjectName);
+  SceneObject* object = SceneObject::Find(obj_name);
   if (!object) {
-    object = &SceneObject::Create(kObjectName);
+    object = &SceneObject::Create(obj_name);
     object->KeepAcrossLoads();
   }
   return object->GetOrAddComponent<OskitAgent>();
 }
 
-void OskitAgent::Init() { Telemetry::Record("services started"); }
+void OskitAgent::Init() {
+  OskitEvent& events = OskitEvent::Instance();
+  HBPlatform::SetPCDebug(true);
+  Subscribe<LoginRet>(events.LoginEvent, "LoginCallBack", &OskitAgent::LoginCallBack);
+  events.WakeupEvent.Add({this, "WakeupCallBack"},
+                         [self = Handle<OskitAgent>(this)](const WakeupRet* ret) {
+                           if (self && ret) self->WakeupCallBack(ret);
+                         });
+  events.CrashReportMessageEvent.Add({this, "CrashReportMessageCallback"},
+                                     &OskitAgent::CrashReportMessageCallback);
+  events.CrashReportDataEvent.Add({this, "CrashReportDataCallback"},
+                                  [] { return std::optional(CrashReportDataCallback()); });
+  HBPlatform::Instance().HBGrittoLog(eGrittoLogLevel::eGrittoLogLevel_D,
+                                     "Awake " + HBPlatform::Version());
+  HBPlatform::Instance().Init();
+  Subscribe<ShareRet>(events.ShareEvent, "ShareCallback", &OskitAgent::ShareCallback);
+  Subscribe<RelationRet>(events.RelationEvent, "RelationCallback", &OskitAgent::RelationCallback);
+  Subscribe<RealNameAuthRet>(events.RealNameAuthEvent, "RealNameAuthCallback",
+                             &OskitAgent::RealNameAuthCallback);
+  Subscribe<LocationRet>(events.LocateEvent, "LocateCallback", &OskitAgent::LocateCallback);
+  RegisterGroupEvents();
+  GLog::Info("[OSKIT] version = {0}", HBPlatform::Instance().HBGetVersion().value_or(""));
+  Fluxo::Init(kTalkoAppId, false, kFluxoEnvironment, kFluxoReportPlatform);
+  PrismApmAgent::InitContext(kApmAppId);
+}
+
+void OskitAgent::ReInit() {
+  shareRecordCallback = nullptr;
+  OskitAgentFunc = nullptr;
+  GroupFunc = nullptr;
+  androidRecordCallback = nullptr;
+  iosRecordCallback = nullptr;
+  VidoraAPI::EventRouter::GetInstance().ClearAllEvents();
+}
+
+void OskitAgent::OnDestroyed() {
+  OskitEvent& events = OskitEvent::Instance();
+  Unsubscribe(events.LoginEvent, "LoginCallBack");
+  events.WakeupEvent.Remove({this, "WakeupCallBack"});
+  Unsubscribe(events.ShareEvent, "ShareCallback");
+  Unsubscribe(events.RelationEvent, "RelationCallback");
+  Unsubscribe(events.RealNameAuthEvent, "RealNameAuthCallback");
+  events.CrashReportMessageEvent.Remove({this, "CrashReportMessageCallback"});
+  events.CrashReportDataEvent.Remove({this, "CrashReportDataCallback"});
+  Unsubscribe(events.LocateEvent, "LocateCallback");
+  UnRegisterGroupEvents();
+}
+
+// ---- The road to the scripts ----
+
+void OskitAgent::CallLuaFunc(const std::string& funcName, const Text& paramStr) {
+  if (OskitAgentFunc.IsGone()) {
+    DoDataCache(Compact({{"funcName", funcName}, {"paramStr", Nullable(paramStr)}}));
+    return;
+  }
+  if (IsEmpty(paramStr)) return;
+  const ResultFunction function = OskitAgentFunc;  // the call may replace it
+  function(funcName, *paramStr);
+}
+
+void OskitAgent::DoDataCache(std::string data) { cacheEvents.push_back(std::move(data)); }
+
+// Entries appended while it runs are replayed too. One that finds OskitAgentFunc emptied by an
+// earlier call stays for the next CheckCache; a malformed one is dropped with those before it.
+void OskitAgent::CheckCache() {
+  if (OskitAgentFunc.IsGone() || replaying_) return;
+  replaying_ = true;
+  std::vector<std::string> kept;
+  std::size_t next = 0;
+  const auto finish = [&] {
+    cacheEvents.erase(cacheEvents.begin(), cacheEvents.begin() + static_cast<long>(next));
+    cacheEvents.insert(cacheEvents.begin(), kept.begin(), kept.end());
+    replaying_ = false;
+  };
+  try {
+    for (; next < cacheEvents.size(); ++next) {
+      const Json entry = Json::parse(cacheEvents[next], nullptr, false);
+      if (!entry.is_object()) {
+        ++next;
+        Fail("A cached result is not a JSON object; it has been dropped");
+      }
+      const std::string funcName = MemberText(entry, "funcName");
+      const std::string paramStr = MemberText(entry, "paramStr");
+      if (funcName.empty() || paramStr.empty()) continue;
+      if (OskitAgentFunc.IsGone()) {
+        kept.push_back(cacheEvents[next]);
+        continue;
+      }
+      const ResultFunction function = OskitAgentFunc;
+      function(funcName, paramStr);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+// ---- Result relays ----
+
+void OskitAgent::LoginCallBack(const LoginRet& ret) {
+  GLog::Info("LoginCallBack {0}", ret.ToPublicString());
+  const std::string text = LoginText(ret);
+  if (ret.flag == kSucceeded) PrismApmAgent::SetUserId(ret.open_id.value_or(""));
+  CallLuaFunc("LoginCallBack", text);
+}
+
+void OskitAgent::WakeupCallBack(const WakeupRet* ret) {
+  const Json json = {{"flag", ret->flag},
+                     {"desc", Nullable(ret->desc)},
+                     {"open_id", Nullable(ret->open_id)},
+                     {"media_tag_name", Nullable(ret->media_tag_name)},
+                     {"platform", ret->platform},
+                     {"messageExt", Nullable(ret->messageExt)},
+                     {"extInfo", PairsText(ret->extInfo)}};
+  CallLuaFunc("WakeupCallBack", Compact(json));
+}
+
+void OskitAgent::ShareCallback(const ShareRet& ret) {
+  GLog::Log("ShareCallback {0}", ret.ToString());
+  const Json json = {
+      {"flag", ret.flag}, {"desc", Nullable(ret.desc)}, {"extInfo", Nullable(ret.extInfo)}};
+  CallLuaFunc("ShareCallback", Compact(json));
+}
+
+void OskitAgent::RelationCallback(const RelationRet& ret) {
+  GLog::Log("RelationCallback {0}", ret.ToString());
+  const Json json = {{"flag", ret.flag}, {"desc", Nullable(ret.desc)}, {"persons", PersonsOf(ret)}};
+  CallLuaFunc("RelationCallback", Compact(json));
+}
+
+void OskitAgent::RealNameAuthCallback(const RealNameAuthRet& ret) {
+  GLog::Log("RealNameAuthCallback {0}", ret.ToString());
+  const Json json = {
+      {"flag", ret.flag}, {"desc", Nullable(ret.desc)}, {"errorCode", ret.errorCode}};
+  CallLuaFunc("RealNameAuthCallback", Compact(json));
+}
+
+void OskitAgent::LocateCallback(const LocationRet& ret) {
+  CallLuaFunc("LocateCallback", WholeRecord(ret));
+}
+
+// Each waiting request takes one subscription of its kind away, so one answer ends them all.
+void OskitAgent::NearbyCallback(const RelationRet& ret) {
+  Unsubscribe(OskitEvent::Instance().NearbyEvent, "NearbyCallback");
+  CallLuaFunc("NearbyCallback", WholeRecord(ret));
+}
+
+void OskitAgent::CleanLocationCallback(const RelationRet& ret) {
+  Unsubscribe(OskitEvent::Instance().NearbyEvent, "CleanLocationCallback");
+  CallLuaFunc("CleanLocationCallback", WholeRecord(ret));
+}
+
+// ---- Groups ----
+
+void OskitAgent::HandlerGroupExec(const std::string& name, const GroupRet& ret) {
+  if (GroupFunc.IsGone()) return;
+  const GroupFunction function = GroupFunc;
+  if (ret.flag == kSucceeded) {
+    function(name, true, WholeRecord(ret), std::nullopt);
+  } else {
+    function(name, false, ret.ToString(), std::to_string(ret.errorCode));
+  }
+}
+
+namespace {
+
+using GroupEvent = Event<void(const GroupRet&)>;
+
+// The group events in the order of their subscription, with their result names.
+struct GroupRoute {
+  GroupEvent OskitEvent::* event;
+  std::string_view handler;
+  const char* name;
+};
+
+constexpr GroupRoute kGroupRoutes[] = {
+    {&OskitEvent::OnCreateGroupV2Event, "OnCreateGroupCallback", "OnCreateGroup"},
+    {&OskitEvent::QueryGroupEvent, "QueryGroupCallback", "QueryGroup"},
+    {&OskitEvent::QueryGroupInfoV2Event, "QueryGroupInfoCallback", "QueryGroupInfo"},
+    {&OskitEvent::OnJoinGroupV2Event, "OnJoinGroupCallback", "OnJoinGroup"},
+    {&OskitEvent::UnbindGroupV2Event, "UnbindGroupCallback", "UnbindGroup"},
+    {&OskitEvent::BindExistGroupV2Event, "BindExistGroupCallback", "BindExistGroup"},
+    {&OskitEvent::GetGroupCodeV2Event, "GetGroupCodeCallback", "GetGroupCode"},
+    {&OskitEvent::QueryBindGuildV2Event, "QueryBindGuildCallback", "QueryBindGuild"},
+    {&OskitEvent::GetGroupListV2Event, "GetGroupListCallback", "GetGroupList"},
+    {&OskitEvent::RemindGuildLeaderV2Event, "RemindGuildLeaderCallback", "RemindGuildLeader"},
+    {&OskitEvent::CreateKJGroupEvent, "CreateKJGroupCallback", "CreateKJGroup"},
+    {&OskitEvent::JoinKJGroupEvent, "JoinKJGroupCallback", "JoinKJGroup"},
+    {&OskitEvent::QueryKJGroupStatusEvent, "QueryKJGroupStatusCallback", "QueryKJGroupStatus"},
+};
+
+}  // namespace
+
+void OskitAgent::RegisterGroupEvents() {
+  for (const GroupRoute& route : kGroupRoutes) {
+    (OskitEvent::Instance().*route.event)
+        .Add({this, route.handler},
+             [self = Handle<OskitAgent>(this), name = route.name](const GroupRet& ret) {
+               if (self) self->HandlerGroupExec(name, ret);
+             });
+  }
+}
+
+void OskitAgent::UnRegisterGroupEvents() {
+  for (const GroupRoute& route : kGroupRoutes) {
+    (OskitEvent::Instance().*route.event).Remove({this, route.handler});
+  }
+}
+
+// ---- Crash reporter and launch reports ----
 
 void OskitAgent::SetCrashFilter(std::string_view filter) {
   if (Application::GetPlatform() != RuntimePlatform::Android) return;
@@ -30,13 +362,39 @@ void OskitAgent::CloseCrashReporter() {
   CrashReport::Get().Call("closeCrashReport");
 }
 
+std::string OskitAgent::CrashReportMessageCallback() { return CrashExtra("message"); }
+
+Bytes OskitAgent::CrashReportDataCallback() {
+  const std::string text = CrashExtra("data");
+  return Bytes(text.begin(), text.end());
+}
+
 bool OskitAgent::ReportEvent(std::string_view eventName) {
   GLog::Log("PharoxReportEvent:{0}", eventName);
-  Telemetry::Record(std::string(eventName));
+  const TextMap none;
+  HBPlatform::Instance().HBReportEvent(std::string(eventName), &none, true);
+  return true;
+}
+
+bool OskitAgent::ReportEventWithDic(std::string_view eventName, const TextMap& eventParams) {
+  GLog::Log("PharoxReportEvent:[{0}]", eventName);
+  HBPlatform::Instance().HBReportEvent(std::string(eventName), &eventParams, true);
   return true;
 }
 
 void OskitAgent::GSetEvent(int tag, bool status, std::string_view msg, bool authorize,
                            bool finish) {
-  Telemetry::Record(Format("stage {0} {1} {2} {3} {4}", tag, status, msg, authorize, finish));
+  Fluxo::SetEvent(tag, status, msg, authorize, finish);
+}
+
+TextMap OskitAgent::TextMapOf(const lua::Table& table) {
+  TextMap map;
+  if (!table) return map;
+  for (const auto& [key, value] : table.GetPairs()) {
+    Require(key.IsString() && value.IsString(), "A map of texts holds {0} = {1}", key.ToString(),
+            value.ToString());
+    map.emplace_back(*key.As<std::string>(), *value.As<std::string>());
+  }
+  std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return map;
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/OskitAgent.h"
+#include "platform/telemetry/Fluxo.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ProcessPackRes.h"
 #include "resources/updater/PreBreakingWindow.h"
@@ -20,9 +22,9 @@
 #include "scripting/core/Region.h"
 #include "scripting/startup/BindAll.h"
 #include "scripting/startup/BuildSettings.h"
-#include "standins/Telemetry.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
+#include "support/StandinJournal.h"
 #include "support/TestGame.h"
 #include "velto/Engine.h"
 #include "velto/assets/AsyncOperation.h"
@@ -111,7 +113,9 @@ class UpdaterTest : public Test {
     Region::Init();
     server_.TakeRequests();
     log_.TakeErrors();
-    Telemetry::Take();
+    // As the root object's start has done before the updater runs.
+    com::corvane::fluxo::Fluxo::Init(OskitAgent::kTalkoAppId, false, 1, 1);
+    TakeReports();
     stages_.clear();
     update_ = Coroutines::Run(Updater::DoUpdate([this](Stage stage, float fraction, std::string) {
       EXPECT_THAT(fraction, AllOf(Ge(0), Le(1)));
@@ -175,9 +179,30 @@ class UpdaterTest : public Test {
 
   std::string InData(std::string_view name) const { return JoinPath(data_, name); }
 
+  // What the launches have reported since the last call: the milestones, as the platform library
+  // heard them, then the stages, as the network-quality service did.
+  std::vector<std::string> TakeReports() {
+    std::vector<std::string> reports;
+    const auto take = [&](std::string_view journal, std::string_view call, std::size_t& seen,
+                          auto text) {
+      const std::vector<JournalLine> calls = ReadCalls(journal, call, reportFolder_);
+      for (; seen < calls.size(); ++seen) reports.push_back(text(calls[seen]));
+    };
+    take("oskit", "ReportEvent", eventsSeen_,
+         [](const JournalLine& args) { return args[0].get<std::string>(); });
+    take("fluxo", "FluxoSetEvent", stagesSeen_, [](const JournalLine& args) {
+      return Format("stage {0} {1} {2} {3} {4}", args[0].get<int>(), args[1].get<bool>(),
+                    args[2].get<std::string>(), args[3].get<bool>(), args[4].get<bool>());
+    });
+    return reports;
+  }
+
   const std::string kFileAddress = Format("android/x.{0}", Crc32(AsBytes("good")));
   TemporaryFolder folder_;
   std::string data_ = folder_.PathOf("data");
+  // The library keeps the folder of its first use for the whole process.
+  const std::string reportFolder_ = data_;
+  std::size_t eventsSeen_ = 0, stagesSeen_ = 0;
   TestGame game_{kGame};
   std::string package_ = game_.Pack().package;
   ScriptedServer server_;
@@ -193,8 +218,8 @@ TEST_F(UpdaterTest, TheFirstStartFillsTheCacheTheSecondWritesNothingAndALostPack
   Launch();
   EXPECT_THAT(stages_, ElementsAre(Stage::LocalVersion, Stage::FetchVersion, Stage::ExternalRes,
                                    Stage::Finish));
-  EXPECT_THAT(Telemetry::Take(), ElementsAre("5e8557", "hww7vb", "y94sm8", "mz4pvh", "g9jopw",
-                                             "stage 1 True 0 False False"));
+  EXPECT_THAT(TakeReports(), ElementsAre("5e8557", "hww7vb", "y94sm8", "mz4pvh", "g9jopw",
+                                         "stage 1 True 0 False False"));
   EXPECT_THAT(ListFiles(InData("orv_cache")), ElementsAre("a", "b", "c", "fat"));
 
   int writes = 0;
@@ -220,10 +245,10 @@ TEST_F(UpdaterTest, APatchGoesThroughItsStagesAndIsNotFetchedAgain) {
   EXPECT_THAT(stages_, ElementsAre(Stage::LocalVersion, Stage::FetchVersion, Stage::ExternalRes,
                                    Stage::FetchFat, Stage::DownloadRes, Stage::CheckDataIntegrity,
                                    Stage::DownloadRes, Stage::Finish));
-  EXPECT_THAT(Telemetry::Take(),
-              ElementsAre("5e8557", "hww7vb", "y94sm8", "mz4pvh", "g9jopw", "pzsvuh", "a44r92",
-                          "njlpcv", "stage 2 True success False False", "j4zrxc", "g9jopw",
-                          "lsf3tp", "stage 1 True 1-success False False"));
+  EXPECT_THAT(TakeReports(), ElementsAre("5e8557", "hww7vb", "y94sm8", "mz4pvh", "g9jopw", "pzsvuh",
+                                         "a44r92", "njlpcv", "j4zrxc", "g9jopw", "lsf3tp",
+                                         "stage 2 True success False False",
+                                         "stage 1 True 1-success False False"));
   ExpectPatchedAndWhole();
 
   // The patched pack's old copy is not missed.
@@ -253,7 +278,7 @@ TEST_F(UpdaterTest, PatchesThatAreDamagedOrOfAnotherBuildAreDiscarded) {
   for (const char* damage : {"", "{\"packs\": ["}) {
     WriteFileAtomically(InData("fat"), damage);
     Launch();
-    EXPECT_THAT(Telemetry::Take(), Contains("jjyr61"));
+    EXPECT_THAT(TakeReports(), Contains("jjyr61"));
     ExpectPatchedAndWhole();
   }
 
@@ -284,7 +309,7 @@ TEST_F(UpdaterTest, AnUnusableOrLateVersionReplyEndsAtLagNet) {
     Launch();
     EXPECT_EQ(stages_.back(), Stage::LagNet) << reply;
     EXPECT_THAT(log_.TakeErrors(), ElementsAre("Updater.CheckUpdate failed. " + reply));
-    EXPECT_EQ(Telemetry::Take().back(), "stage 1 False fail False False");
+    EXPECT_EQ(TakeReports().back(), "stage 1 False fail False False");
     EXPECT_FALSE(Updater::success);
   }
 
@@ -320,7 +345,7 @@ TEST_F(UpdaterTest, WithoutAGoodManifestTheGameStartsOnWhatItHas) {
   const auto expectOldGame = [&](const char* error) {
     Launch();
     EXPECT_THAT(log_.TakeErrors(), Contains(HasSubstr(error)));
-    EXPECT_EQ(Telemetry::Take().back(), "stage 1 False fail False False");
+    EXPECT_EQ(TakeReports().back(), "stage 1 False fail False False");
     EXPECT_TRUE(Updater::success);
     EXPECT_EQ(Main(), "old main");
     EXPECT_EQ(GamePrefs::GetInt("Version", 0), 1311227);

@@ -13,7 +13,7 @@
 #include "character/CharacterClasses.h"
 #include "debug/DebugClasses.h"
 #include "net/NetClasses.h"
-#include "platform/PhoneUtility.h"
+#include "platform/PlatformClasses.h"
 #include "render/animators/MaterialAnimatorClasses.h"
 #include "render/effects/EffectClasses.h"
 #include "render/lighting/RenderSettingsClasses.h"
@@ -74,7 +74,7 @@ const velto::ClassList& BindCustom::GetBindList() {
     AddControlClasses(list);
     AddSoundClasses(list);
     AddDebugClasses(list);
-    list.Script<PhoneUtility>();
+    AddPlatformClasses(list);
 
     velto::lua::AddLanguageClasses(list);
     return list;
