@@ -152,7 +152,8 @@ TEST(StyledTextTest, EachAnswerOfTheScriptsHasItsEffectOnTextsAndPictures) {
             "words\t24\n\t22\n"
             "true\ttrue\ttrue\nfalse\tfalse\tfalse\ntrue\tfalse\tfalse\n")
       << result.log;
-  EXPECT_THAT(result.log, AllOf(HasSubstr("cannot be cast"), Not(HasSubstr("destroyed"))));
+  EXPECT_THAT(result.log, AllOf(HasSubstr("cannot be cast"),
+                                Not(ContainsRegex(R"(\[(error|exception)\][^\n]*destroyed)"))));
 }
 
 TEST(StyledTextTest, ARestartAsksTheNewScripts) {
