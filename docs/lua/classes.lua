@@ -622,6 +622,17 @@ Velto.Texture = {}
 ---@overload fun(width: integer, height: integer, format?: Velto.TextureFormat, mipmaps?: boolean): Velto.Texture2D
 Velto.Texture2D = {}
 
+---@class Velto.Cubemap : Velto.Texture
+---@field right Velto.Texture2D
+---@field left Velto.Texture2D
+---@field up Velto.Texture2D
+---@field down Velto.Texture2D
+---@field front Velto.Texture2D
+---@field back Velto.Texture2D
+---@field Apply fun(self: Velto.Cubemap) # Sends the faces again, after a change to their pixels.
+---@overload fun(): Velto.Cubemap
+Velto.Cubemap = {}
+
 ---@class Velto.RenderTexture : Velto.Texture
 ---@field active Velto.RenderTexture # (static)
 ---@field width integer
@@ -2506,8 +2517,8 @@ CurvesDatabase = {}
 ---@field EnvGlobalLightDiffuse Velto.Color
 ---@field EnvGlobalLightSpecular Velto.Color
 ---@field EnvGlobalLightRotation Velto.Vector3
----@field EnvironmentCubemap Velto.Texture
----@field EnvironmentBlurryCubemap Velto.Texture
+---@field EnvironmentCubemap Velto.Cubemap
+---@field EnvironmentBlurryCubemap Velto.Cubemap
 ---@field PlanarReflectionCameraClearColor Velto.Color
 ---@field PlanarReflectionRamp number
 ---@field FogColor Velto.Color
@@ -2570,8 +2581,8 @@ RenderSettingsBase = {}
 ---@field EnvGlobalLightDiffuse Velto.Color
 ---@field EnvGlobalLightSpecular Velto.Color
 ---@field EnvGlobalLightRotation Velto.Vector3
----@field EnvironmentCubemap Velto.Texture
----@field EnvironmentBlurryCubemap Velto.Texture
+---@field EnvironmentCubemap Velto.Cubemap
+---@field EnvironmentBlurryCubemap Velto.Cubemap
 ---@field PlanarReflectionCameraClearColor Velto.Color
 ---@field PlanarReflectionRamp number
 ---@field FogColor Velto.Color

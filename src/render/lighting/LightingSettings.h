@@ -1,7 +1,7 @@
 #pragma once
 
 #include "velto/core/Class.h"
-#include "velto/graphics/Texture.h"
+#include "velto/graphics/Cubemap.h"
 
 // What a lighting preset and the scene's lighting component both hold. Rotations are Euler degrees.
 struct LightingSettings {
@@ -61,8 +61,8 @@ struct LightingSettings {
   velto::Color EnvGlobalLightDiffuse{0.3f, 0.3f, 0.3f, 1};
   velto::Color EnvGlobalLightSpecular{0.3f, 0.3f, 0.3f, 1};
   velto::Vector3 EnvGlobalLightRotation{1, 1, 1};
-  velto::Ref<velto::Texture> EnvironmentCubemap;
-  velto::Ref<velto::Texture> EnvironmentBlurryCubemap;
+  velto::Ref<velto::Cubemap> EnvironmentCubemap;
+  velto::Ref<velto::Cubemap> EnvironmentBlurryCubemap;
   velto::Color PlanarReflectionCameraClearColor{0, 0, 0, 0};
   float PlanarReflectionRamp = 3;
   velto::Color FogColor{0.3f, 0.3f, 0.3f, 0};

@@ -21,6 +21,16 @@ Texture2D& BuiltinAssets::GetSolid(SolidTexture kind) {
   return *texture;
 }
 
+Cubemap& BuiltinAssets::GetSolidCube(SolidTexture kind) {
+  Ref<Cubemap>& cube = Get().solidCubes[static_cast<std::size_t>(kind)];
+  if (!cube) {
+    cube = Cubemap::OfOne(GetSolid(kind));
+    cube->SetName(NameOf(kind));
+    cube->SetFilterMode(FilterMode::Point);
+  }
+  return *cube;
+}
+
 Material& BuiltinAssets::GetSpriteMaterial() {
   Ref<Material>& material = Get().spriteMaterial;
   if (!material) material = Material::Create(kSpriteShader);

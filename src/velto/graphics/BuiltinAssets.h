@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "velto/graphics/Cubemap.h"
 #include "velto/graphics/Material.h"
 #include "velto/graphics/Mesh.h"
 #include "velto/graphics/Texture2D.h"
@@ -18,10 +19,13 @@ struct BuiltinAssets {
   static BuiltinAssets& Get();
 
   static Texture2D& GetSolid(SolidTexture kind);
+  // Each face of it that one.
+  static Cubemap& GetSolidCube(SolidTexture kind);
   // Unlit, blended and tinted by vertex colours: for sprites, lines and trails.
   static Material& GetSpriteMaterial();
 
   std::array<Ref<Texture2D>, 5> solids;
+  std::array<Ref<Cubemap>, 5> solidCubes;
   std::array<Ref<Mesh>, 6> primitives;
   Ref<Mesh> blitQuad;
   Ref<Shader> errorShader;

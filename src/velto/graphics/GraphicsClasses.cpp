@@ -2,6 +2,7 @@
 
 #include "velto/core/ClassList.h"
 #include "velto/graphics/Camera.h"
+#include "velto/graphics/Cubemap.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Light.h"
 #include "velto/graphics/LightmapSettings.h"
@@ -19,8 +20,8 @@
 namespace velto {
 
 void AddGraphicsClasses(ClassList& list) {
-  list.Script<Texture, Texture2D, RenderTexture, Sprite, FilterMode, TextureWrapMode, TextureFormat,
-              RenderTextureFormat>()
+  list.Script<Texture, Texture2D, Cubemap, RenderTexture, Sprite, FilterMode, TextureWrapMode,
+              TextureFormat, RenderTextureFormat>()
       .Script<Mesh, BoneWeight, CombineInstance, Primitives, PrimitiveType>()
       .Script<Shader, Material, CullMode, CompareFunction>()
       .Script<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RibbonRenderer,

@@ -216,23 +216,28 @@ void Painter::SendUniforms(const DrawList::Item& item) {
 void Painter::BindTextures(const DrawList::Item& item) {
   const std::vector<PropertyId>& samplers = program_->GetSamplers();
   for (std::size_t unit = 0; unit < samplers.size(); ++unit) {
-    Texture& texture = ChooseTexture(item, samplers[unit]);
+    Texture& texture = ChooseTexture(item, samplers[unit], program_->IsCubeSampler(unit));
     if (std::exchange(textures_[unit], &texture) == &texture) continue;
     glActiveTexture(GL_TEXTURE0 + unit);
     texture.Bind();
   }
 }
 
-Texture& Painter::ChooseTexture(const DrawList::Item& item, PropertyId id) const {
-  if (Texture* texture = FindTexture(item, id)) {
+Texture& Painter::ChooseTexture(const DrawList::Item& item, PropertyId id, bool isCube) const {
+  const auto solid = [isCube](SolidTexture kind) -> Texture& {
+    if (isCube) return BuiltinAssets::GetSolidCube(kind);
+    return BuiltinAssets::GetSolid(kind);
+  };
+  Texture* texture = FindTexture(item, id);
+  if (texture && texture->IsCube() == isCube) {
     const bool isDrawnInto = texture == surface_.color || texture == surface_.depth;
     if (texture->HasPixels() && !isDrawnInto) return *texture;
-    return BuiltinAssets::GetSolid(SolidTexture::Clear);
+    return solid(SolidTexture::Clear);
   }
-  for (const auto& [declared, fallback] : item.shader->GetSource().textures) {
-    if (declared == id) return BuiltinAssets::GetSolid(fallback);
+  for (const ShaderSource::TextureProperty& declared : item.shader->GetSource().textures) {
+    if (declared.id == id) return solid(declared.fallback);
   }
-  return BuiltinAssets::GetSolid(SolidTexture::Clear);
+  return solid(SolidTexture::Clear);
 }
 
 void Painter::SetState(const RenderState& state) {

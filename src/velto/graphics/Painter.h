@@ -52,7 +52,8 @@ class Painter {
   void SetUp(const DrawList::Item& item, ShaderPass& pass);
   void SendUniforms(const DrawList::Item& item);
   void BindTextures(const DrawList::Item& item);
-  Texture& ChooseTexture(const DrawList::Item& item, PropertyId id) const;
+  // A texture of the wrong kind for the sampler counts as none.
+  Texture& ChooseTexture(const DrawList::Item& item, PropertyId id, bool isCube = false) const;
   void SetState(const RenderState& state);
   void SetMirrored(bool mirrored);
 

@@ -15,6 +15,7 @@ constexpr std::string_view kCommonPrelude = R"(#version 300 es
 precision highp float;
 precision highp int;
 precision highp sampler2D;
+precision highp samplerCube;
 uniform mat4 uModel, uView, uProjection, uViewProjection;
 uniform vec3 uCameraPosition, uLightDirection, uLightColor, uAmbient;
 uniform vec4 uScreen;
@@ -202,6 +203,7 @@ void ShaderProgram::FindUniforms() {
   const GLuint program = object_.Get();
   uniforms_.clear();
   samplers_.clear();
+  cubeSamplers_ = 0;
   modelLocation_ = glGetUniformLocation(program, "uModel");
   glUseProgram(program);
   GLint uniformCount = 0;
@@ -215,7 +217,9 @@ void ShaderProgram::FindUniforms() {
     std::string_view name = fullName;
     if (name.ends_with("[0]")) name = name.substr(0, name.rfind('['));
     uniform.id = name;
-    if (uniform.type == GL_SAMPLER_2D && samplers_.size() < kMaxSamplers) {
+    const bool isSampler = uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_CUBE;
+    if (isSampler && samplers_.size() < kMaxSamplers) {
+      if (uniform.type == GL_SAMPLER_CUBE) cubeSamplers_ |= 1u << samplers_.size();
       glUniform1i(uniform.location, static_cast<GLint>(samplers_.size()));
       samplers_.push_back(uniform.id);
     }

@@ -39,6 +39,7 @@ class ShaderProgram {
   std::vector<Uniform>& GetUniforms() { return uniforms_; }
   // By texture unit.
   const std::vector<PropertyId>& GetSamplers() const { return samplers_; }
+  bool IsCubeSampler(std::size_t unit) const { return cubeSamplers_ >> unit & 1; }
 
  private:
   // Gives the compiler's complaints; empty when it worked.
@@ -50,6 +51,7 @@ class ShaderProgram {
   int modelLocation_ = -1;
   std::vector<Uniform> uniforms_;
   std::vector<PropertyId> samplers_;
+  std::uint32_t cubeSamplers_ = 0;  // a bit for each unit
 };
 
 }  // namespace velto

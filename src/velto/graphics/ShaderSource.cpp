@@ -27,6 +27,13 @@ class Words {
 
   std::string_view TakeRest() { return std::exchange(rest_, {}); }
 
+  // Takes the next word only if it is this one.
+  bool TakeIf(std::string_view word) {
+    if (IsEmpty() || rest_.substr(0, rest_.find_first_of(" \t")) != word) return false;
+    Take();
+    return true;
+  }
+
   std::string TakeIdentifier() {
     const std::string_view word = Take();
     Require(std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c) || c == '_'; }),
@@ -249,20 +256,26 @@ class Parser {
             "\"{0}\" is not a setting of a shader", kind);
     const std::string name = words.TakeIdentifier();
     Require(!source_.defaults.Find(name), "\"{0}\" is declared twice", name);
-    if (kind == "texture") return AddTexture(name, words.TakeEnum<SolidTexture>());
+    if (kind == "texture") {
+      // A cube samples black unless it names a colour.
+      const bool isCube = words.TakeIf("cube");
+      const SolidTexture fallback =
+          isCube && words.IsEmpty() ? SolidTexture::Black : words.TakeEnum<SolidTexture>();
+      return AddTexture(name, fallback, isCube);
+    }
     if (kind == "float") source_.defaults.SetFloat(name, words.TakeFloat());
     if (kind == "vector") source_.defaults.SetVector(name, words.TakeVector());
     if (kind == "color") source_.defaults.SetColor(name, ToColor(words.TakeVector()));
     source_.declarations += Format("uniform {0} {1};\n", kind == "float" ? "float" : "vec4", name);
   }
 
-  void AddTexture(const std::string& name, SolidTexture fallback) {
+  void AddTexture(const std::string& name, SolidTexture fallback, bool isCube) {
     const PropertyId id(name);
-    source_.textures.push_back({id, fallback});
+    source_.textures.push_back({id, fallback, isCube});
     source_.defaults.SetTexture(id, nullptr);
     source_.defaults.SetVector(id.GetTiling(), {1, 1, 0, 0});
-    source_.declarations +=
-        Format("uniform sampler2D {0};\nuniform vec4 {0}_ST, {0}_TexelSize;\n", name);
+    source_.declarations += Format("uniform {1} {0};\nuniform vec4 {0}_ST, {0}_TexelSize;\n", name,
+                                   isCube ? "samplerCube" : "sampler2D");
   }
 
   void AddSwitch(ShaderSwitch added) {

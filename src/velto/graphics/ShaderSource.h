@@ -49,6 +49,7 @@ struct ShaderSource {
   struct TextureProperty {
     PropertyId id;
     SolidTexture fallback;
+    bool isCube = false;
   };
 
   static constexpr std::size_t kMaxSwitches = 32;

@@ -25,7 +25,7 @@ void Texture::SetWrapMode(TextureWrapMode mode) {
 void Texture::Bind() {
   const bool isNew = !object_;
   if (isNew) object_.Create(GpuObject::Kind::Texture);
-  glBindTexture(GL_TEXTURE_2D, object_.Get());
+  glBindTexture(IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, object_.Get());
   Upload(isNew);
   if (isNew || !samplingSent_) SendSampling();
 }
@@ -44,11 +44,15 @@ void Texture::SendSampling() {
   static constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
                                              GL_LINEAR_MIPMAP_LINEAR};
   const GLint filter = filterMode_ == FilterMode::Point || !CanFilter() ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+  const GLenum target = IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+  // The faces of a cube meet at their edges, which nothing repeats past.
+  const GLint wrap = IsCube() ? GL_CLAMP_TO_EDGE : kWraps[static_cast<int>(wrapMode_)];
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
                   HasMipmaps() ? kMipmapFilters[static_cast<int>(filterMode_)] : filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWraps[static_cast<int>(wrapMode_)]);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWraps[static_cast<int>(wrapMode_)]);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+  if (IsCube()) glTexParameteri(target, GL_TEXTURE_WRAP_R, wrap);
   samplingSent_ = true;
 }
 

@@ -30,6 +30,8 @@ class Texture : public Asset {
   void Bind();
   // False for a render texture that has not been drawn into.
   virtual bool HasPixels() const { return true; }
+  // Sampled by direction, by shaders that declare it as a cube.
+  virtual bool IsCube() const { return false; }
 
  protected:
   // Raises an Error unless both sides are from 1 to kMaxSize.

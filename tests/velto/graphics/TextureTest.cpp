@@ -1,5 +1,6 @@
 #include "Stage.h"
 #include "velto/assets/Resources.h"
+#include "velto/graphics/Cubemap.h"
 #include "velto/graphics/Sprite.h"
 
 namespace velto {
@@ -118,6 +119,52 @@ TEST_F(TextureTest, TemporariesAreReusedOnceReleasedAndFreedWhenIdle) {
   for (int frame = 0; frame < 40; ++frame) engine_->Step();
   EXPECT_FALSE(dropped);
   EXPECT_NE(RenderTexture::GetTemporary(8, 8), held);
+}
+
+}  // namespace
+}  // namespace velto
+
+namespace velto {
+namespace {
+
+// Shows the cube "_Sky" in the direction "_Look", over the whole quad.
+constexpr std::string_view kLookShader = R"(
+texture _Sky cube
+vector _Look 0 0 1 0
+@pass
+@fragment
+void main() { fragColor = texture(_Sky, _Look.xyz); }
+)";
+
+TEST_F(TextureTest, ACubemapShowsTheFaceOfEachDirection) {
+  const std::pair<const char*, Color> faces[] = {
+      {"right", Color::Red()},    {"left", Color::Cyan()},  {"up", Color::Green()},
+      {"down", Color::Magenta()}, {"front", Color::Blue()}, {"back", Color::Yellow()}};
+  FileSet files = {{"sky.asset", R"({"class": "Cubemap", "right": "faces/right", "left":
+      "faces/left", "up": "faces/up", "down": "faces/down", "front": "faces/front",
+      "back": "faces/back"})"}};
+  for (const auto& [name, color] : faces) {
+    const auto face = Make<Texture2D>(2, 2);
+    for (int i = 0; i < 4; ++i) face->SetPixel(i % 2, i / 2, color);
+    files[std::string("faces/") + name + ".png"] = AsText(face->EncodeToPng());
+  }
+  AddResources(files);
+  const Ref<Cubemap> sky = Resources::Load<Cubemap>("sky");
+  ASSERT_TRUE(sky);
+  MeshRenderer& quad = AddQuad({0, 0, 0}, FromCode(kLookShader));
+  quad.GetMaterial()->SetTexture("_Sky", sky.Get());
+  const Vector3 looks[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (int i = 0; i < 6; ++i) {
+    quad.GetMaterial()->SetVector("_Look", {looks[i], 0});
+    EXPECT_THAT(Shoot(), Looks(faces[i].second)) << faces[i].first;
+  }
+
+  quad.GetMaterial()->SetTexture("_Sky", MakeFlag().Get());
+  EXPECT_THAT(Shoot(), Looks(Color::Black())) << "a flat texture is no cube";
+  sky->SetFace(Cubemap::kUp, MakeFlag().Get());
+  quad.GetMaterial()->SetTexture("_Sky", sky.Get());
+  EXPECT_THAT(Shoot(), Looks(Color::Clear()));
+  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("six square faces of one size")));
 }
 
 }  // namespace
