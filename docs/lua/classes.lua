@@ -993,6 +993,12 @@ Velto.FlareLayer = {}
 ---@field range number
 ---@field spotAngle number
 ---@field cullingMask integer
+---@field shadows Velto.LightShadows
+---@field shadowStrength number
+---@field shadowResolution Velto.LightShadowResolution
+---@field shadowBias number
+---@field shadowNormalBias number
+---@field shadowNearPlane number
 Velto.Light = {}
 
 ---@enum Velto.LightType
@@ -1000,6 +1006,22 @@ Velto.LightType = {
   Spot = 0,
   Directional = 1,
   Point = 2,
+}
+
+---@enum Velto.LightShadows
+Velto.LightShadows = {
+  None = 0,
+  Hard = 1,
+  Soft = 2,
+}
+
+---@enum Velto.LightShadowResolution
+Velto.LightShadowResolution = {
+  FromQualitySettings = -1,
+  Low = 0,
+  Medium = 1,
+  High = 2,
+  VeryHigh = 3,
 }
 
 ---@class Velto.Graphics
@@ -1013,6 +1035,7 @@ Velto.Graphics = {}
 ---@class Velto.QualitySettings
 ---@field names string[] # (static) (read only)
 ---@field pixelLightCount integer # (static)
+---@field shadowResolution Velto.LightShadowResolution # (static)
 ---@field vSyncCount integer # (static)
 ---@field GetQualityLevel fun(): integer
 ---@field SetQualityLevel fun(level: integer)
@@ -4626,6 +4649,51 @@ GyroComponent = {}
 
 ---@class Gyro : GyroComponent
 Gyro = {}
+
+---Shows a character model in a UI window; drag to turn it, tap to animate it.
+---@class UIModelComponent : Velto.ScriptBehaviour
+---@field gestureRect Velto.RectTransform
+---@field randAnimations string[]
+---@field gestureIgnores Velto.RectTransform[]
+---@field cacheCount integer # Below 1 it keeps one.
+---@field direction integer # 0 forward, 1 leftward, 2 rightward (mirrored).
+---@field depth integer
+---@field animationName string
+---@field cameraOffset Velto.Vector3
+---@field baseFieldView number # The field of view at the canvas scaler's reference height.
+---@field baseViewPort Velto.Rect
+---@field LoadModel fun(self: UIModelComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
+---@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
+---@field ClearModel fun(self: UIModelComponent)
+---@field SetGestureClickedEvent fun(self: UIModelComponent, callback?: (fun(a: string)))
+UIModelComponent = {}
+
+---@class UIModel : UIModelComponent
+UIModel = {}
+
+---Draws a character model into a texture that a raw image shows; drag the image to turn it, tap it to animate it.
+---@class UIModelPhotoComponent : Velto.ScriptBehaviour
+---@field targetImage Velto.UI.RawImage
+---@field gestureRect Velto.RectTransform
+---@field randAnimations string[]
+---@field gestureIgnores Velto.RectTransform[]
+---@field cacheCount integer # Below 1 it keeps one.
+---@field direction integer # 0 forward, 1 leftward, 2 rightward (mirrored).
+---@field depth integer
+---@field animationName string
+---@field cameraOffset Velto.Vector3
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
+---@field ClearModel fun(self: UIModelPhotoComponent)
+---@field SetGestureClickedEvent fun(self: UIModelPhotoComponent, callback?: (fun(a: string))) # The depth bits of the texture.
+UIModelPhotoComponent = {}
+
+---@class UIModelPhoto : UIModelPhotoComponent
+UIModelPhoto = {}
 
 ---A camera that glides along behind a target.
 ---@class CameraMover : Velto.ScriptBehaviour

@@ -5,11 +5,17 @@
 #include "character/display/GyroComponent.h"
 #include "character/display/HeroModelExhibit.h"
 #include "character/display/PhotoClip.h"
+#include "character/display/UIModelComponent.h"
+#include "character/display/UIModelParams.h"
+#include "character/display/UIModelPhotoComponent.h"
 #include "character/display/qivoIdle1.h"
 
 void AddCharacterClasses(velto::ClassList& list) {
   list.Stored<CustomizationCharacterConfig, CustomizationCharacterConfigWrap>()
       .Stored<CustomizationConfig, CustomizationConfigWrap>()
       .Stored<CustomizationElementConfig, CustomizationElementConfigWrap, CharaterUseType>()
-      .Script<CustomizeCharacter, HeroModelExhibit, qivoIdle1, PhotoClip, GyroComponent, Gyro>();
+      .Stored<UIModelParamsObject, UIModelParams, UIModelParamsComponent, UIModelParamsTool>()
+      .Stored<ModelStartAnimation>()
+      .Script<CustomizeCharacter, HeroModelExhibit, qivoIdle1, PhotoClip, GyroComponent, Gyro>()
+      .Script<UIModelComponent, UIModel, UIModelPhotoComponent, UIModelPhoto>();
 }

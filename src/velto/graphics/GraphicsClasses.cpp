@@ -26,7 +26,8 @@ void AddGraphicsClasses(ClassList& list) {
       .Script<Shader, Material, CullMode, CompareFunction>()
       .Script<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RibbonRenderer,
               LineRenderer, TrailRenderer, SortingLayer>()
-      .Script<Camera, CameraClearFlags, FlareLayer, Light, LightType>()
+      .Script<Camera, CameraClearFlags, FlareLayer, Light, LightType, LightShadows>()
+      .Script<LightShadowResolution>()
       .Script<Graphics, QualitySettings, RenderSettings, LightmapData, LightmapSettings,
               StaticBatching>();
 }

@@ -14,7 +14,13 @@ void Light::Describe(Class<Light>& c) {
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
       .Field("spotAngle", &Light::spotAngle)
-      .Field("cullingMask", &Light::cullingMask);
+      .Field("cullingMask", &Light::cullingMask)
+      .Field("shadows", &Light::shadows)
+      .Field("shadowStrength", &Light::shadowStrength)
+      .Field("shadowResolution", &Light::shadowResolution)
+      .Field("shadowBias", &Light::shadowBias)
+      .Field("shadowNormalBias", &Light::shadowNormalBias)
+      .Field("shadowNearPlane", &Light::shadowNearPlane);
 }
 
 const std::vector<Light*>& Light::GetAll() { return lights; }

@@ -18,6 +18,7 @@ constexpr int kHighestLevel = std::size(kLevels) - 1;
 
 int qualityLevel = kHighestLevel;
 int lightCount = kLevels[kHighestLevel].lightCount;
+LightShadowResolution shadowResolution = LightShadowResolution::Medium;
 
 std::vector<std::string> ListNames() {
   std::vector<std::string> names;
@@ -30,6 +31,7 @@ std::vector<std::string> ListNames() {
 void QualitySettings::Describe(Class<QualitySettings>& c) {
   c.StaticProperty("names", &ListNames)
       .StaticProperty("pixelLightCount", &GetPixelLightCount, &SetPixelLightCount)
+      .StaticProperty("shadowResolution", &GetShadowResolution, &SetShadowResolution)
       .StaticProperty("vSyncCount", &Window::GetVerticalSyncCount, &Window::SetVerticalSyncCount)
       .StaticMethod("GetQualityLevel", &GetQualityLevel)
       .StaticMethod("SetQualityLevel(level)", &SetQualityLevel);
@@ -47,6 +49,17 @@ int QualitySettings::GetPixelLightCount() { return lightCount; }
 
 void QualitySettings::SetPixelLightCount(int count) { lightCount = std::max(count, 0); }
 
-void QualitySettings::Reset() { SetQualityLevel(kHighestLevel); }
+LightShadowResolution QualitySettings::GetShadowResolution() { return shadowResolution; }
+
+void QualitySettings::SetShadowResolution(LightShadowResolution resolution) {
+  Require(resolution != LightShadowResolution::FromQualitySettings,
+          "The quality settings choose a shadow resolution themselves");
+  shadowResolution = resolution;
+}
+
+void QualitySettings::Reset() {
+  SetQualityLevel(kHighestLevel);
+  shadowResolution = LightShadowResolution::Medium;
+}
 
 }  // namespace velto

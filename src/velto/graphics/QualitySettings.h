@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velto/core/Class.h"
+#include "velto/graphics/Light.h"
 
 namespace velto {
 
@@ -16,6 +17,10 @@ class QualitySettings {
   // How many lights count beside the main directional one; at most 4 do.
   static int GetPixelLightCount();
   static void SetPixelLightCount(int count);
+
+  // The side of shadow maps for lights that leave it to the quality settings: Low to VeryHigh.
+  static LightShadowResolution GetShadowResolution();
+  static void SetShadowResolution(LightShadowResolution resolution);
 
   static void Reset();
 };

@@ -1,0 +1,301 @@
+#include "render/effects/XEffectManager.h"
+#include "support/LuaTest.h"
+#include "velto/device/Input.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// A screen of 200 by 100 pixels whose canvas has a unit per pixel and a reference height of 50.
+// The window holds a viewer over its left half, with camera, container and lights, and a
+// directional light beside it. The models show where a viewer put them, and carry presets.
+class ModelViewerTest : public LuaTest {
+ protected:
+  void Configure(velto::EngineOptions& options) override {
+    options.width = 200;
+    options.height = 100;
+  }
+
+  void SetUp() override {
+    LuaTest::SetUp();
+    XEffectManager::Instance().ClearCache();  // the pool outlives the engines of earlier tests
+    const std::string parts = R"json("children": [
+        {"name": "Camera", "components": [{"class": "Camera"}]},
+        {"name": "Model", "children": [
+          {"name": "Point light (1)", "components": [{"class": "Light"}]},
+          {"name": "Point light (2)", "components": [{"class": "Light"}]}]}])json";
+    AddResources({
+        {"ui/window.template", R"({"components": [{"class": "RectTransform", "anchorMin": [0, 0],
+           "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
+           {"name": "Directional light", "components": [{"class": "Light", "type": "Directional"}]},
+           {"name": "Viewer", "components": [
+             {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+             {"class": "Image", "color": "#00000000"},
+             {"class": "UIModel", "randAnimations": ["wave", "bow", "jump"]}], )" +
+                                   parts + "}]}"},
+        {"ui/photo.template", R"({"components": [{"class": "RectTransform", "anchorMin": [0, 0],
+           "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
+           {"name": "Picture", "components": [
+             {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 30]},
+             {"class": "RawImage"}]},
+           {"name": "Photo", "components": [{"class": "RectTransform"},
+             {"class": "UIModelPhoto", "targetImage": "../Picture"}], )" +
+                                  parts + "}]}"},
+        {"presets/side.asset", R"({"class": "UIModelParams", "cameraPosition": [0, 2, -5],
+           "modelScale": 2, "rotationAmend": [0, 10, 0], "light1Intensity": 3})"},
+        {"models/a.template", R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"},
+           {"class": "UIModelParamsTool",
+           "ForwardParams": "presets/side", "RightWardParams": "presets/side"}],
+           "children": [{"name": "model"}, {"name": "shadow", "active": false}]})"},
+        {"models/b.template", R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"}],
+           "children": [{"name": "shadow"}]})"},
+        {"models/c.template",
+         R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"}]})"},
+        {"models/d.template",
+         R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"}]})"},
+        {"chars/CustomizationConfig.asset", R"({"class": "CustomizationConfigWrap"})"},
+        {"fx/loading.template", R"({"components": [{"class": "XEffectComponent"}]})"},
+        {"chars/config.asset", R"({"class": "CustomizationCharacterConfigWrap",
+           "CharacterConfigurations": [{"ConfiguarationName": "m01v00"},
+             {"ConfiguarationName": "m01v02"}, {"ConfiguarationName": "m01v10"}]})"},
+    });
+    Run(R"(
+      V3 = Velto.Vector3
+      local ui = Velto.SceneObject "UI"
+      local eye = Velto.SceneObject("UICamera", ui.transform):AddComponent(Velto.Camera)
+      eye.orthographic, eye.orthographicSize = true, 5
+      Velto.SceneObject("Events"):AddComponent(Velto.UI.EventSystem)
+      local canvasObject = Velto.SceneObject("Canvas", ui.transform)
+      canvasObject:AddComponent(Velto.RectTransform)
+      canvas = canvasObject:AddComponent(Velto.UI.GraphicRaycaster):GetComponent(Velto.Canvas)
+      canvas.renderMode, canvas.camera, canvas.planeDistance = Velto.RenderMode.Camera, eye, 100
+      scaler = canvasObject:AddComponent(Velto.UI.CanvasScaler)
+      scaler.referenceResolution = Velto.Vector2(100, 50)
+      function open(name) return Velto.Object.Instantiate(Velto.Resources.Load(name, Velto.SceneObject), canvas.transform) end
+      log = {}
+      function note(tag) return function(o) log[#log + 1] = tag .. ':' .. (o and o.name or 'nil') end end
+      function at(o) return o.transform.localPosition end
+    )");
+    Frames();
+  }
+
+  void Touch(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
+      velto::Input::Inject(line);
+      Frames();
+    }
+  }
+};
+
+TEST_F(ModelViewerTest, ShownModelsTakeTheirPresetAndTheLeastRecentOfFourIsDestroyed) {
+  Run(R"(
+    window = open('ui/window')
+    viewer = window.transform:Find('Viewer'):GetComponent(UIModel)
+    viewer.direction = 2
+    viewer:LoadModel('models/a', note('shown'), function(o)
+      log[#log + 1] = 'before:' .. tostring(o.transform.parent == nil) end)
+  )");
+  FramesUntil("#log == 2");
+  Run(R"(
+    expectEqual(log, {'before:true', 'shown:a(Clone)'})
+    local a = viewer.transform:Find('Model/a(Clone)')
+    expectEqual(at(a), V3(0, 0, 0))
+    expectEqual(a.transform.localScale, V3(2, 2, 2))
+    local body = a.transform:Find('model')
+    expectEqual(body.localScale, V3(-1, 1, 1))
+    expectNear(body.localRotation, Velto.Quaternion.Euler(0, 280, 0))
+    assert(a.transform:Find('shadow').sceneObject.activeSelf, 'the shadow shows with the model')
+    expectEqual(viewer.transform:Find('Camera').localPosition, V3(0, 2, -5))
+    expectEqual(viewer.transform:Find('Model/Point light (1)'):GetComponent(Velto.Light).intensity, 3)
+    local sun = window.transform:Find('Directional light'):GetComponent(Velto.Light)
+    expectEqual(sun.shadows, Velto.LightShadows.Soft)
+    expectNear(sun.shadowStrength, 0.3)
+    expectNear(viewer.transform:Find('Camera'):GetComponent(Velto.Camera).fieldOfView, 60)
+
+    log = {}
+    viewer:LoadModel('models/b', note('b'), nil)
+  )");
+  FramesUntil("#log == 1");
+  Run(R"(
+    local a = viewer.transform:Find('Model/a(Clone)')
+    expectEqual(at(a), V3(10000, 10000, 10000))
+    assert(not a.transform:Find('shadow').sceneObject.activeSelf, 'a parked model hides its shadow')
+    log = {}
+    viewer:LoadModel('models/a', note('again'), note('post'))
+    expectEqual(log, {'post:a(Clone)', 'again:a(Clone)'})
+    expectEqual(at(a), V3(0, 0, 0))
+    viewer:LoadModel('models/c', note('c'), nil)
+  )");
+  FramesUntil("#log == 3");
+  Run("viewer:LoadModel('models/d', note('d'), nil)");
+  FramesUntil("#log == 4");
+  Run(R"(
+    assert(viewer.transform:Find('Model/b(Clone)') == nil, 'b was shown least recently')
+    assert(viewer.transform:Find('Model/a(Clone)'), 'showing a again made it recent')
+  )");
+}
+
+TEST_F(ModelViewerTest, AClearDuringALoadParksTheModelOnArrivalAndBadArgumentsAreErrors) {
+  Run(R"(
+    viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:LoadModel('models/b', note('b'), nil)
+    viewer:ClearModel()
+  )");
+  FramesUntil("#log == 1");
+  Run(R"(
+    local b = viewer.transform:Find('Model/b(Clone)')
+    expectEqual(at(b), V3(10000, 10000, 10000))
+    assert(not b.transform:Find('shadow').sceneObject.activeSelf)
+    -- the path stayed current: asking again shows it at once
+    viewer:LoadModel('models/b', note('again'), nil)
+    expectEqual(log[2], 'again:b(Clone)')
+    expectError('direction', function() viewer.direction = 3 end)
+    expectError('', function() viewer:LoadModel(nil, nil, nil) end)
+    viewer:LoadModel('models/missing', note('missing'), nil)
+  )");
+  Frames(3);
+  // A load that yields nothing leaves the viewer free for the next one.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("models/missing")));
+  Run("viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('next'), nil)");
+  FramesUntil("#log == 3");
+  EXPECT_EQ(Eval<int>("viewer.transform:Find('Model').childCount"), 4);
+}
+
+TEST_F(ModelViewerTest, OnlyTheLastQueuedRequestIsServedAndItsOwnRequestsWaitTheirTurn) {
+  // d is cached already, so that its request is answered inside the call that serves it.
+  Run("CustomizeCharacter.LoadCharacterAsync('models/d', 'chars/config', 'm01v00', note('early'))");
+  FramesUntil("#log == 1");
+  Run(R"(
+    log = {}
+    function loadingEffects()
+      local count = 0
+      for _, t in ipairs(viewer.sceneObject:GetComponentsInChildren(Velto.Transform, true)) do
+        if t.name:find('loading') and t.sceneObject.activeInHierarchy then count = count + 1 end
+      end
+      return count
+    end
+    viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+    for _, name in ipairs({'b', 'c'}) do
+      viewer:LoadModel('models/' .. name, 'chars/config', 'm01v00', note(name), nil)
+    end
+    viewer:LoadModel('models/d', 'chars/config', 'm01v00', function(o)
+      note('d')(o)
+      viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('c again'), nil)
+      viewer:LoadModel('models/b', 'chars/config', 'm01v00', note('b again'), nil)
+    end, nil)
+  )");
+  FramesUntil("loadingEffects() == 1");
+  FramesUntil("#log == 4");
+  Run(R"(
+    expectEqual(log, {'a:a(Clone)', 'd:d(Clone)(Clone)(Clone)', 'c again:c(Clone)', 'b again:b(Clone)'})
+    expectEqual(loadingEffects(), 0)
+  )");
+}
+
+TEST_F(ModelViewerTest, ACurrentCustomisedModelIsReskinnedInPlaceOrRebuiltForAnotherRange) {
+  Run(R"(
+    viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('first'), nil)
+  )");
+  FramesUntil("#log == 1");
+  Run(R"(
+    first = viewer.transform:Find('Model/a(Clone)')
+    viewer:LoadModel('models/a', 'chars/config', 'm01v02', note('reskin'), note('post'))
+  )");
+  FramesUntil("#log == 3");
+  Run(R"(
+    expectEqual(log, {'first:a(Clone)', 'post:a(Clone)', 'reskin:a(Clone)'})
+    viewer:LoadModel('models/a', 'chars/config', 'm01v10', note('rebuilt'), nil)
+  )");
+  FramesUntil("#log == 4");
+  EXPECT_FALSE(Eval<bool>("Velto.Object.Exists(first)")) << "the rebuild replaced the model";
+  EXPECT_EQ(Eval<int>("viewer.transform:Find('Model').childCount"), 3);
+}
+
+TEST_F(ModelViewerTest, TouchesTurnTheModelAndTapsPlayAnAnimationThatTheScriptHears) {
+  Run(R"(
+    viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:SetGestureClickedEvent(function(name) print('tapped ' .. name) end)
+    viewer:LoadModel('models/b', note('b'), nil)
+  )");
+  FramesUntil("#log == 1");
+  Touch({"touch down 0 50 50", "touch up 0"});
+  const std::vector<std::string> prints = TakePrints();
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_THAT(prints[0], testing::StartsWith("tapped "));
+  Run("model = viewer.transform:Find('Model/b(Clone)')");
+  // The first move only records its point. Dragging right turns the model by a negative angle:
+  // twice at 400 and, while x rests, once at 200 degrees a second, in frames of a thirtieth.
+  Touch({"touch down 0 20 50", "touch move 0 30 50", "touch move 0 40 50", "touch move 0 50 50",
+         "touch move 0 50 60", "touch up 0"});
+  EXPECT_NEAR(Eval<float>("model.localEulerAngles.y"), 360 - (400 + 400 + 200) / 30.0, 0.5);
+  // A touch outside the viewer, on the window's right half, turns nothing.
+  Touch({"touch down 0 150 50", "touch move 0 170 50", "touch move 0 190 50", "touch up 0"});
+  EXPECT_NEAR(Eval<float>("model.localEulerAngles.y"), 360 - 1000 / 30.0, 0.5);
+}
+
+TEST_F(ModelViewerTest, ThePhotoTextureFollowsTheImageAndIsRemadeOnEachEnable) {
+  struct Case {
+    float width, height, scale;
+    int textureWidth, textureHeight;
+  };
+  for (const Case& c : {Case{600, 300, 2, 1024, 512}, Case{300, 600, 2, 512, 1024},
+                        Case{400, 300, 1, 400, 300}, Case{0.2f, 5, 1, 1, 5}}) {
+    Run("scaler.scaleFactor = " + std::to_string(c.scale));
+    Run(R"(
+      window = open('ui/photo')
+      window.transform:Find('Picture').sizeDelta = Velto.Vector2()" +
+        std::to_string(c.width) + ", " + std::to_string(c.height) + R"()
+      photo = window.transform:Find('Photo'):GetComponent(UIModelPhoto)
+    )");
+    Frames();
+    Run(R"(
+      photo.enabled = false
+      photo.enabled = true
+      texture = window.transform:Find('Picture'):GetComponent(Velto.UI.RawImage).texture
+      size = {texture.width, texture.height}
+      Velto.Object.Destroy(window)
+    )");
+    EXPECT_EQ(Eval<int>("size[1]"), c.textureWidth) << c.width << " by " << c.height;
+    EXPECT_EQ(Eval<int>("size[2]"), c.textureHeight) << c.width << " by " << c.height;
+    Frames();
+  }
+}
+
+TEST_F(ModelViewerTest, APhotoModelArrivingAfterAClearIsParkedWithItsStartAnimationOff) {
+  Run(R"(
+    window = open('ui/photo')
+    photo = window.transform:Find('Photo'):GetComponent(UIModelPhoto)
+    photo.transform.localScale = V3(3, 3, 3)
+    photo:LoadModel('models/c', note('c'), nil)
+    photo:ClearModel()
+  )");
+  FramesUntil("#log == 1");
+  Run(R"(
+    local c = photo.transform:Find('Model/c(Clone)')
+    expectEqual(at(c), V3(10000, 10000, 10000))
+    local off = 0
+    for _, b in ipairs(c:GetComponents(Velto.Behaviour)) do if not b.enabled then off = off + 1 end end
+    expectEqual(off, 1) -- its start animation
+    expectEqual(photo.transform.localScale, V3(10, 10, 10))
+  )");
+}
+
+TEST_F(ModelViewerTest, ALoadingEffectThatArrivesAfterTheViewerIsGoneEndsAtOnce) {
+  Run(R"(
+    window = open('ui/window')
+    viewer = window.transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+    Velto.Object.Destroy(window)
+  )");
+  Frames(10);
+  EXPECT_EQ(Eval<int>("#log"), 1) << "the callback still runs";
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("no model container")));
+  EXPECT_TRUE(
+      Eval<bool>("Velto.SceneObject.Find('Effects') == nil or "
+                 "Velto.SceneObject.Find('Effects').transform.childCount <= 1"));
+}
+
+}  // namespace
