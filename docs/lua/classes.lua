@@ -4856,6 +4856,61 @@ PhoneUtility = {}
 ---@field GetNearbyInfo fun(self: OskitAgent) # The next nearby answer comes as NearbyCallback, once for each call waiting.
 ---@field CleanLocation fun(self: OskitAgent) # The next nearby answer comes as CleanLocationCallback, once for each call waiting.
 ---@field Test fun()
+---@field SendToTalko fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFileName?: string)
+---@field SendToTalkoEX fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFilePath?: string, picture?: Velto.Texture2D)
+---@field SendTalkoWithPhoto fun(self: OskitAgent, scene: integer, imgFileName?: string)
+---@field SendTalkoWithPhotoEX fun(self: OskitAgent, scene: integer, imgFilePath?: string, picture?: Velto.Texture2D)
+---@field SendTalkoWithCard fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFileName?: string, jsonString?: string)
+---@field AddTalkoFriend fun(self: OskitAgent, openID?: string, desc?: string, msg?: string)
+---@field SendTalkoGameFriend fun(self: OskitAgent, act: integer, openid?: string, title?: string, desc?: string, previewText?: string, imgNetUrl?: string, targetUrl?: string, gameTag?: string, extInfo?: string): boolean
+---@field OpenChattoDeeplink fun(self: OskitAgent, link?: string)
+---@field SendToChatto fun(self: OskitAgent, title?: string, desc?: string, mediaTagName?: string, imgFileName?: string, messageExt?: string)
+---@field SendToChattoEX fun(self: OskitAgent, title?: string, desc?: string, mediaTagName?: string, picture: Velto.Texture2D, messageExt?: string)
+---@field SendToChattoWithPhoto fun(self: OskitAgent, scene: integer, mediaTagName?: string, imgFileName?: string, messageExt?: string, messageAction?: string)
+---@field SendToChattoWithPhotoEX fun(self: OskitAgent, scene: integer, mediaTagName?: string, imgFilePath?: string, messageExt?: string, messageAction?: string, picture?: Velto.Texture2D)
+---@field SendKJGameFriend fun(self: OskitAgent, openid?: string, title?: string, desc?: string, mediaId?: string, messageExt?: string, mediaTagName?: string, extInfo?: string): boolean
+---@field CreateTalkoGroup fun(self: OskitAgent, guildId?: string, guildName?: string, zoneId?: string, roleId?: string, partition?: string, areaId?: string)
+---@field QueryTalkoGroupInfo fun(self: OskitAgent, groupId?: string)
+---@field JoinTalkoGroup fun(self: OskitAgent, guildId?: string, zoneId?: string, roleId?: string, partition?: string, areaId?: string, groupId?: string)
+---@field UnbindTalkoGroup fun(self: OskitAgent, guildId?: string, guildName?: string, zoneId?: string, areaId?: string)
+---@field BindExistTalkoGroup fun(self: OskitAgent, guildId?: string, playerName?: string, zoneId?: string, areaId?: string, groupId?: string, groupName?: string)
+---@field GetGroupCode fun(self: OskitAgent, guildId?: string, zoneId?: string)
+---@field QueryBindGuild fun(self: OskitAgent, groupId?: string, type: integer)
+---@field GetTalkoGroupList fun(self: OskitAgent)
+---@field RemindGuildLeader fun(self: OskitAgent, guildId?: string, roleId?: string, roleName?: string, zoneId?: string, leaderOpenId?: string, leaderZoneId?: string)
+---@field QueryKJGroupInfo fun(self: OskitAgent, unionId?: string, openIdList?: string)
+---@field CreateKJGroup fun(self: OskitAgent, unionId?: string, chatRoomName?: string, chatRoomNickName?: string)
+---@field JoinKJGroup fun(self: OskitAgent, unionId?: string, chatRoomNickName?: string)
+---@field QueryKJGroupStatus fun(self: OskitAgent, unionId?: string, statusType: integer)
+---@field ShowNotice fun(self: OskitAgent, scene?: string)
+---@field OpenUrl fun(self: OskitAgent, url?: string, screendir: integer)
+---@field OpenFezaCenter fun(self: OskitAgent, param?: string): boolean
+---@field AddLocalNotification fun(self: OskitAgent, date_ios?: string, date_android?: string, title?: string, body?: string, action?: string, badge: integer)
+---@field ClearLocalNotifications fun(self: OskitAgent)
+---@field CallPlatformMethod fun(self: OskitAgent, methodName: string, ...: any)
+---@field CallPlatformMethodWithReturn fun(self: OskitAgent, methodName: string, ...: any): string
+---@field GSetUserName fun(self: OskitAgent, plat: integer, openid: string)
+---@field GStart fun(self: OskitAgent, zoneId: string, tag: string, roomIp: string)
+---@field GEnd fun(self: OskitAgent)
+---@field ApmMarkLoadlevel fun(levelName: string)
+---@field ApmMarkLoadlevelCompleted fun()
+---@field ApmMarkLevelFin fun()
+---@field ApmBeginTag fun(tagName: string)
+---@field ApmEndTag fun()
+---@field ApmSetVersionIden fun(version: string)
+---@field ApmUpdateNetLatency fun(latency: integer)
+---@field AndroidCheckRecordSDKFeature fun(callback?: (fun(a: boolean)))
+---@field IOSCheckRecordSDKFeature fun(callback?: (fun(a: boolean, b: boolean)))
+---@field CheckRecordSDK fun()
+---@field RefreshRecordOSKITTicket fun(appid: string, openid: string, platform: integer, token: string)
+---@field StartRecorder fun()
+---@field StopRecorder fun()
+---@field SetCurrentRecorderPosition fun(position: Velto.Vector2)
+---@field IsRecording fun(): boolean
+---@field ShowVideoListDialog fun()
+---@field CloseVideoListDialog fun()
+---@field SetVideoQuality fun(type: integer) # 1 is the high quality; any other number the low one.
+---@field SetVideoShareCallback fun(callback?: (fun(a: integer)))
 OskitAgent = {}
 
 ---A list of 32-bit integers, indexed from 0.

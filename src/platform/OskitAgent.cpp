@@ -102,6 +102,10 @@ void OskitAgent::Describe(Class<OskitAgent>& c) {
   DescribeCore(c);
   DescribeSignIn(c);
   // The other request families add their Describe calls here, one line each.
+  DescribeShares(c);
+  DescribeGroups(c);
+  DescribeNotices(c);
+  DescribeRecording(c);
 }
 
 void OskitAgent::DescribeCore(Class<OskitAgent>& c) {

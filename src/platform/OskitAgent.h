@@ -1,15 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/oskit/HBPlatformOperations.h"
 #include "platform/oskit/OskitEvent.h"
 #include "platform/oskit/RequestRecords.h"
 #include "velto/core/Callback.h"
+#include "velto/core/Vector.h"
 #include "velto/lua/Table.h"
 #include "velto/scene/Component.h"
+
+namespace velto {
+class Texture2D;
+}
 
 // The scripts' one door to the publisher's services, on a scene object that survives scene loads.
 // Requests go straight to the platform operations; their results come back as events, and each
@@ -118,6 +126,112 @@ class OskitAgent : public velto::ScriptBehaviour {
 
   // ---- Sharing, screenshots, groups, notices, notifications, by-name calls, telemetry and
   // recording: declared in the block below, defined and described in their own files. ----
+
+  using ShareAction = std::function<void(const velto::Bytes& png)>;
+
+  // The share folder: the external storage on Android, else the persistent data folder.
+  std::string GetFullPath(const Text& fileName);
+  static std::string androidGetSDCard();
+
+  // Shares that take a screenshot send it when it is written, at the end of the frame.
+  void SendToTalko(int scene, const Text& title, const Text& desc, const Text& url,
+                   const Text& imgFileName);
+  void SendToTalkoEX(int scene, const Text& title, const Text& desc, const Text& url,
+                     const Text& imgFilePath, velto::Texture2D* picture);
+  void SendTalkoWithPhoto(int scene, const Text& imgFileName);
+  void SendTalkoWithPhotoEX(int scene, const Text& imgFilePath, velto::Texture2D* picture);
+  void SendTalkoWithCard(int scene, const Text& title, const Text& desc, const Text& url,
+                         const Text& imgFileName, const Text& jsonString);
+  void AddTalkoFriend(const Text& openID, const Text& desc, const Text& msg);
+  bool SendTalkoGameFriend(int act, const Text& openid, const Text& title, const Text& desc,
+                           const Text& previewText, const Text& imgNetUrl, const Text& targetUrl,
+                           const Text& gameTag, const Text& extInfo);
+  void OpenChattoDeeplink(const Text& link);
+  void SendToChatto(const Text& title, const Text& desc, const Text& mediaTagName,
+                    const Text& imgFileName, const Text& messageExt);
+  void SendToChattoEX(const Text& title, const Text& desc, const Text& mediaTagName,
+                      velto::Texture2D* picture, const Text& messageExt);
+  void SendToChattoWithPhoto(int scene, const Text& mediaTagName, const Text& imgFileName,
+                             const Text& messageExt, const Text& messageAction);
+  void SendToChattoWithPhotoEX(int scene, const Text& mediaTagName, const Text& imgFilePath,
+                               const Text& messageExt, const Text& messageAction,
+                               velto::Texture2D* picture);
+  bool SendKJGameFriend(const Text& openid, const Text& title, const Text& desc,
+                        const Text& mediaId, const Text& messageExt, const Text& mediaTagName,
+                        const Text& extInfo);
+  // A full screenshot in the share folder, reported as "CaptureScreenshotCallback". Messages reach
+  // it; scripts do not.
+  void CaptureScreenshot(const Text& fileName);
+  // The picture as PNG, written to the path unless it is empty, then handed to the action.
+  void ScreenshotEX(const Text& path, velto::Texture2D* picture, const ShareAction& action);
+
+  void CreateTalkoGroup(const Text& guildId, const Text& guildName, const Text& zoneId,
+                        const Text& roleId, const Text& partition, const Text& areaId);
+  void QueryTalkoGroupInfo(const Text& groupId);
+  void JoinTalkoGroup(const Text& guildId, const Text& zoneId, const Text& roleId,
+                      const Text& partition, const Text& areaId, const Text& groupId);
+  void UnbindTalkoGroup(const Text& guildId, const Text& guildName, const Text& zoneId,
+                        const Text& areaId);
+  void BindExistTalkoGroup(const Text& guildId, const Text& playerName, const Text& zoneId,
+                           const Text& areaId, const Text& groupId, const Text& groupName);
+  void GetGroupCode(const Text& guildId, const Text& zoneId);
+  void QueryBindGuild(const Text& groupId, int type);
+  void GetTalkoGroupList();
+  void RemindGuildLeader(const Text& guildId, const Text& roleId, const Text& roleName,
+                         const Text& zoneId, const Text& leaderOpenId, const Text& leaderZoneId);
+  void QueryKJGroupInfo(const Text& unionId, const Text& openIdList);
+  void CreateKJGroup(const Text& unionId, const Text& chatRoomName, const Text& chatRoomNickName);
+  void JoinKJGroup(const Text& unionId, const Text& chatRoomNickName);
+  void QueryKJGroupStatus(const Text& unionId, int statusType);
+
+  void ShowNotice(const Text& scene);
+  void OpenUrl(const Text& url, int screendir);
+  bool OpenFezaCenter(const Text& param);
+  // Only date_android ("date hour min"), title and body count on this platform.
+  void AddLocalNotification(const Text& date_ios, const Text& date_android, const Text& title,
+                            const Text& body, const Text& action, int badge);
+  void ClearLocalNotifications();
+  // Any public operation of the platform layer, by name. An unknown name or a wrong count of
+  // values is logged and calls nothing.
+  void CallPlatformMethod(std::string_view methodName,
+                          std::span<const Oskit::OperationValue> values);
+  std::string CallPlatformMethodWithReturn(std::string_view methodName,
+                                           std::span<const Oskit::OperationValue> values);
+  void GSetUserName(int plat, std::string_view openid);
+  void GStart(std::string_view zoneId, std::string_view tag, std::string_view roomIp);
+  void GEnd();
+  static void ApmMarkLoadlevel(std::string_view levelName);
+  static void ApmMarkLoadlevelCompleted();
+  static void ApmMarkLevelFin();
+  static void ApmBeginTag(std::string_view tagName);
+  static void ApmEndTag();
+  static void ApmSetVersionIden(std::string_view version);
+  static void ApmUpdateNetLatency(int latency);
+
+  // Recording: each static entry runs the instance's member of the same name with a leading
+  // underscore.
+  static void AndroidCheckRecordSDKFeature(const velto::Callback<void(bool)>& callback);
+  static void IOSCheckRecordSDKFeature(const velto::Callback<void(bool, bool)>& callback);
+  static void CheckRecordSDK();
+  static void RefreshRecordOSKITTicket(const std::string& appid, const std::string& openid,
+                                       int platform, const std::string& token);
+  static void StartRecorder();
+  static void StopRecorder();
+  static void SetCurrentRecorderPosition(velto::Vector2 position);
+  static bool IsRecording();
+  static void ShowVideoListDialog();
+  static void CloseVideoListDialog();
+  static void SetVideoQuality(int type);
+  static void SetVideoShareCallback(const velto::Callback<void(int)>& callback);
+
+  void _AndroidCheckRecordSDKFeature(const velto::Callback<void(bool)>& callback);
+  void _IOSCheckRecordSDKFeature(const velto::Callback<void(bool, bool)>& callback);
+  void _SetVideoShareCallback(const velto::Callback<void(int)>& callback);
+
+  static void DescribeShares(velto::Class<OskitAgent>& c);
+  static void DescribeGroups(velto::Class<OskitAgent>& c);
+  static void DescribeNotices(velto::Class<OskitAgent>& c);
+  static void DescribeRecording(velto::Class<OskitAgent>& c);
 
   // ---- end of the block ----
 
