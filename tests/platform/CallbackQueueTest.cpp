@@ -148,8 +148,14 @@ TEST(FlatSplitTest, ReadsTopLevelMembersWhoseValuesHoldNoCommaOrColon) {
       {R"(x:1}tail)", {{"x", "1}tail"}}},
   };
   for (const auto& [text, members] : cases) {
-    EXPECT_EQ(MessageCenter::simpleParseJson(text), members) << text;
+    const FlatMembers found = MessageCenter::simpleParseJson(text);
+    Members all;
+    for (const auto& [key, value] : found.GetAll()) all.emplace(key, value);
+    EXPECT_EQ(all, members) << text;
+    EXPECT_EQ(found.size(), members.size()) << text;
+    for (const auto& [key, value] : members) EXPECT_EQ(found.Find(key), value) << text;
   }
+  EXPECT_EQ(MessageCenter::simpleParseJson(R"({"a":"1"})").Find("b"), std::nullopt);
 }
 
 }  // namespace

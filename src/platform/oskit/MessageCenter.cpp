@@ -41,23 +41,6 @@ velto::Handle<MessageCenter>& GetInstance() {
   return instance;
 }
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
-}
-
-// Without its double quotes, and trimmed.
-std::string Unquoted(std::string_view text) {
-  if (text.find('"') == std::string_view::npos) return std::string(Trim(text));
-  std::string result;
-  result.reserve(text.size());
-  for (char c : text) {
-    if (c != '"') result += c;
-  }
-  return std::string(Trim(result));
-}
-
 template <class R>
 Handler Record(void (OskitEvent::*raise)(const R&)) {
   return [raise](const std::string& text) { (OskitEvent::Instance().*raise)(R::ParseJson(text)); };
@@ -173,11 +156,11 @@ std::string AnswerCrashData() {
 
 Text Consume(const std::string& text, ResultQueue& queue) {
   try {
-    const auto members = MessageCenter::simpleParseJson(text);
-    const auto method = members.find(std::string(kMethodKey));
-    if (method == members.end() || method->second.empty()) return "";
-    if (method->second == kCrashMessage) return OskitEvent::Instance().HandleCrashMessageNotify();
-    if (method->second == kCrashData) return AnswerCrashData();
+    const FlatMembers members = MessageCenter::simpleParseJson(text);
+    const std::optional<std::string_view> method = members.Find(kMethodKey);
+    if (!method || method->empty()) return "";
+    if (*method == kCrashMessage) return OskitEvent::Instance().HandleCrashMessageNotify();
+    if (*method == kCrashData) return AnswerCrashData();
     queue.resultQueue.push_back(text);
   } catch (const std::exception& failure) {
     queue.resultQueue.push_back("{'MessageComsumerExpInfo':'" + std::string(failure.what()) + "'}");
@@ -211,30 +194,7 @@ Text MessageCenter::MessageConsumer(const Text& jsonStr) {
   return Consume(*jsonStr, queue);
 }
 
-std::unordered_map<std::string, std::string> MessageCenter::simpleParseJson(std::string_view json) {
-  std::unordered_map<std::string, std::string> members;
-  if (json.empty()) return members;
-  members.reserve(std::count(json.begin(), json.end(), ',') + 1);
-  if (json.starts_with('{')) json.remove_prefix(1);
-  if (const std::size_t last = json.rfind('}'); json.ends_with('}') && last != json.npos) {
-    json = json.substr(0, last);
-  }
-  for (;;) {
-    const std::size_t comma = json.find(',');
-    const std::string_view piece = json.substr(0, comma);
-    const std::size_t colon = piece.find(':');
-    if (colon != std::string_view::npos) {
-      const auto [member, added] = members.try_emplace(Unquoted(piece.substr(0, colon)));
-      if (added) {
-        const std::string_view value = piece.substr(colon + 1);
-        member->second = Unquoted(value.substr(0, value.find(':')));
-      }
-    }
-    if (comma == std::string_view::npos) break;
-    json.remove_prefix(comma + 1);
-  }
-  return members;
-}
+FlatMembers MessageCenter::simpleParseJson(std::string_view json) { return FlatMembers(json); }
 
 void MessageCenter::NotifyLogin() {
   OskitEvent::Instance().HandleLoginNotify(DataGenerator::Instance().LoginData());

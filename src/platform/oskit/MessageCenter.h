@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "platform/oskit/FlatMembers.h"
 #include "platform/oskit/ResultRecords.h"
 #include "velto/scene/Component.h"
 
@@ -25,7 +25,7 @@ class MessageCenter : public velto::ScriptBehaviour {
   static Text MessageConsumer(const Text& jsonStr);
   // The flat split that the library's thread uses: top-level members whose values hold no "," or
   // ":", the first of each key.
-  static std::unordered_map<std::string, std::string> simpleParseJson(std::string_view json);
+  static FlatMembers simpleParseJson(std::string_view json);
 
   // Raise the sign-in and wake-up events with the editor's canned results.
   static void NotifyLogin();
