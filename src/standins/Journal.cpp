@@ -85,8 +85,22 @@ bool Journal::HideSecretsIn(Json& value) {
   return hid;
 }
 
+// A text nested deeper than any real one is hidden whole: reading it would cost a node per level,
+// and looking for secrets in it a stack frame per level.
 std::string Journal::HideSecrets(std::string_view text) {
-  Json parsed = Json::parse(text, nullptr, false);
+  struct TooDeep {};
+  Json parsed;
+  try {
+    parsed = Json::parse(
+        text,
+        [](int depth, Json::parse_event_t, Json&) {
+          if (depth > kMaxDepth) throw TooDeep();
+          return true;
+        },
+        false);
+  } catch (const TooDeep&) {
+    return std::string(kHidden);
+  }
   if (parsed.is_discarded() || !HideSecretsIn(parsed)) return std::string(text);
   return parsed.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -38,6 +38,8 @@ class Journal {
   static std::string GetPath(std::string_view dataFolder, std::string_view name);
 
  private:
+  static constexpr int kMaxDepth = 200;
+
   std::mutex mutex_;
   std::string path_;
   std::FILE* file_ = nullptr;

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "platform/oskit/AndroidConnector.h"
 #include "platform/oskit/MessageCenter.h"
 #include "platform/oskit/OskitEvent.h"
 #include "support/LuaTest.h"
@@ -122,6 +123,33 @@ TEST_F(CallbackQueueTest, BadTextsAreLoggedAndTheNextStillComesNextFrame) {
   Frames();  // a record that does not fit raises its event with the defaults
   EXPECT_EQ(logins, 1);
   EXPECT_THAT(TakeLog(), Contains(StartsWith("errro:")));
+}
+
+TEST_F(CallbackQueueTest, HostileTextsFailLikeBadJsonAndBadBytesAreRepairedAtTheBoundary) {
+  int logins = 0;
+  OskitEvent::Instance().LoginEvent.Add(Id("login"), [&](const LoginRet&) { ++logins; });
+  std::vector<Text> shares;
+  OskitEvent::Instance().ShareEvent.Add(
+      Id("share"), [&](const ShareRet& ret) { shares.push_back(ret.extInfo); });
+  const std::size_t depth = 5 << 20;
+  Deliver(R"({"OskitMethod":"OnLoginNotify","x":)" + std::string(depth, '[') +
+          std::string(depth, ']') + "}");
+  Frames();
+  EXPECT_THAT(TakeLog(), ElementsAre("OSKIT Velto:update json parse exception", _,
+                                     HasSubstr("nested deeper")));
+  EXPECT_EQ(logins, 0);
+
+  const auto receive = [](const char* text) {
+    char* answer = AndroidConnector::ReceiveFromLibrary(text);
+    std::string copy = answer ? answer : "(null)";
+    std::free(answer);
+    return copy;
+  };
+  EXPECT_EQ(receive(nullptr), "");
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 0u);
+  EXPECT_EQ(receive("{\"OskitMethod\":\"OnShareNotify\",\"extInfo\":\"a\xff\xc3\"}"), "");
+  Frames();
+  EXPECT_THAT(shares, ElementsAre("a\uFFFD\uFFFD"));
 }
 
 TEST_F(CallbackQueueTest, SignInTextsReachTheLogWithoutTheirSecrets) {

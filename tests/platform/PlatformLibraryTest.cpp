@@ -72,6 +72,24 @@ class PlatformLibraryTest : public LuaTest {
     return velto::ReadTextFile(GetDataFolder() + "/standins/oskit.jsonl").value_or("");
   }
 
+  // The callbacks that the library has made so far, as JSON.
+  std::vector<Json> Callbacks() {
+    std::vector<Json> texts;
+    for (const JournalLine& line : ReadJournal("oskit")) {
+      if (line.contains("callback"))
+        texts.push_back(Json::parse(line["callback"].get<std::string>(), nullptr, false));
+    }
+    return texts;
+  }
+
+  std::vector<Json> WaitForCallbacks(std::size_t count) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    std::vector<Json> texts = Callbacks();
+    for (; texts.size() < count && Clock::now() < deadline; texts = Callbacks())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return texts;
+  }
+
   std::vector<LoginRet> logins_;
   const std::thread::id mainThread_ = std::this_thread::get_id();
 };
@@ -217,6 +235,132 @@ TEST_F(PlatformLibraryTest, TheStateFileSuppliesTheAnswers) {
   ASSERT_THAT(notices, SizeIs(1));
   EXPECT_EQ(notices[0].msg_title, "维护公告");
   EXPECT_THAT(Platform().HBGetNoticeData("2"), IsEmpty());
+}
+
+TEST_F(PlatformLibraryTest, EveryRequestIsAnsweredOnceInOrderAndNothingComesUnasked) {
+  WriteStandinFile(
+      "oskit-state.json",
+      {{"deviceId", "D"},
+       {"accounts", Json::array({{{"platform", 2}, {"deviceId", "E"}, {"openId", "FRIEND"}}})},
+       {"groups", Json::array()},
+       {"notices", Json::array({{{"msg_scene", "1"},
+                                 {"content_type", 2},
+                                 {"content_url", "http://127.0.0.1/news"}}})}});
+  Platform().Init();
+  std::vector<WebviewRet> pages;
+  OskitEvent::Instance().WebviewEvent.Add({this, "page"},
+                                          [&](const WebviewRet& ret) { pages.push_back(ret); });
+  EXPECT_FALSE(AndroidConnector::SwitchUser(true));
+  AndroidConnector::Login(2);
+  EXPECT_TRUE(AndroidConnector::SwitchUser(false));
+  AndroidConnector::AddGameFriendToTalko("FRIEND", "d", "m");
+  AndroidConnector::AddGameFriendToTalko("NOBODY", "d", "m");
+  AndroidConnector::ShowAD(1);
+  AndroidConnector::CloseAD(1);
+  AndroidConnector::CloseAD(1);
+  AndroidConnector::OpenUrl("http://127.0.0.1/a");
+  AndroidConnector::OpenUrlWithScreenDir({}, 2);
+  AndroidConnector::OpenFullScreenWebViewWithJson(R"({"url":"http://127.0.0.1/b"})");
+  AndroidConnector::ShowNotice("1");
+  AndroidConnector::ShowNotice("2");
+  EXPECT_TRUE(AndroidConnector::OpenFezaCenter("tab=1"));
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"OnLoginNotify", 3001},      {"OnLoginNotify", 0},          {"OnLoginNotify", 0},
+      {"OnShareNotify", 0},         {"OnShareNotify", -1},         {"OnADNotify", 0},
+      {"OnADBackPressedNotify", 0}, {"OnADBackPressedNotify", -1}, {"OnWebviewNotify", 0},
+      {"OnWebviewNotify", -1},      {"OnWebviewNotify", 0},        {"OnWebviewNotify", 0},
+      {"OnWebviewNotify", -1},      {"OnWebviewNotify", 0}};
+  std::vector<Json> texts = WaitForCallbacks(expected.size());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  texts = Callbacks();
+  std::vector<std::pair<std::string, int>> answers;
+  for (const Json& text : texts)
+    answers.emplace_back(text.value("OskitMethod", ""), text.value("flag", 1));
+  EXPECT_EQ(answers, expected);
+  ASSERT_EQ(texts.size(), expected.size());
+  EXPECT_EQ(texts[1]["open_id"], texts[2]["open_id"]);
+  EXPECT_EQ(texts[4]["desc"], "There is no such player");
+
+  RunUntil([&] { return pages.size() == 6; });
+  std::vector<Text> addresses;
+  for (const WebviewRet& page : pages) {
+    if (page.flag == 0) addresses.push_back(Json::parse(*page.msgData)["url"].get<std::string>());
+  }
+  EXPECT_THAT(addresses, ElementsAre("http://127.0.0.1/a", "http://127.0.0.1/b",
+                                     "http://127.0.0.1/news", "http://127.0.0.1/activity?tab=1"));
+  EXPECT_EQ(Json::parse(*pages[0].msgData),
+            Json::parse(R"({"url":"http://127.0.0.1/a","open":0,"close":6001})"));
+  OskitEvent::Instance().WebviewEvent.Remove({this, "page"});
+}
+
+TEST_F(PlatformLibraryTest, AStateFileOfAnotherShapeIsPutAsideAndAFreshOneAnswers) {
+  const Json foreign = {{"deviceId", 7},
+                        {"accounts", 5},
+                        {"locations", "here"},
+                        {"groups", Json::array({1, "x"})},
+                        {"login", {{"platform", "two"}}},
+                        {"notices", {{"a", 1}}}};
+  WriteStandinFile("oskit-state.json", foreign);
+  ListenForLogins();
+  Platform().Init();
+  EXPECT_THAT(Platform().HBGetNoticeData("1"), IsEmpty());
+  Platform().HBLogin(ePlatform::ePlatform_Talko);
+  EXPECT_EQ(NextLogin().flag, 0);
+  AndroidConnector::GetNearbyPersonInfo();
+  AndroidConnector::QueryTalkoGroupInfo("G", "Z");
+  AndroidConnector::ShowNotice("1");
+  EXPECT_THAT(WaitForCallbacks(4), SizeIs(4));
+  const std::string folder = GetDataFolder() + "/standins/";
+  EXPECT_EQ(Json::parse(velto::ReadTextFile(folder + "oskit-state.json.damaged").value_or("")),
+            foreign);
+  const Json fresh = Json::parse(velto::ReadTextFile(folder + "oskit-state.json").value_or(""));
+  EXPECT_TRUE(fresh["accounts"].is_array());
+  int errors = 0;
+  for (const JournalLine& line : ReadJournal("oskit")) errors += line.contains("error");
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(PlatformLibraryTest, AHugeDeepCallbackIsJournaledHiddenAndTheNextComesNextFrame) {
+  Platform().Init();
+  const std::size_t depth = 1 << 20;
+  const std::string deep = R"({"OskitMethod":"OnLoginNotify","pf_key":"K","x":)" +
+                           std::string(depth, '[') + std::string(depth, ']') + "}";
+  WriteStandinFile(
+      "oskit-replies.json",
+      {{"Logout", {deep, R"({"OskitMethod":"OnFeedbackNotify","flag":3,"desc":""})"}}});
+  std::vector<int> feedback;
+  OskitEvent::Instance().FeedbackEvent.Add(
+      {this, "feedback"}, [&](int flag, const Text&) { feedback.push_back(flag); });
+  Platform().HBLogout();
+  WaitForQueue(2);
+  TakeLog();
+  Frames();
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("nested deeper")));
+  Frames();
+  EXPECT_THAT(feedback, ElementsAre(3));
+  const std::vector<JournalLine> journal = ReadJournal("oskit");
+  EXPECT_THAT(journal, Contains(Json::parse(R"({"callback":"***","answer":""})")));
+}
+
+// The library's thread may be calling while the program ends: nothing it reaches is gone.
+TEST_F(PlatformLibraryTest, TheProgramEndsCleanlyWhileTheLibraryIsCalling) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Platform().Init();
+        OskitEvent::Instance().CrashReportMessageEvent.Add({this, "crash"},
+                                                           [] { return std::string("stage"); });
+        Json replies = Json::array();
+        for (int i = 0; i < 20000; ++i) {
+          replies.push_back(i % 2 ? R"({"OskitMethod":"OnCrashExtMessageNotify"})"
+                                  : R"({"OskitMethod":"OnFeedbackNotify","flag":1,"desc":""})");
+        }
+        WriteStandinFile("oskit-replies.json", {{"Logout", replies}});
+        Platform().HBLogout();
+        WaitForQueue(100);
+        std::exit(0);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformLibraryTest, OperationsTurnTheirRecordsMapsAndListsIntoTexts) {

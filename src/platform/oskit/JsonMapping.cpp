@@ -3,6 +3,18 @@
 #include "velto/core/Text.h"
 
 namespace Oskit::json {
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+}  // namespace
+
+Json Parse(std::string_view text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    velto::Require(depth <= kMaxDepth, "the text is nested deeper than {0} levels", kMaxDepth);
+    return true;
+  });
+}
 
 void TextWriter::String(std::string_view text) {
   if (!velto::IsValidUtf8(text)) return String(velto::RepairUtf8(text));

@@ -1,5 +1,5 @@
 // How the platform records travel as JSON. A record lists its members once, in `Visit`, and the
-// reader and writer here do the rest. Included only by the records' own files.
+// reader and writer here do the rest. Included only by the platform layer's own files.
 #pragma once
 
 #include <charconv>
@@ -19,6 +19,10 @@ namespace Oskit::json {
 
 using Json = nlohmann::ordered_json;
 using Text = std::optional<std::string>;
+
+// A callback text as JSON. A text nested deeper than any record fails like malformed JSON, so
+// that a hostile one costs neither a stack frame nor a node per level.
+Json Parse(std::string_view text);
 
 template <class T>
 struct IsList : std::false_type {};

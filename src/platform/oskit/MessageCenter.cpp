@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/oskit/DataGenerator.h"
+#include "platform/oskit/JsonMapping.h"
 #include "platform/oskit/OskitEvent.h"
 #include "platform/oskit/OskitUtil.h"
 #include "standins/OskitLogger.h"
@@ -18,7 +19,7 @@
 namespace Oskit {
 namespace {
 
-using Json = nlohmann::json;
+using Json = json::Json;
 using Handler = std::function<void(const std::string& text)>;
 
 constexpr std::string_view kMethodKey = "OskitMethod";
@@ -51,7 +52,7 @@ template <class F>
 Handler Members(F read) {
   return [read](const std::string& text) {
     try {
-      read(Json::parse(text));
+      read(json::Parse(text));
     } catch (const std::exception& failure) {
       velto::Log::Write(velto::LogLevel::Error, failure.what());
     }
@@ -224,7 +225,7 @@ void MessageCenter::OnEveryFrame() {
 
 void MessageCenter::Dispatch(const std::string& text) {
   try {
-    const Json parsed = Json::parse(text);
+    const Json parsed = json::Parse(text);
     const std::string method = parsed.at(kMethodKey).get<std::string>();
     if (method.empty()) {
       OskitUtil::Log("Process message error! OskitMethod is null.");

@@ -57,7 +57,7 @@ template <class R>
 R Parse(std::string_view text) {
   try {
     R record;
-    json::ReadRecord(Json::parse(text), record);
+    json::ReadRecord(json::Parse(text), record);
     return record;
   } catch (const std::exception& failure) {
     LogParseFailure(failure);
@@ -144,7 +144,7 @@ std::string NoticeInfo::ToString() const {
 
 std::vector<NoticeInfo> NoticeInfoList::ParseJson(std::string_view text) {
   try {
-    const Json parsed = Json::parse(text);
+    const Json parsed = json::Parse(text);
     if (!parsed.is_object() || !parsed.contains("_notice_list") ||
         !parsed["_notice_list"].is_array())
       return {};

@@ -52,14 +52,19 @@ class State {
 
   Json& Get() { return state_; }
   void Save() const;
+  // Keeps the file as ".damaged" beside it and starts afresh.
+  void PutAside();
 
  private:
   std::string path_;
   Json state_;
 };
 
-// The answers of the entries that do more than take note.
+// The answers of the entries that do more than take note. Throws where the state has members of
+// the wrong kind.
 Answer Serve(const Call& call, State& state);
+// Forgets this run's sign-in.
+void SignOut();
 
 class Library {
  public:
@@ -79,6 +84,7 @@ class Library {
  private:
   Library();
   void OpenFolder(std::string dataFolder);
+  Answer ServeFromSoundState(const Call& call);
   void RunCallbacks();
   void Queue(std::vector<std::string> texts);
   std::optional<std::vector<std::string>> FindScriptedReplies(const std::string& entry) const;

@@ -41,7 +41,7 @@ R Finish(const Json& result) {
     if (!result.is_string()) return nullptr;
     const std::string& text = result.get_ref<const std::string&>();
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    std::memcpy(copy, text.c_str(), text.size() + 1);
+    if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
   } else if constexpr (std::is_same_v<R, std::int64_t>) {
     return result.is_number_integer() ? result.get<std::int64_t>() : 0;
@@ -51,11 +51,16 @@ R Finish(const Json& result) {
   }
 }
 
-template <class R>
-R Enter(const char* entry, std::vector<Arg> args) {
-  Library& library = Library::Get();
-  const auto lock = library.LockCalls();
-  return Finish<R>(library.Enter(Call{entry, std::move(args)}));
+// Nothing may unwind into the caller's C frames: a call that fails gives the kind's nothing.
+template <class R, class MakeArguments>
+R Enter(const char* entry, MakeArguments makeArguments) {
+  try {
+    Library& library = Library::Get();
+    const auto lock = library.LockCalls();
+    return Finish<R>(library.Enter(Call{entry, makeArguments()}));
+  } catch (const std::exception&) {
+    return Finish<R>(nullptr);
+  }
 }
 
 // Started at load, so that the thread runs before the first call; joined at unload.
@@ -68,17 +73,27 @@ R Enter(const char* entry, std::vector<Arg> args) {
 extern "C" {
 
 VISIBLE void VeltoOnLoad(const char* dataFolder) {
-  Library::Get().Open(dataFolder ? dataFolder : ".");
+  try {
+    Library::Get().Open(dataFolder ? dataFolder : ".");
+  } catch (const std::exception&) {
+    // The first call opens the working folder instead.
+  }
 }
 
 VISIBLE void setBridge(Bridge bridge) {
-  Library& library = Library::Get();
-  const auto lock = library.LockCalls();
-  library.SetBridge(bridge);
+  try {
+    Library& library = Library::Get();
+    const auto lock = library.LockCalls();
+    library.SetBridge(bridge);
+  } catch (const std::exception&) {
+    // Without a journal or a state there is nothing to answer from.
+  }
 }
 
-#define OSKIT_DEFINE_ENTRY(result, name, parameters, arguments) \
-  VISIBLE result name parameters { return Enter<result>(#name, MakeArgs arguments); }
+#define OSKIT_DEFINE_ENTRY(result, name, parameters, arguments)      \
+  VISIBLE result name parameters {                                   \
+    return Enter<result>(#name, [&] { return MakeArgs arguments; }); \
+  }
 OSKIT_ENTRIES(OSKIT_DEFINE_ENTRY)
 }
 

@@ -93,10 +93,28 @@ void Library::SetBridge(Bridge bridge) {
 Json Library::Enter(Call call) {
   if (!state_) OpenFolder(".");
   journal_->WriteCall(call.entry, ToJournal(call.args));
-  Answer answer = Serve(call, *state_);
+  Answer answer = ServeFromSoundState(call);
   if (auto replies = FindScriptedReplies(call.entry)) answer.callbacks = std::move(*replies);
   Queue(std::move(answer.callbacks));
   return std::move(answer.result);
+}
+
+// A state file of another shape than ours (written by hand, or by something else) fails where a
+// member has the wrong kind. It is put aside, and the call is answered from a fresh state.
+Answer Library::ServeFromSoundState(const Call& call) {
+  try {
+    return Serve(call, *state_);
+  } catch (const std::exception& failure) {
+    journal_->Write({{"call", call.entry}, {"error", failure.what()}});
+  }
+  state_->PutAside();
+  SignOut();
+  try {
+    return Serve(call, *state_);
+  } catch (const std::exception& failure) {
+    journal_->Write({{"call", call.entry}, {"error", failure.what()}});
+    return {};
+  }
 }
 
 std::optional<std::vector<std::string>> Library::FindScriptedReplies(
@@ -131,9 +149,13 @@ void Library::RunCallbacks() {
 
     const std::lock_guard calls(callMutex_);
     char* answer = bridge(text.c_str());
-    Json line = {{"callback", Journal::HideSecrets(text)}, {"answer", nullptr}};
-    if (answer) line["answer"] = std::string(answer);
-    journal_->Write(line);
+    try {
+      Json line = {{"callback", Journal::HideSecrets(text)}, {"answer", nullptr}};
+      if (answer) line["answer"] = std::string(answer);
+      journal_->Write(line);
+    } catch (const std::exception&) {
+      // A journal line that cannot be made is lost; the thread goes on.
+    }
     std::free(answer);
   }
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "Adapter.h"
 
@@ -20,6 +21,8 @@ constexpr int kBadContent = 1011;
 constexpr int kNoSuchGroup = 2013;
 constexpr int kNeedLogin = 3001;
 constexpr int kKJRefreshed = 2005;
+constexpr int kPageOpened = 0;
+constexpr int kPageClosed = 6001;
 
 constexpr int kChatto = 1;
 constexpr int kTalko = 2;
@@ -31,6 +34,11 @@ constexpr double kHomeLatitude = 22.5431;
 constexpr double kHomeLongitude = 114.0579;
 constexpr double kEarthRadiusM = 6371000.0;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr int kPauseAdvert = 1;
+constexpr int kStopAdvert = 2;
+constexpr int kWebNotice = 2;
+constexpr std::string_view kNoticePage = "http://127.0.0.1/notice/";
+constexpr std::string_view kActivityPage = "http://127.0.0.1/activity?";
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -191,6 +199,15 @@ Answer RefreshKJToken(const Call&, State& state) {
   return Reply(record);
 }
 
+// Nobody else launched the game here, so the launching account is the one signed in, whichever
+// way the game decides.
+Answer SwitchUser(const Call&, State&) {
+  if (!SignedIn()) return Reply(false, Result("OnLoginNotify", 0, kNeedLogin, "Sign in first"));
+  return Reply(true, *SignedIn());
+}
+
+int SignedInPlatform() { return SignedIn() ? (*SignedIn())["platform"].get<int>() : 0; }
+
 Answer SignedInText(const char* member) {
   if (!SignedIn()) return {"", {}};
   return {(*SignedIn())[member], {}};
@@ -243,6 +260,23 @@ Answer TalkoMine(const Call&, State& state) { return Relations(kTalko, false, st
 Answer TalkoFriends(const Call&, State& state) { return Relations(kTalko, true, state); }
 Answer KJMine(const Call&, State& state) { return Relations(kChatto, false, state); }
 Answer KJFriends(const Call&, State& state) { return Relations(kChatto, true, state); }
+
+// A friend request goes out as a message on Talko, so it answers as a share.
+Answer AddTalkoFriend(const Call& call, State& state) {
+  const auto answer = [](int flag, std::string desc) {
+    Json result = Result("OnShareNotify", kTalko, flag, std::move(desc));
+    result["extInfo"] = "";
+    return Reply(result);
+  };
+  if (SignedInPlatform() != kTalko) return answer(kNeedLogin, "Sign in first");
+  const std::string self = (*SignedIn())["open_id"];
+  for (const Json& account : Accounts(state)) {
+    const std::string openId = account.value("openId", "");
+    if (account.value("platform", 0) == kTalko && openId == call.Text(0) && openId != self)
+      return answer(kSucceeded, "");
+  }
+  return answer(kError, "There is no such player");
+}
 
 Json& OwnLocation(State& state, const std::string& openId) {
   Json& locations = state.Get()["locations"];
@@ -614,11 +648,82 @@ Answer RealNameAuth(const Call& call, State&) {
 
 Answer Feedback(const Call&, State&) { return Reply(Result("OnFeedbackNotify", 0)); }
 
-Answer ShowAD(const Call& call, State&) {
-  Json result = Result("OnADNotify", 0);
-  result["viewTag"] = "ad_" + std::to_string(call.Int(0));
-  result["scene"] = call.Int(0);
+// The advert pages on show in this run.
+std::set<int>& ShownAdverts() {
+  static std::set<int> shown;
+  return shown;
+}
+
+Answer Advert(std::string_view method, int scene, int flag = kSucceeded, std::string desc = "") {
+  Json result = Result(method, SignedInPlatform(), flag, std::move(desc));
+  result["viewTag"] = "ad_" + std::to_string(scene);
+  result["scene"] = scene;
   return Reply(result);
+}
+
+Answer ShowAD(const Call& call, State&) {
+  const int scene = call.Int(0);
+  if (scene != kPauseAdvert && scene != kStopAdvert)
+    return Advert("OnADNotify", scene, kError, "There is no such advert");
+  ShownAdverts().insert(scene);
+  return Advert("OnADNotify", scene);
+}
+
+// Closing a page answers as its leaving does.
+Answer CloseAD(const Call& call, State&) {
+  const int scene = call.Int(0);
+  if (ShownAdverts().erase(scene) == 0)
+    return Advert("OnADBackPressedNotify", scene, kError, "The advert is not shown");
+  return Advert("OnADBackPressedNotify", scene);
+}
+
+// Nobody looks at a page here: it opens and closes at once, and its one event says both.
+Answer WebPage(const std::string& url) {
+  if (url.empty())
+    return Reply(Result("OnWebviewNotify", SignedInPlatform(), kError, "There is no address"));
+  Json result = Result("OnWebviewNotify", SignedInPlatform());
+  result["msgData"] = Json{{"url", url}, {"open", kPageOpened}, {"close", kPageClosed}}.dump();
+  return Reply(result);
+}
+
+Answer OpenUrl(const Call& call, State&) { return WebPage(call.Text(0)); }
+
+Answer OpenFullScreenWebView(const Call& call, State&) {
+  const Json page = Json::parse(call.Text(0), nullptr, false);
+  const bool hasUrl = page.is_object() && page.contains("url") && page["url"].is_string();
+  return WebPage(hasUrl ? page["url"].get<std::string>() : "");
+}
+
+Answer OpenActivityCentre(const Call& call, State&) {
+  Answer answer = WebPage(std::string(kActivityPage) + call.Text(0));
+  answer.result = true;
+  return answer;
+}
+
+Json NoticesOf(State& state, const std::string& scene) {
+  Accounts(state);
+  Json list = Json::array();
+  const Json notices = state.Get().value("notices", Json::array());
+  for (const Json& notice : notices.is_array() ? notices : Json::array()) {
+    if (notice.is_object() && notice.value("msg_scene", Json()) == scene) list.push_back(notice);
+  }
+  return list;
+}
+
+// The notice board is a page of the scene's notices; a web notice shows its own address.
+Answer ShowNotice(const Call& call, State& state) {
+  const Json notices = NoticesOf(state, call.Text(0));
+  if (notices.empty()) {
+    return Reply(
+        Result("OnWebviewNotify", SignedInPlatform(), kError, "There is no notice for the scene"));
+  }
+  for (const Json& notice : notices) {
+    const Json url = notice.value("content_url", Json());
+    if (notice.value("content_type", Json()) == kWebNotice && url.is_string() &&
+        !url.get<std::string>().empty())
+      return WebPage(url.get<std::string>());
+  }
+  return WebPage(std::string(kNoticePage) + call.Text(0));
 }
 
 Answer CheckNeedUpdate(const Call&, State&) {
@@ -661,12 +766,7 @@ Answer ReportException(const Call&, State&) {
 }
 
 Answer GetNoticeData(const Call& call, State& state) {
-  Accounts(state);
-  Json list = Json::array();
-  for (const Json& notice : state.Get().value("notices", Json::array())) {
-    if (notice.value("msg_scene", "") == call.Text(0)) list.push_back(notice);
-  }
-  return {Json{{"_notice_list", std::move(list)}}.dump(), {}};
+  return {Json{{"_notice_list", NoticesOf(state, call.Text(0))}}.dump(), {}};
 }
 
 Answer GetEncodeUrl(const Call& call, State&) {
@@ -710,7 +810,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"LoginWithLocalInfo", LoginWithLocalInfo},
       {"GetLoginRecord", GetLoginRecord},
       {"Logout", Logout},
-      {"SwitchUser", [](const Call& call, State&) { return Fixed(call.Int(0) != 0); }},
+      {"SwitchUser", SwitchUser},
       {"GetPaytokenValidTime", PayTokenTime},
       {"RefreshKJToken", RefreshKJToken},
       {"RealNameAuth", RealNameAuth},
@@ -718,6 +818,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"QueryTalkoGameFriendsInfo", TalkoFriends},
       {"QueryKJMyInfo", KJMine},
       {"QueryKJGameFriendsInfo", KJFriends},
+      {"AddGameFriendToTalko", AddTalkoFriend},
       {"GetNearbyPersonInfo", Nearby},
       {"GetLocationInfo", Locate},
       {"CleanLocation", CleanLocation},
@@ -742,6 +843,11 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"UnbindChattoGroup", UnbindChattoGroup},
       {"FeedbackWithBody", Feedback},
       {"ShowAD", ShowAD},
+      {"CloseAD", CloseAD},
+      {"ShowNotice", ShowNotice},
+      {"OpenUrl", OpenUrl},
+      {"OpenUrlWithScreenDir", OpenUrl},
+      {"OpenFullScreenWebViewWithJson", OpenFullScreenWebView},
       {"CheckNeedUpdate", CheckNeedUpdate},
       {"StartSaveUpdate", StartSaveUpdate},
       {"AddCardToKJCardPackage", AddCard},
@@ -752,7 +858,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"IsPlatformInstalled", IsPlatformInstalled},
       {"GetPlatformAPPVersion", GetPlatformAPPVersion},
       {"CheckApiSupport", [](const Call&, State&) { return Fixed(true); }},
-      {"OpenFezaCenter", [](const Call&, State&) { return Fixed(true); }},
+      {"OpenFezaCenter", OpenActivityCentre},
       {"GetVersion", [](const Call&, State&) { return Fixed("5.16.000.2614"); }},
       {"GetChannelId", [](const Call&, State&) { return Fixed("10000144"); }},
       {"GetRegisterChannelId", [](const Call&, State&) { return Fixed("10000144"); }},
@@ -764,6 +870,11 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
 }
 
 }  // namespace
+
+void SignOut() {
+  SignedIn().reset();
+  ShownAdverts().clear();
+}
 
 Answer Serve(const Call& call, State& state) {
   if (const auto share = Shares().find(call.entry); share != Shares().end()) {

@@ -28,4 +28,10 @@ void State::Save() const {
   std::filesystem::rename(temporary, path_, ignored);
 }
 
+void State::PutAside() {
+  std::error_code ignored;
+  std::filesystem::rename(path_, path_ + ".damaged", ignored);
+  state_ = Json::object();
+}
+
 }  // namespace adapter
