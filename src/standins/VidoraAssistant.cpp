@@ -123,9 +123,9 @@ const std::vector<std::pair<const char*, Work>>& GetWork() {
       {"stopJudgementRecording",
        [](const JavaArguments& arguments) -> JavaValue {
          if (!std::exchange(GetService().judgement, false)) return {};
-         Answer(
-             "ClosedJudgementRecording",
-             Journal::Json{{"userName", arguments.Get<std::string>(0)}, {"uploaded", true}}.dump());
+         Answer("ClosedJudgementRecording",
+                Journal::Json{{"userName", arguments.Get<std::string>(0)}, {"uploaded", true}}.dump(
+                    -1, ' ', false, Journal::Json::error_handler_t::replace));
          return {};
        }},
       {"isRecordingJudgement", [](const JavaArguments&) { return Flag(GetService().judgement); }},

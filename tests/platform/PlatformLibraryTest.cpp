@@ -264,12 +264,13 @@ TEST_F(PlatformLibraryTest, EveryRequestIsAnsweredOnceInOrderAndNothingComesUnas
   AndroidConnector::ShowNotice("1");
   AndroidConnector::ShowNotice("2");
   EXPECT_TRUE(AndroidConnector::OpenFezaCenter("tab=1"));
+  AndroidConnector::SendToKJGameFriend("F", "t", "d", "m", "e", "tag", "x\xff");
   const std::vector<std::pair<std::string, int>> expected = {
       {"OnLoginNotify", 3001},      {"OnLoginNotify", 0},          {"OnLoginNotify", 0},
       {"OnShareNotify", 0},         {"OnShareNotify", -1},         {"OnADNotify", 0},
       {"OnADBackPressedNotify", 0}, {"OnADBackPressedNotify", -1}, {"OnWebviewNotify", 0},
       {"OnWebviewNotify", -1},      {"OnWebviewNotify", 0},        {"OnWebviewNotify", 0},
-      {"OnWebviewNotify", -1},      {"OnWebviewNotify", 0}};
+      {"OnWebviewNotify", -1},      {"OnWebviewNotify", 0},        {"OnShareNotify", 0}};
   std::vector<Json> texts = WaitForCallbacks(expected.size());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   texts = Callbacks();
@@ -280,6 +281,8 @@ TEST_F(PlatformLibraryTest, EveryRequestIsAnsweredOnceInOrderAndNothingComesUnas
   ASSERT_EQ(texts.size(), expected.size());
   EXPECT_EQ(texts[1]["open_id"], texts[2]["open_id"]);
   EXPECT_EQ(texts[4]["desc"], "There is no such player");
+  EXPECT_EQ(texts[14]["extInfo"], "x\uFFFD");
+  EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/standins/oskit-state.json.damaged"));
 
   RunUntil([&] { return pages.size() == 6; });
   std::vector<Text> addresses;

@@ -145,7 +145,6 @@ std::pair<float, float> VidoraAndroid::currentRecorderPosition() {
       VidoraAndroidProxy::CallStatic("currentRecorderPositionStr", {}, std::string());
   if (!std::holds_alternative<std::string>(text)) return {0.0f, 0.0f};
   const std::string& position = std::get<std::string>(text);
-  if (position.empty()) return {0.0f, 0.0f};
   const std::size_t comma = position.find(',');
   Require(comma != std::string::npos, "The recorder's position {0} has no comma", position);
   return {ParseFloat(std::string_view(position).substr(0, comma)),

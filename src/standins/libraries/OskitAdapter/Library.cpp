@@ -104,8 +104,11 @@ Json Library::Enter(Call call) {
 Answer Library::ServeFromSoundState(const Call& call) {
   try {
     return Serve(call, *state_);
+  } catch (const Json::type_error& failure) {
+    journal_->Write({{"call", call.entry}, {"error", failure.what()}});
   } catch (const std::exception& failure) {
     journal_->Write({{"call", call.entry}, {"error", failure.what()}});
+    return {};
   }
   state_->PutAside();
   SignOut();

@@ -58,7 +58,12 @@ Json Result(std::string_view method, int platform, int flag = kSucceeded, std::s
       {"OskitMethod", method}, {"flag", flag}, {"desc", std::move(desc)}, {"platform", platform}};
 }
 
-Answer Reply(Json result, const Json& callback) { return {std::move(result), {callback.dump()}}; }
+// The framework's texts need not be UTF-8; what goes back is.
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Answer Reply(Json result, const Json& callback) { return {std::move(result), {Dump(callback)}}; }
 Answer Reply(const Json& callback) { return Reply(nullptr, callback); }
 
 // The state, made on first use: this device and a few other players around it.
@@ -180,7 +185,7 @@ Answer GetLoginRecord(const Call&, State&) {
   if (!SignedIn()) return {};
   Json record = *SignedIn();
   record.erase("OskitMethod");
-  return {record.dump(), {}};
+  return {Dump(record), {}};
 }
 
 Answer Logout(const Call&, State& state) {
@@ -682,7 +687,7 @@ Answer WebPage(const std::string& url) {
   if (url.empty())
     return Reply(Result("OnWebviewNotify", SignedInPlatform(), kError, "There is no address"));
   Json result = Result("OnWebviewNotify", SignedInPlatform());
-  result["msgData"] = Json{{"url", url}, {"open", kPageOpened}, {"close", kPageClosed}}.dump();
+  result["msgData"] = Dump(Json{{"url", url}, {"open", kPageOpened}, {"close", kPageClosed}});
   return Reply(result);
 }
 
@@ -754,19 +759,19 @@ Answer StartSaveUpdate(const Call& call, State&) {
 Answer AddCard(const Call& call, State&) {
   Json result = Result("OnAddKJCardNotify", kChatto);
   result["open_id"] = Self();
-  result["kj_card_list"] = Json::array({{{"card_id", call.Text(0)}, {"is_succ", 1}}}).dump();
+  result["kj_card_list"] = Dump(Json::array({{{"card_id", call.Text(0)}, {"is_succ", 1}}}));
   result["extInfo"] = Json::array();
   return Reply(result);
 }
 
 Answer ReportException(const Call&, State&) {
   return {nullptr,
-          {Json{{"OskitMethod", "OnCrashExtMessageNotify"}}.dump(),
-           Json{{"OskitMethod", "OnCrashExtDataNotify"}}.dump()}};
+          {Dump(Json{{"OskitMethod", "OnCrashExtMessageNotify"}}),
+           Dump(Json{{"OskitMethod", "OnCrashExtDataNotify"}})}};
 }
 
 Answer GetNoticeData(const Call& call, State& state) {
-  return {Json{{"_notice_list", NoticesOf(state, call.Text(0))}}.dump(), {}};
+  return {Dump(Json{{"_notice_list", NoticesOf(state, call.Text(0))}}), {}};
 }
 
 Answer GetEncodeUrl(const Call& call, State&) {
