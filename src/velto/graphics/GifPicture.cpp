@@ -14,6 +14,9 @@ namespace {
 constexpr int kPassStart[] = {0, 4, 2, 1};
 constexpr int kPassStep[] = {8, 8, 4, 2};
 constexpr int kLoopBlockSize = 11;
+// A decoding task composes about this many pixels in a step, so that small files finish at once and
+// a long animation holds up no frame.
+constexpr std::size_t kPixelsPerStep = std::size_t{1} << 20;
 
 struct Reader {
   ByteView bytes;
@@ -170,6 +173,9 @@ class Decoder {
     return false;
   }
 
+  int GetWidth() const { return result_.width; }
+  int GetHeight() const { return result_.height; }
+
   GifFrames Finish() {
     Require(!result_.frames.empty(), "The GIF has no frames");
     return std::move(result_);
@@ -208,7 +214,13 @@ Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<G
   std::optional<Decoder> decoder;
   try {
     decoder.emplace(file, filter, wrap);
-    while (decoder->DecodeFrame()) co_await NextFrame{};
+    const std::size_t screen = static_cast<std::size_t>(decoder->GetWidth()) * decoder->GetHeight();
+    for (std::size_t composed = 0; decoder->DecodeFrame();) {
+      composed += screen;
+      if (composed < kPixelsPerStep) continue;
+      composed = 0;
+      co_await NextFrame{};
+    }
     into->result = decoder->Finish();
   } catch (const Error& error) {
     into->error = error.what();

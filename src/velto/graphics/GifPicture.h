@@ -30,8 +30,8 @@ struct GifDecoding : Shared {
   std::string error;
 };
 
-// Decodes as a task, one frame in each step, so that a long animation holds up no frame; the first
-// frame is ready when the start call returns.
+// Decodes as a task, a screen of about a million pixels at a time, so that a small file is done
+// when the start call returns and a long animation holds up no frame.
 Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into);
 
 }  // namespace velto

@@ -142,23 +142,32 @@ TEST_F(GifTest, DamagedAndHugeFilesAreErrorsBeforeAnythingIsMade) {
   EXPECT_EQ(DecodeGif(file).loopCount, 1);
 }
 
-// A task decodes a frame in each step: the first inside the start call, the rest one frame apart,
-// and a damaged file ends it with the reason and no frames.
-TEST_F(GifTest, ATaskDecodesAFrameInEachStep) {
-  GifWriter gif(2, 1);
-  for (const int color : {1, 2, 3}) gif.Frame(0, 0, 2, 1, false, {color, color});
-  const Bytes file = gif.Finish();
+// A decoding task finishes a small file inside its start call, and takes a step for each
+// megapixel screen of a large one; a damaged file ends it with the reason and no frames.
+TEST_F(GifTest, ADecodingTaskSpreadsALargeFileOverFrames) {
+  GifWriter small(2, 1);
+  for (const int color : {1, 2, 3}) small.Frame(0, 0, 2, 1, false, {color, color});
+  const Bytes file = small.Finish();
   auto& owner = SceneObject::Create("decoder").AddComponent<ScriptBehaviour>();
   const Ref<GifDecoding> decoding = Make<GifDecoding>();
-  const Ref<RunningTask> task =
-      owner.StartTask(DecodeGifInSteps(file, FilterMode::Point, TextureWrapMode::Repeat, decoding));
-  int frames = 0;
-  for (; !task->IsDone() && frames < 10; ++frames) Frames();
-  EXPECT_EQ(frames, 3);
+  EXPECT_TRUE(
+      owner.StartTask(DecodeGifInSteps(file, FilterMode::Point, TextureWrapMode::Repeat, decoding))
+          ->IsDone());
   ASSERT_TRUE(decoding->result);
   ASSERT_EQ(decoding->result->frames.size(), 3u);
   EXPECT_EQ(Pixels(*decoding->result->frames[2]), "BB/");
   EXPECT_EQ(decoding->result->frames[2]->GetWrapMode(), TextureWrapMode::Repeat);
+
+  GifWriter large(1024, 1024);
+  for (int frame = 0; frame < 3; ++frame) large.Frame(0, 0, 1, 1, false, {1});
+  const Ref<GifDecoding> slow = Make<GifDecoding>();
+  const Ref<RunningTask> task = owner.StartTask(
+      DecodeGifInSteps(large.Finish(), FilterMode::Point, TextureWrapMode::Repeat, slow));
+  int frames = 0;
+  for (; !task->IsDone() && frames < 10; ++frames) Frames();
+  EXPECT_EQ(frames, 3);
+  ASSERT_TRUE(slow->result);
+  EXPECT_EQ(slow->result->frames.size(), 3u);
 
   const Ref<GifDecoding> damaged = Make<GifDecoding>();
   const Ref<RunningTask> cut = owner.StartTask(DecodeGifInSteps(
