@@ -250,9 +250,9 @@ TEST_F(PlatformLibraryTest, EveryRequestIsAnsweredOnceInOrderAndNothingComesUnas
   std::vector<WebviewRet> pages;
   OskitEvent::Instance().WebviewEvent.Add({this, "page"},
                                           [&](const WebviewRet& ret) { pages.push_back(ret); });
-  EXPECT_FALSE(AndroidConnector::SwitchUser(true));
+  EXPECT_TRUE(AndroidConnector::SwitchUser(true));
   AndroidConnector::Login(2);
-  EXPECT_TRUE(AndroidConnector::SwitchUser(false));
+  EXPECT_FALSE(AndroidConnector::SwitchUser(false));
   AndroidConnector::AddGameFriendToTalko("FRIEND", "d", "m");
   AndroidConnector::AddGameFriendToTalko("NOBODY", "d", "m");
   AndroidConnector::ShowAD(1);

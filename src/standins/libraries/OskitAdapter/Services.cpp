@@ -205,10 +205,11 @@ Answer RefreshKJToken(const Call&, State& state) {
 }
 
 // Nobody else launched the game here, so the launching account is the one signed in, whichever
-// way the game decides.
-Answer SwitchUser(const Call&, State&) {
-  if (!SignedIn()) return Reply(false, Result("OnLoginNotify", 0, kNeedLogin, "Sign in first"));
-  return Reply(true, *SignedIn());
+// way the game decides. The flag says whether the game asked to switch.
+Answer SwitchUser(const Call& call, State&) {
+  const bool switching = call.Int(0) != 0;
+  if (!SignedIn()) return Reply(switching, Result("OnLoginNotify", 0, kNeedLogin, "Sign in first"));
+  return Reply(switching, *SignedIn());
 }
 
 int SignedInPlatform() { return SignedIn() ? (*SignedIn())["platform"].get<int>() : 0; }
