@@ -149,6 +149,39 @@ TEST(LogViewerTest, GmShowsItsPicture) {
   EXPECT_GT(redRows / red, blueRows / blue);
 }
 
+// A gesture control over the whole screen hears a tap, but not one on the shown viewer.
+TEST(LogViewerTest, ATapOnTheViewerReachesNoGesture) {
+  PlayerRun game({{"scripts/main.lua", "function main() return true end"},
+                  {"scripts/ui_test.lua", R"(
+                    function main()
+                      local object = Velto.SceneObject("Area", Velto.SceneObject.Find("UI/Canvas").transform)
+                      local area = object:AddComponent(Velto.RectTransform)
+                      area:AttachToEdge(Velto.RectEdge.Left, 0, 1280)
+                      area:AttachToEdge(Velto.RectEdge.Bottom, 0, 720)
+                      local kinds = {}
+                      for name, number in pairs(UIGestureType) do kinds[number] = name end
+                      object:AddComponent(UIGestureControl):AddHandler(area, UIGestureType.All,
+                          function(event) print(kinds[event.type]) end)
+                    end)"},
+                  {"assets/UITest.scene", R"({ "objects": [
+                    { "name": "T", "components": [{ "class": "UITestInitialize" }] },
+                    { "name": "Viewer", "components": [{ "class": "LogViewer" }] },
+                    { "name": "UI", "layer": "UI", "children": [
+                      { "name": "UICamera", "layer": "UI", "components": [{ "class": "Camera", "depth": 10,
+                        "clearFlags": "Depth", "cullingMask": 32, "orthographic": true, "orthographicSize": 5 }] },
+                      { "name": "Canvas", "layer": "UI", "components": [{ "class": "RectTransform" },
+                        { "class": "Canvas", "renderMode": "Camera", "camera": "../UICamera", "planeDistance": 100 },
+                        { "class": "CanvasScaler", "mode": "ScreenSize", "referenceResolution": [1280, 720] }] }] }] })"}});
+  const ProcessResult result =
+      game.Play({"--scene=UITest", "--size=1280x720", "--frames=60",
+                 Replay(game,
+                        "10 touch down 0 600 300\n11 touch up 0 600 300\n20 key press BackQuote\n"
+                        "30 touch down 0 600 300\n31 touch up 0 600 300\n")});
+  EXPECT_EQ(result.status, 0) << result.log;
+  EXPECT_EQ(result.output, "Down\nClick\nUp\n");
+  EXPECT_TRUE(ShowsViewer(game.GetScreenshot()));
+}
+
 // The UI test scene's machine is not the main one, so GM only hides the viewer.
 TEST(LogViewerTest, InTheUITestSceneGmCallsNothing) {
   PlayerRun game({{"scripts/main.lua", "function main() return true end"},

@@ -6,6 +6,7 @@
 #include "velto/device/Input.h"
 #include "velto/device/Screen.h"
 #include "velto/lua/Value.h"
+#include "velto/overlay/Overlay.h"
 #include "velto/scene/Time.h"
 #include "velto/ui/EventSystem.h"
 #include "velto/ui/RectTransform.h"
@@ -80,6 +81,8 @@ void UIGestureControl::OnEveryFrame() {
 }
 
 bool UIGestureControl::Follow(const Touch& touch) {
+  // A press that the debug overlay takes is none of the game's.
+  if (!touchStartPositions.contains(touch.fingerId) && Overlay::TakesPointer()) return true;
   if (Input::IsTouchPressureSupported() && touch.pressure > FORCE_TOUCH_PRESS && !_isForceTouchOn) {
     Start(touch);
     DispatchTouch(UIGestureType::ForceTouch, touch);
