@@ -64,7 +64,8 @@ void PlainCompose(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) stage.engine.Step();
   RenderTexture* buffer = post.GetColorBuffer();
   const Ref<Material> blur = Material::Create("QV/ImageEffect/DownSampleAndBlurOnce");
-  const Ref<Material> uber = Material::Create("QV/ImageEffect/bloomdistortblur");
+  // No heat distortion lives, so the compose leaves the distortion out.
+  const Ref<Material> uber = Material::Create("QV/ImageEffect/bloomblur");
   const Ref<RenderTexture> middle = Make<RenderTexture>(kWorkSize, kWorkSize);
   const Ref<RenderTexture> bloom = Make<RenderTexture>(kWorkSize, kWorkSize);
   uber->SetTexture("_Bloom", bloom.Get());

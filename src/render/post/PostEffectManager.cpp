@@ -52,11 +52,31 @@ const PropertyId kMotionBlurred("_MotionBluredTex");
 
 Handle<PostEffectManager> instance;
 
+// The uber shader of a set of effects: "QV/ImageEffect/" and "bloom", "distort" and "blur" in
+// this order whatever the list's; empty for none of them.
+std::string UberShaderName(int effects) {
+  if (effects == 0) return {};
+  std::string name(kUberShaderPrefix);
+  if (effects & PostEffectManager::kBloomBit) name += "bloom";
+  if (effects & PostEffectManager::kWarpBit) name += "distort";
+  if (effects & PostEffectManager::kRadialBit) name += "blur";
+  return name;
+}
+
 Ref<RenderTexture> MakeTexture(int width, int height, int depthBits, RenderTextureFormat format,
                                const char* name) {
   Ref<RenderTexture> texture = Make<RenderTexture>(width, height, depthBits, format);
   texture->SetName(name);
   return texture;
+}
+
+// Texel for pixel, the nearest texel is the filtered one, and software drivers take it far faster.
+void SetFilterFor(RenderTexture& source, const RenderTexture* target, bool isResampled) {
+  const int width = target ? target->GetWidth() : Screen::GetWidth();
+  const int height = target ? target->GetHeight() : Screen::GetHeight();
+  const bool isTexelForPixel =
+      !isResampled && source.GetWidth() == width && source.GetHeight() == height;
+  source.SetFilterMode(isTexelForPixel ? FilterMode::Point : FilterMode::Bilinear);
 }
 
 void Free(Ref<RenderTexture>& texture) {
@@ -95,17 +115,16 @@ void PostEffectManager::Initial(int quality, const std::vector<int>& effects) {
   _postQuality = std::min<int>(quality, Quality::High);
   _postEffects = effects;
 
-  _postEffectShaderName.clear();
-  if (Has(Effect::Bloom) || Has(Effect::Warp) || Has(Effect::RadialBlur)) {
-    _postEffectShaderName = std::string(kUberShaderPrefix);
-    if (Has(Effect::Bloom)) _postEffectShaderName += "bloom";
-    if (Has(Effect::Warp)) _postEffectShaderName += "distort";
-    if (Has(Effect::RadialBlur)) _postEffectShaderName += "blur";
-  }
+  const int uberEffects = (Has(Effect::Bloom) ? kBloomBit : 0) |
+                          (Has(Effect::Warp) ? kWarpBit : 0) |
+                          (Has(Effect::RadialBlur) ? kRadialBit : 0);
+  _postEffectShaderName = UberShaderName(uberEffects);
   if (Has(Effect::MotionBlur)) SetUpMotionBlur();
   // Without bloom, warp and radial blur the compose is a plain copy.
   _uberMaterial =
       _postEffectShaderName.empty() ? nullptr : image_effects::MakeMaterial(_postEffectShaderName);
+  _uberVariants = {};
+  _uberVariants[uberEffects] = _uberMaterial;
   _bloomBlurMaterial = image_effects::MakeMaterial(kBloomBlurShader);
   if (Has(Effect::Bloom)) {
     const int size = IsHigh() ? kWorkSize : kLowBloomSize;
@@ -262,40 +281,64 @@ void PostEffectManager::RenderMotionBlur(Camera& main) {
 
 void PostEffectManager::Compose(RenderTexture& source, RenderTexture* destination) {
   const Camera* main = Camera::GetMain();
+  Material* uber = nullptr;
+  bool isResampled = false;
   if (_uberMaterial) {
-    if (Has(Effect::Bloom)) ComposeBloom(source);
-    if (Has(Effect::Warp)) ComposeDistortion(main);
-    if (Has(Effect::RadialBlur)) {
+    int working = 0;
+    if (Has(Effect::Bloom) && ComposeBloom(source)) working |= kBloomBit;
+    if (Has(Effect::Warp) && ComposeDistortion(main)) working |= kWarpBit;
+    if (Has(Effect::RadialBlur) && SampleDist != 0 && SampleStrength > 0) working |= kRadialBit;
+    uber = ChooseUber(working);
+    isResampled = (working & (kWarpBit | kRadialBit)) != 0;
+    if (uber && (working & kRadialBit)) {
       const Vector3 centre = main ? main->WorldToViewportPoint(wp) : Vector3(0);
-      _uberMaterial->SetFloat(kSampleDistance, SampleDist);
-      _uberMaterial->SetFloat(kSampleStrength, SampleStrength);
-      _uberMaterial->SetVector(kScreenPosition, {centre.x, centre.y, 0, 0});
+      uber->SetFloat(kSampleDistance, SampleDist);
+      uber->SetFloat(kSampleStrength, SampleStrength);
+      uber->SetVector(kScreenPosition, {centre.x, centre.y, 0, 0});
     }
   }
   if (Has(Effect::MotionBlur) && _isStartMotionBlur && _motionBlurMaterial) {
     const Ref<RenderTexture> temporary =
         RenderTexture::GetTemporary(kWorkSize, kWorkSize, 0, RenderTextureFormat::ARGBHalf);
     temporary->SetFilterMode(FilterMode::Bilinear);
-    image_effects::Draw(&source, temporary.Get(), _uberMaterial.Get());
+    SetFilterFor(source, temporary.Get(), isResampled);
+    image_effects::Draw(&source, temporary.Get(), uber);
     Graphics::Blit(temporary.Get(), destination, _motionBlurMaterial.Get(), kMotionComposePass);
     RenderTexture::ReleaseTemporary(temporary.Get());
   } else {
-    image_effects::Draw(&source, destination, _uberMaterial.Get());
+    SetFilterFor(source, destination, isResampled);
+    image_effects::Draw(&source, destination, uber);
   }
 }
 
-void PostEffectManager::ComposeBloom(RenderTexture& source) {
+// An effect with nothing to do this frame leaves the picture as it is, so the compose draws through
+// the uber shader of the others alone: software drivers run every sample of a shader, taken or not.
+// Without that shader the full one serves.
+Material* PostEffectManager::ChooseUber(int working) {
+  if (working == 0) return nullptr;
+  Ref<Material>& variant = _uberVariants[working];
+  if (!variant) {
+    if (Ref<Shader> shader = Shader::Find(UberShaderName(working)))
+      variant = Make<Material>(shader);
+  }
+  Material* chosen = variant ? variant.Get() : _uberMaterial.Get();
+  if (chosen != _uberMaterial.Get()) chosen->CopyPropertiesFrom(*_uberMaterial);
+  return chosen;
+}
+
+bool PostEffectManager::ComposeBloom(RenderTexture& source) {
   if (BloomThreshold > kNoBloomThreshold && BloomThresholdColor == Color::White()) {
     _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
-    return;
+    return false;
   }
   _uberMaterial->SetFloat(kBloomIntensity, BloomIntensity);
   if (!_bloomOut || !_bloomBlurMaterial) {
     _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
-    return;
+    return false;
   }
   BlurForBloom(source, *_bloomOut);
   _uberMaterial->SetTexture(kBloom, _bloomOut.Get());
+  return true;
 }
 
 void PostEffectManager::BlurForBloom(RenderTexture& source, RenderTexture& target) {
@@ -312,7 +355,7 @@ void PostEffectManager::BlurForBloom(RenderTexture& source, RenderTexture& targe
   RenderTexture::ReleaseTemporary(temporary.Get());
 }
 
-void PostEffectManager::ComposeDistortion(const Camera* main) {
+bool PostEffectManager::ComposeDistortion(const Camera* main) {
   Camera* camera = _distortCamera.Get();
   if (camera && main) {
     image_effects::CopyPlacement(*camera, *main);
@@ -322,6 +365,7 @@ void PostEffectManager::ComposeDistortion(const Camera* main) {
   _uberMaterial->SetTexture(kBumpTexture, camera ? camera->GetTargetTexture() : nullptr);
   _uberMaterial->SetVector(kDistortIntensity, {_distortIntensity.x, _distortIntensity.y, 0, 0});
   _uberMaterial->SetFloat(kBumpAmount, _distortBumpAmt);
+  return _distortBumpAmt != 0;
 }
 
 void PostEffectManager::StartBlur(Vector3 position, float distance, float strength, int steps) {

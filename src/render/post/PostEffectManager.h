@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class PostEffectManager : public velto::ScriptBehaviour {
 
   static constexpr int kWorkSize = 1024;
   static constexpr int kLowBloomSize = 256;
+  // The effects that the uber shader's name tells.
+  static constexpr int kBloomBit = 1, kWarpBit = 2, kRadialBit = 4;
 
   // Takes the quality and effects of a profile; Off or no effects only frees the buffers.
   void Initial(int quality, const std::vector<int>& effects);
@@ -67,8 +70,10 @@ class PostEffectManager : public velto::ScriptBehaviour {
   void SetUpDistortion();
   void RenderMotionBlur(velto::Camera& main);
   void Compose(velto::RenderTexture& source, velto::RenderTexture* destination);
-  void ComposeBloom(velto::RenderTexture& source);
-  void ComposeDistortion(const velto::Camera* main);
+  // Each tells whether its effect changes this frame's picture.
+  bool ComposeBloom(velto::RenderTexture& source);
+  bool ComposeDistortion(const velto::Camera* main);
+  velto::Material* ChooseUber(int working);
   void BlurForBloom(velto::RenderTexture& source, velto::RenderTexture& target);
 
   int _postQuality = 0;
@@ -80,6 +85,7 @@ class PostEffectManager : public velto::ScriptBehaviour {
   bool _isReleased = false;
   std::string _postEffectShaderName;
   velto::Ref<velto::Material> _uberMaterial;
+  std::array<velto::Ref<velto::Material>, 8> _uberVariants;  // by the effects at work
   velto::Ref<velto::Material> _bloomBlurMaterial;
   velto::Handle<velto::Camera> _distortCamera;
   velto::Ref<velto::RenderTexture> _distortTexture;

@@ -24,6 +24,20 @@ TEST_F(PostChainTest, BloomGlowsAroundBrightPartsAndOffGivesThePlainPicture) {
   EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), nullptr);
 }
 
+TEST_F(PostChainTest, EffectsWithNothingToDoLeaveThePictureAsItIs) {
+  Run("square.transform.eulerAngles = Vector3(0, 0, 20)");  // edges that a resampling would soften
+  Frames(2);
+  const Ref<Texture2D> plain = Graphics::CaptureScreen();
+  Run("apply(1, {1, 4})");  // no burst runs, and no heat distortion lives
+  Frames(3);
+  EXPECT_EQ(Graphics::CaptureScreen()->GetPixels(), plain->GetPixels());
+
+  PostEffectManager::Instance().StartBlur({3, 0, 0}, 0.4f, 2.5f, 10);
+  for (int step = 0; step < 5; ++step) PostEffectManager::Instance().OnPhysicsStep();
+  Frames();
+  EXPECT_NE(Graphics::CaptureScreen()->GetPixels(), plain->GetPixels()) << "the burst smears it";
+}
+
 TEST_F(PostChainTest, NoFrameIsBlackAcrossSwitchesAndSceneChanges) {
   const std::string steps[] = {"apply(1)",          "apply(-1)",
                                "apply(0, {4})",     "manager:OnLoadScene()",
