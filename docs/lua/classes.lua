@@ -4813,6 +4813,20 @@ ProfilerSample = {}
 ---@field IsARKitSessionSupported fun(): boolean
 PhoneUtility = {}
 
+---A social sign-in that this build lacks: requests do nothing, queries are fixed.
+---@class FbAgent : Velto.ScriptBehaviour
+---@field instance FbAgent # (static) (read only)
+---@field FbLuaCallback fun(a: string?, b: string?)
+---@field Init fun(self: FbAgent)
+---@field Login fun(self: FbAgent)
+---@field LoginWithLoginInfo fun(self: FbAgent)
+---@field LogOut fun(self: FbAgent)
+---@field APIGet fun(self: FbAgent, url?: string, callback?: (fun(a: string?)))
+---@field CallLuaFunc fun(self: FbAgent, funcName?: string, paramStr?: string)
+---@field IsInitComplete fun(self: FbAgent): boolean
+---@field IsLoggedIn fun(self: FbAgent): boolean
+FbAgent = {}
+
 ---The publisher's services. Results reach OskitAgentFunc(name, json), or wait in the cache until CheckCache.
 ---@class OskitAgent : Velto.ScriptBehaviour
 ---@field instance OskitAgent # (static) (read only)
@@ -4912,6 +4926,33 @@ PhoneUtility = {}
 ---@field SetVideoQuality fun(type: integer) # 1 is the high quality; any other number the low one.
 ---@field SetVideoShareCallback fun(callback?: (fun(a: integer)))
 OskitAgent = {}
+
+---Sign-in and push-token requests to the application's activity, on Android.
+---@class Platform : Velto.ScriptBehaviour
+---@field Instance Platform # (static) (read only) Always empty.
+---@field talko_call_back fun(a: string?) # (static)
+---@field kj_call_back fun(a: string?) # (static)
+---@field zumi_call_back fun(a: string?) # (static)
+---@field ReInit fun()
+---@field KJLogin fun(callback?: (fun(a: string?)))
+---@field AndroidAskForKJToken fun()
+---@field TalkoLogin fun(callback?: (fun(a: string?)))
+---@field AndroidAskForTalkoToken fun()
+---@field AskForZumiToken fun(callback?: (fun(a: string?))) # The callback gets the push token in a later frame.
+---@field RegZumiNotify fun(str_params?: string)
+---@field CallAndroid fun(funcName: string, strParam?: string)
+---@field GoComment fun()
+---@field ThreeDSystemSound fun()
+Platform = {}
+
+---Boots the platform services; hands the signed-in player to voice chat.
+---@class SdkManager : Velto.Shared
+---@field Instance SdkManager # (static) (read only)
+---@field Init fun(self: SdkManager)
+---@field DoLogin fun(userName: string, pid: string, open_id: string)
+---@field DoShowUserCenter fun()
+---@overload fun(): SdkManager
+SdkManager = {}
 
 ---A list of 32-bit integers, indexed from 0.
 ---@class ListInt : Velto.Shared

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/PersistentObject.h"
 #include "platform/oskit/HBPlatform.h"
 #include "platform/recording/VidoraTypes.h"
 #include "platform/telemetry/Fluxo.h"
@@ -10,7 +11,6 @@
 #include "scripting/core/GLog.h"
 #include "standins/CrashReport.h"
 #include "velto/scene/Application.h"
-#include "velto/scene/SceneObject.h"
 
 using namespace velto;
 using namespace Oskit;
@@ -134,14 +134,7 @@ void OskitAgent::DescribeCore(Class<OskitAgent>& c) {
       .Method("GSetEvent(tag, status, msg, authorize, finish)", &OskitAgent::GSetEvent);
 }
 
-OskitAgent& OskitAgent::instance() {
-  SceneObject* object = SceneObject::Find(obj_name);
-  if (!object) {
-    object = &SceneObject::Create(obj_name);
-    object->KeepAcrossLoads();
-  }
-  return object->GetOrAddComponent<OskitAgent>();
-}
+OskitAgent& OskitAgent::instance() { return FindOrMakePersistent<OskitAgent>(obj_name); }
 
 void OskitAgent::Init() {
   OskitEvent& events = OskitEvent::Instance();

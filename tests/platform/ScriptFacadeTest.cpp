@@ -2,9 +2,13 @@
 #include <thread>
 
 #include "platform/OskitAgent.h"
+#include "platform/Platform.h"
+#include "platform/oskit/HBPlatform.h"
 #include "platform/oskit/MessageCenter.h"
 #include "support/LuaTest.h"
 #include "support/StandinJournal.h"
+#include "velto/core/Files.h"
+#include "velto/device/NativeLibrary.h"
 
 using namespace testing;
 using namespace Oskit;
@@ -12,6 +16,20 @@ using namespace Oskit;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Json = nlohmann::ordered_json;
+
+// A device whose Talko account has one friend, and a guild with a group that the friend owns.
+const Json kFriendAndGuild = Json::parse(R"({
+  "deviceId": "D0",
+  "accounts": [
+    {"platform": 2, "deviceId": "D0", "openId": "ME", "userId": "U0", "nickName": "Self"},
+    {"platform": 2, "deviceId": "D1", "openId": "FRIEND", "userId": "U1", "nickName": "Mingyue"},
+    {"platform": 1, "deviceId": "D2", "openId": "OTHER", "userId": "U2", "nickName": "Baishi"}
+  ],
+  "locations": [],
+  "groups": [{"kind": "v2", "id": "G7", "name": "Dawn", "guildId": "guild7", "guildName": "Dawn",
+              "zoneId": "1", "members": ["FRIEND"], "owner": "FRIEND"}]
+})");
 
 // The facade as scripts use it, over the stand-in library. `results` collects what reaches
 // OskitAgentFunc as "name json" lines.
@@ -29,6 +47,21 @@ class ScriptFacadeTest : public LuaTest {
   void Boot() {
     Run("agent:Init()");
     TakeLog();
+  }
+
+  // Read by the library at its first call, or at each call for the scripted replies.
+  void WriteStandinFile(const std::string& name, const Json& content) {
+    velto::WriteFileAtomically(GetDataFolder() + "/standins/" + name, content.dump());
+  }
+
+  // The one result of that name, parsed.
+  Json Only(const std::vector<std::string>& results, std::string_view name) {
+    EXPECT_THAT(results, SizeIs(1));
+    if (results.empty() || !results[0].starts_with(std::string(name) + " ")) {
+      ADD_FAILURE() << "no " << name;
+      return Json();
+    }
+    return Json::parse(results[0].substr(name.size() + 1));
   }
 
   // Runs frames until that many results have reached Lua, and a few more to show there is no
@@ -106,6 +139,182 @@ TEST_F(ScriptFacadeTest, AMalformedEntryIsAnErrorThatDropsItAndWhatWasReplayedBe
   EXPECT_THAT(Results(1), ElementsAre("First 1"));
   Run("agent:CheckCache()");
   EXPECT_THAT(Results(1), ElementsAre("After 2"));
+}
+
+TEST_F(ScriptFacadeTest, SignInsReachTheScriptsWithTheirTokensAndNoLogHoldsOne) {
+  Boot();
+  Run("agent.OskitAgentFunc = collect");
+  const auto login = [&](int platform) {
+    Run("agent:Login(" + std::to_string(platform) + ")");
+    const Json text = Only(Results(1), "LoginCallBack");
+    const LoginRet record = HBPlatform::Instance().HBGetLoginRecord();
+    EXPECT_EQ(text["open_id"], *record.open_id);
+    EXPECT_EQ(text["pf_key"], *record.pf_key);
+    return std::pair(text, record);
+  };
+  const auto [guest, guestRecord] = login(5);
+  EXPECT_EQ(guest.dump(), Json({{"flag", 0},
+                                {"platform", 5},
+                                {"open_id", *guestRecord.open_id},
+                                {"pf", *guestRecord.pf},
+                                {"pf_key", *guestRecord.pf_key},
+                                {"access_token", guestRecord.GetTokenByType(6)},
+                                {"refresh_token", ""},
+                                {"pay_token", "openkey"}})
+                              .dump());
+  const auto [talko, talkoRecord] = login(2);
+  EXPECT_EQ(talko["access_token"], talkoRecord.GetTokenByType(1));
+  EXPECT_EQ(talko["pay_token"], talkoRecord.GetTokenByType(2));
+
+  // A cancelled sign-in says only so, and leaves the monitor's user alone.
+  WriteStandinFile("oskit-replies.json",
+                   {{"LoginOpt", {R"({"OskitMethod":"OnLoginNotify","flag":1001,"platform":2})"}}});
+  Run("agent:Login(2)");
+  EXPECT_THAT(Results(1), ElementsAre(R"(LoginCallBack {"flag":1001})"));
+  EXPECT_THAT(ReadCalls("kestro", "setUserId"),
+              ElementsAre(Json{*guestRecord.open_id}, Json{*talkoRecord.open_id}));
+
+  Run("agent:GetLoginRecord()");
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_THAT(log, Contains(AllOf(HasSubstr("LoginCallBack"), HasSubstr(*talkoRecord.open_id))));
+  EXPECT_THAT(log, Contains(AllOf(HasSubstr("GetLoginRecord"), HasSubstr(*talkoRecord.open_id))));
+  for (const LoginRet& record : {guestRecord, talkoRecord}) {
+    EXPECT_THAT(log, Each(Not(HasSubstr(*record.pf_key))));
+    for (const TokenRet& token : record.token) EXPECT_THAT(log, Each(Not(HasSubstr(*token.value))));
+  }
+}
+
+TEST_F(ScriptFacadeTest, TheFriendsListNamesTheOtherAccountsOfThePlatform) {
+  WriteStandinFile("oskit-state.json", kFriendAndGuild);
+  Boot();
+  Run("agent.OskitAgentFunc = collect; agent:Login(2)");
+  EXPECT_EQ(Only(Results(1), "LoginCallBack")["open_id"], "ME");
+  const std::string pictures = "http://127.0.0.1/head/FRIEND";
+  EXPECT_TRUE(Eval<bool>("agent:QueryTalkoGameFriendsInfo()"));
+  EXPECT_THAT(Results(1),
+              ElementsAre("RelationCallback " + Json({{"flag", 0},
+                                                      {"desc", ""},
+                                                      {"persons",
+                                                       {{"1",
+                                                         {{"nickName", "Mingyue"},
+                                                          {"openId", "FRIEND"},
+                                                          {"pictureSmall", pictures + "/40"},
+                                                          {"pictureMiddle", pictures + "/100"},
+                                                          {"pictureLarge", pictures + "/640"}}}}}})
+                                                    .dump()));
+  EXPECT_TRUE(Eval<bool>("agent:QueryTalkoMyInfo()"));
+  EXPECT_EQ(Only(Results(1), "RelationCallback")["persons"]["1"]["nickName"], "Self");
+
+  // Not signed in there: a failure, and no persons.
+  EXPECT_TRUE(Eval<bool>("agent:QueryKJGameFriendsInfo()"));
+  const Json refused = Only(Results(1), "RelationCallback");
+  EXPECT_NE(refused["flag"], 0);
+  EXPECT_EQ(refused["persons"], Json::object());
+}
+
+TEST_F(ScriptFacadeTest, OneNearbyAnswerEndsEveryRequestWaitingForIt) {
+  Boot();
+  Run("agent.OskitAgentFunc = collect; agent:Login(5)");
+  Results(1);
+  auto& nearby = OskitEvent::Instance().NearbyEvent;
+  Run("agent:GetNearbyInfo(); agent:GetNearbyInfo()");
+  EXPECT_EQ(nearby.GetCount(), 2u);
+  const std::vector<std::string> twice = Results(2);
+  EXPECT_THAT(twice, ElementsAre(StartsWith("NearbyCallback "), StartsWith("NearbyCallback ")));
+  EXPECT_EQ(nearby.GetCount(), 0u);
+  const Json record = Json::parse(twice[0].substr(std::strlen("NearbyCallback ")));
+  EXPECT_EQ(std::tuple(record["flag"], record["_flag"], record["platform"]), std::tuple(0, 0, 5));
+
+  // The clean-up's own answer then finds nobody waiting.
+  Run("agent:GetNearbyInfo(); agent:CleanLocation()");
+  EXPECT_THAT(Results(2),
+              ElementsAre(StartsWith("NearbyCallback "), StartsWith("CleanLocationCallback ")));
+  EXPECT_EQ(nearby.GetCount(), 0u);
+
+  Run("agent:GetLocationInfo()");
+  const Json location = Only(Results(1), "LocateCallback");
+  EXPECT_EQ(location["latitude"], location["_latitude"]);
+  EXPECT_GT(location["latitude"].get<double>(), 0);
+}
+
+// Each test has a process of its own, so the library is not loaded yet.
+TEST_F(ScriptFacadeTest, ANearbyRequestThatFailsTakesItsSubscriptionBack) {
+  velto::NativeLibrary::SetFolder(GetDataFolder());
+  EXPECT_THAT(ErrorOf("agent:GetNearbyInfo()"), HasSubstr("cannot be loaded"));
+  EXPECT_THAT(ErrorOf("agent:CleanLocation()"), HasSubstr("cannot be loaded"));
+  velto::NativeLibrary::SetFolder("");
+  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 0u);
+}
+
+TEST_F(ScriptFacadeTest, GroupResultsGoToGroupFuncAloneAndAreNeverKept) {
+  Boot();
+  Run(R"(
+    groups = {}
+    agent.GroupFunc = function(name, ok, text, code)
+      groups[#groups + 1] = {name, ok, text, code or "nil"}
+    end
+  )");
+  GroupRet found;
+  found.flag = 0;
+  found.mTalkoGroupInfoV2.guildId = "guild7";
+  GroupRet missing;
+  missing.flag = -1;
+  missing.errorCode = 2013;
+  OskitEvent::Instance().HandleQueryGroupInfoV2Notify(found);
+  OskitEvent::Instance().HandleJoinKJGroupNotify(missing);
+  EXPECT_EQ(Eval<std::string>("groups[1][1] .. tostring(groups[1][2]) .. groups[1][4]"),
+            "QueryGroupInfotruenil");
+  const Json record = Json::parse(Eval<std::string>("groups[1][3]"));
+  EXPECT_EQ(record["mTalkoGroupInfoV2"]["guildId"], "guild7");
+  EXPECT_EQ(record["_mTalkoGroupInfoV2"], record["mTalkoGroupInfoV2"]);
+  EXPECT_EQ(Eval<std::string>("groups[2][1] .. tostring(groups[2][2]) .. groups[2][4]"),
+            "JoinKJGroupfalse2013");
+  EXPECT_EQ(Eval<std::string>("groups[2][3]"), missing.ToString());
+
+  Run("agent.GroupFunc = nil");
+  OskitEvent::Instance().HandleQueryGroupInfoV2Notify(found);
+  Run("agent.OskitAgentFunc = collect; agent:CheckCache()");
+  EXPECT_THAT(Results(0), IsEmpty());
+  EXPECT_EQ(Eval<int>("#groups"), 2);
+}
+
+TEST_F(ScriptFacadeTest, ARestartKeepsTheCacheForTheNextScriptsAndASecondStartRelaysTwice) {
+  Boot();
+  ShareRet share;
+  share.flag = 0;
+  share.extInfo = "{\"k\":1}";
+  OskitEvent::Instance().HandleShareNofify(share);
+  Run("agent.OskitAgentFunc = collect; agent.GroupFunc = collect");
+  Platform::ReInit();
+  EXPECT_TRUE(Eval<bool>("agent.OskitAgentFunc == nil and agent.GroupFunc == nil"));
+  Run("agent.OskitAgentFunc = collect; agent:CheckCache()");
+  EXPECT_THAT(Results(1),
+              ElementsAre(R"(ShareCallback {"flag":0,"desc":"","extInfo":"{\"k\":1}"})"));
+
+  Boot();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be invoked more than once")));
+  OskitEvent::Instance().HandleShareNofify(share);
+  EXPECT_THAT(Results(2), SizeIs(2));
+  EXPECT_EQ(OskitEvent::Instance().HandleCrashMessageNotify(),
+            "Report extra message when crash happened. OSKIT version : 3.2.18u");
+  const std::optional<velto::Bytes> data = OskitEvent::Instance().HandleCrashDataNotify();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(velto::AsText(*data), "Report extra data when crash happened. OSKIT version : 3.2.18u");
+}
+
+TEST_F(ScriptFacadeTest, ReportsReachTheLibraryWithTheirMapsInKeyOrder) {
+  Run(R"(
+    assert(agent:ReportEvent("mz4pvh"))
+    assert(agent:ReportEventWithDic("stage", {zone = "7", area = "b"}))
+    assert(agent:ReportEventWithDic("none", {}))
+  )");
+  EXPECT_THAT(ReadCalls("oskit", "ReportEvent"),
+              ElementsAre(Json{"mz4pvh", "", 1}, Json{"stage", R"({"area":"b","zone":"7"})", 1},
+                          Json{"none", "", 1}));
+  EXPECT_THAT(ErrorOf(R"(agent:ReportEventWithDic("bad", {level = 3}))"),
+              HasSubstr("A map of texts holds level = 3"));
+  EXPECT_EQ(Eval<std::string>("agent:GetGuestID()"), "android no guest id");
+  EXPECT_THAT(ErrorOf("agent:OpenOSKITLog(true)"), HasSubstr("not implemented"));
 }
 
 }  // namespace
