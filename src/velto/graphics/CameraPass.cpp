@@ -4,6 +4,7 @@
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Painter.h"
 #include "velto/graphics/Renderer.h"
+#include "velto/graphics/ShadowMap.h"
 #include "velto/scene/LayerMask.h"
 #include "velto/scene/SceneObject.h"
 
@@ -113,15 +114,29 @@ void CameraPass::Gather() {
 
 void CameraPass::DrawTo(const Surface& surface) {
   Gather();
-  surface.Clear(camera_.GetClearFlags() != CameraClearFlags::Nothing,
-                ClearsColor() ? std::optional(camera_.GetBackgroundColor()) : std::nullopt);
-  Painter::PaintAll(lists_.draws, surface,
-                    {camera_.GetWorldToCameraMatrix(),
-                     camera_.GetProjectionMatrix(),
-                     {camera_.GetNearClipPlane(), camera_.GetFarClipPlane()},
-                     Graphics::IsCullingInverted()});
+  {
+    const ShadowMap shadows(camera_, GetShadowReceivers(surface), lists_.shadowCasters);
+    surface.Clear(camera_.GetClearFlags() != CameraClearFlags::Nothing,
+                  ClearsColor() ? std::optional(camera_.GetBackgroundColor()) : std::nullopt);
+    Painter::PaintAll(lists_.draws, surface,
+                      {camera_.GetWorldToCameraMatrix(),
+                       camera_.GetProjectionMatrix(),
+                       {camera_.GetNearClipPlane(), camera_.GetFarClipPlane()},
+                       Graphics::IsCullingInverted()});
+  }
   RenderTexture::SetActive(surface.color);
   camera_.GetSceneObject().Notify(Hook::AfterDrawing, [](Component& c) { c.OnAfterDrawing(); });
+}
+
+// None for a view that draws with a replacement shader or into a depth map.
+const std::vector<Renderer*>& CameraPass::GetShadowReceivers(const Surface& surface) {
+  lists_.lit.clear();
+  const bool isDepth = surface.color && surface.color->GetFormat() == RenderTextureFormat::Depth;
+  if (replacement_ || isDepth || !ShadowMap::FindCaster()) return lists_.lit;
+  for (const auto& [renderer, center] : lists_.seen) {
+    if (renderer->IsActiveAndEnabled()) lists_.lit.push_back(renderer);
+  }
+  return lists_.lit;
 }
 
 void CameraPass::FindImageEffects(const Surface& target) {

@@ -35,6 +35,8 @@ class CameraPass {
     std::vector<Sighting> seen;
     DrawList draws;
     std::vector<Component*> imageEffects;
+    std::vector<Renderer*> lit;
+    DrawList shadowCasters;
   };
 
   static Lists& GetFreeLists();
@@ -44,6 +46,7 @@ class CameraPass {
   void TellSeen();
   void Gather();
   void DrawTo(const Surface& surface);
+  const std::vector<Renderer*>& GetShadowReceivers(const Surface& surface);
   void FindImageEffects(const Surface& target);
   void DrawThroughImageEffects(const Surface& target);
   bool ClearsColor() const;
