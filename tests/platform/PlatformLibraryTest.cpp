@@ -296,6 +296,36 @@ TEST_F(PlatformLibraryTest, EveryRequestIsAnsweredOnceInOrderAndNothingComesUnas
   OskitEvent::Instance().WebviewEvent.Remove({this, "page"});
 }
 
+TEST_F(PlatformLibraryTest, GroupsLiveInTheStateAndAMissingOneIsError2013) {
+  Platform().Init();
+  AndroidConnector::Login(2);
+  AndroidConnector::CreateTalkoGroupV2("G", "Guild", "Z", "R", "P", "1");
+  ASSERT_THAT(WaitForCallbacks(2), SizeIs(2));
+  const std::string id = Callbacks()[1]["mTalkoGroupInfoV2"]["talkoGroups"][0]["groupId"];
+  AndroidConnector::JoinTalkoGroupV2("G", "Z", id, "R", "P", "1");
+  AndroidConnector::QueryTalkoGroupInfoV2(id);
+  AndroidConnector::UnbindTalkoGroupV2("G", "Guild", "Z", "1");
+  AndroidConnector::QueryTalkoGroupInfoV2(id);
+  AndroidConnector::CreateKJGroup("U", "Room", "Nick");
+  AndroidConnector::QueryKJGroupStatus("U", 1);
+  EXPECT_TRUE(AndroidConnector::UnbindChattoGroup("U"));
+  AndroidConnector::JoinKJGroup("U", "Nick");
+  const std::vector<std::tuple<std::string, int, int>> expected = {
+      {"OnLoginNotify", 0, 0},         {"OnCreateGroupV2Notify", 0, 0},
+      {"OnJoinGroupV2Notify", 0, 0},   {"OnQueryGroupInfoV2Notify", 0, 0},
+      {"OnUnbindGroupV2Notify", 0, 0}, {"OnQueryGroupInfoV2Notify", -1, 2013},
+      {"OnCreateKJGroupNotify", 0, 0}, {"OnQueryKJGroupStatusNotify", 0, 0},
+      {"OnUnbindGroupNotify", 0, 0},   {"OnJoinKJGroupNotify", -1, 2013}};
+  std::vector<std::tuple<std::string, int, int>> answers;
+  for (const Json& text : WaitForCallbacks(expected.size())) {
+    answers.emplace_back(text.value("OskitMethod", ""), text.value("flag", 1),
+                         text.value("errorCode", 0));
+  }
+  EXPECT_EQ(answers, expected);
+  const Json status = Callbacks()[7];
+  EXPECT_EQ(status["mKJGroupInfo"]["status"], 1);
+}
+
 TEST_F(PlatformLibraryTest, AStateFileOfAnotherShapeIsPutAsideAndAFreshOneAnswers) {
   const Json foreign = {{"deviceId", 7},
                         {"accounts", 5},

@@ -530,24 +530,6 @@ Answer BindTalkoGroup(const Call& call, State& state) {
   return GroupAnswer(state, "OnBindGroupNotify", kTalko, group);
 }
 
-Answer JoinTalkoGroup(const Call& call, State& state) {
-  return GroupAnswer(state, "OnJoinTalkoGroupNotify", kTalko, FindGroup(state, "key", call.Text(0)),
-                     true);
-}
-
-Answer UnbindTalkoGroup(const Call& call, State& state) {
-  return EraseGroup(state, "OnUnbindGroupNotify", kTalko, FindGroup(state, "openId", call.Text(0)));
-}
-
-Answer QueryTalkoGroupInfo(const Call& call, State& state) {
-  return GroupAnswer(state, "OnQueryGroupInfoNotify", kTalko, FindGroup(state, "id", call.Text(0)));
-}
-
-Answer QueryTalkoGroupKey(const Call& call, State& state) {
-  return GroupAnswer(state, "OnQueryGroupKeyNotify", kTalko,
-                     FindGroup(state, "openId", call.Text(0)));
-}
-
 Answer CreateTalkoGroupV2(const Call& call, State& state) {
   Json* group = FindGroup(state, "guildId", call.Text(0));
   if (!group) {
@@ -561,35 +543,10 @@ Answer CreateTalkoGroupV2(const Call& call, State& state) {
   return GroupAnswer(state, "OnCreateGroupV2Notify", kTalko, group);
 }
 
-Answer JoinTalkoGroupV2(const Call& call, State& state) {
-  return GroupAnswer(state, "OnJoinGroupV2Notify", kTalko, FindGroup(state, "id", call.Text(2)),
-                     true);
-}
-
-Answer UnbindTalkoGroupV2(const Call& call, State& state) {
-  return EraseGroup(state, "OnUnbindGroupV2Notify", kTalko,
-                    FindGroup(state, "guildId", call.Text(0)));
-}
-
-Answer QueryTalkoGroupInfoV2(const Call& call, State& state) {
-  return GroupAnswer(state, "OnQueryGroupInfoV2Notify", kTalko,
-                     FindGroup(state, "id", call.Text(0)));
-}
-
 Answer BindExistTalkoGroupV2(const Call& call, State& state) {
   Json* group = FindGroup(state, "id", call.Text(0));
   if (group) (*group)["guildId"] = call.Text(2);
   return GroupAnswer(state, "OnBindExistGroupV2Notify", kTalko, group);
-}
-
-Answer GetTalkoGroupCodeV2(const Call& call, State& state) {
-  return GroupAnswer(state, "OnGetGroupCodeV2Notify", kTalko,
-                     FindGroup(state, "guildId", call.Text(0)));
-}
-
-Answer QueryBindGuildV2(const Call& call, State& state) {
-  return GroupAnswer(state, "OnQueryBindGuildV2Notify", kTalko,
-                     FindGroup(state, "id", call.Text(0)));
 }
 
 Answer GetTalkoGroupListV2(const Call&, State& state) {
@@ -604,26 +561,11 @@ Answer GetTalkoGroupListV2(const Call&, State& state) {
   return Reply(result);
 }
 
-Answer RemindGuildLeaderV2(const Call& call, State& state) {
-  return GroupAnswer(state, "OnRemindGuildLeaderV2Notify", kTalko,
-                     FindGroup(state, "guildId", call.Text(0)));
-}
-
 Answer CreateKJGroup(const Call& call, State& state) {
   Json* group = FindGroup(state, "id", call.Text(0));
   if (!group)
     group = &MakeGroup(state, {{"kind", "kj"}, {"id", call.Text(0)}, {"name", call.Text(1)}});
   return GroupAnswer(state, "OnCreateKJGroupNotify", kChatto, group);
-}
-
-Answer JoinKJGroup(const Call& call, State& state) {
-  return GroupAnswer(state, "OnJoinKJGroupNotify", kChatto, FindGroup(state, "id", call.Text(0)),
-                     true);
-}
-
-Answer QueryKJGroupInfo(const Call& call, State& state) {
-  return GroupAnswer(state, "OnQueryGroupInfoNotify", kChatto,
-                     FindGroup(state, "id", call.Text(0)));
 }
 
 // Asks whether the group was made (0) or joined (1): a missing group is an answer, not an error.
@@ -637,8 +579,42 @@ Answer QueryKJGroupStatus(const Call& call, State& state) {
   return Reply(true, result);
 }
 
-Answer UnbindChattoGroup(const Call& call, State& state) {
-  return EraseGroup(state, "OnUnbindGroupNotify", kChatto, FindGroup(state, "id", call.Text(0)));
+// The group requests that only look a group up, by one of its members, and answer with it.
+enum class GroupWork { Answer, Join, Erase };
+
+struct GroupLookup {
+  const char* method;
+  int platform;
+  const char* member;  // what the argument names
+  int argument;
+  GroupWork work = GroupWork::Answer;
+};
+
+const std::map<std::string, GroupLookup, std::less<>>& GroupLookups() {
+  using enum GroupWork;
+  static const std::map<std::string, GroupLookup, std::less<>> lookups = {
+      {"JoinTalkoGroup", {"OnJoinTalkoGroupNotify", kTalko, "key", 0, Join}},
+      {"UnbindTalkoGroup", {"OnUnbindGroupNotify", kTalko, "openId", 0, Erase}},
+      {"QueryTalkoGroupInfo", {"OnQueryGroupInfoNotify", kTalko, "id", 0}},
+      {"QueryTalkoGroupKey", {"OnQueryGroupKeyNotify", kTalko, "openId", 0}},
+      {"JoinTalkoGroupV2", {"OnJoinGroupV2Notify", kTalko, "id", 2, Join}},
+      {"UnbindTalkoGroupV2", {"OnUnbindGroupV2Notify", kTalko, "guildId", 0, Erase}},
+      {"QueryTalkoGroupInfoV2", {"OnQueryGroupInfoV2Notify", kTalko, "id", 0}},
+      {"GetTalkoGroupCodeV2", {"OnGetGroupCodeV2Notify", kTalko, "guildId", 0}},
+      {"QueryBindGuildV2", {"OnQueryBindGuildV2Notify", kTalko, "id", 0}},
+      {"RemindGuildLeaderV2", {"OnRemindGuildLeaderV2Notify", kTalko, "guildId", 0}},
+      {"JoinKJGroup", {"OnJoinKJGroupNotify", kChatto, "id", 0, Join}},
+      {"QueryKJGroupInfo", {"OnQueryGroupInfoNotify", kChatto, "id", 0}},
+      {"UnbindChattoGroup", {"OnUnbindGroupNotify", kChatto, "id", 0, Erase}},
+  };
+  return lookups;
+}
+
+Answer LookUpGroup(const Call& call, const GroupLookup& lookup, State& state) {
+  Json* group = FindGroup(state, lookup.member, call.Text(lookup.argument));
+  if (lookup.work == GroupWork::Erase)
+    return EraseGroup(state, lookup.method, lookup.platform, group);
+  return GroupAnswer(state, lookup.method, lookup.platform, group, lookup.work == GroupWork::Join);
 }
 
 // The smaller services.
@@ -829,24 +805,11 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"GetLocationInfo", Locate},
       {"CleanLocation", CleanLocation},
       {"BindTalkoGroup", BindTalkoGroup},
-      {"JoinTalkoGroup", JoinTalkoGroup},
-      {"UnbindTalkoGroup", UnbindTalkoGroup},
-      {"QueryTalkoGroupInfo", QueryTalkoGroupInfo},
-      {"QueryTalkoGroupKey", QueryTalkoGroupKey},
       {"CreateTalkoGroupV2", CreateTalkoGroupV2},
-      {"JoinTalkoGroupV2", JoinTalkoGroupV2},
-      {"UnbindTalkoGroupV2", UnbindTalkoGroupV2},
-      {"QueryTalkoGroupInfoV2", QueryTalkoGroupInfoV2},
       {"BindExistTalkoGroupV2", BindExistTalkoGroupV2},
-      {"GetTalkoGroupCodeV2", GetTalkoGroupCodeV2},
-      {"QueryBindGuildV2", QueryBindGuildV2},
       {"GetTalkoGroupListV2", GetTalkoGroupListV2},
-      {"RemindGuildLeaderV2", RemindGuildLeaderV2},
       {"CreateKJGroup", CreateKJGroup},
-      {"JoinKJGroup", JoinKJGroup},
-      {"QueryKJGroupInfo", QueryKJGroupInfo},
       {"QueryKJGroupStatus", QueryKJGroupStatus},
-      {"UnbindChattoGroup", UnbindChattoGroup},
       {"FeedbackWithBody", Feedback},
       {"ShowAD", ShowAD},
       {"CloseAD", CloseAD},
@@ -885,6 +848,9 @@ void SignOut() {
 Answer Serve(const Call& call, State& state) {
   if (const auto share = Shares().find(call.entry); share != Shares().end()) {
     return SendShare(call, share->second);
+  }
+  if (const auto lookup = GroupLookups().find(call.entry); lookup != GroupLookups().end()) {
+    return LookUpGroup(call, lookup->second, state);
   }
   const auto handler = Handlers().find(call.entry);
   return handler == Handlers().end() ? Answer{} : handler->second(call, state);
