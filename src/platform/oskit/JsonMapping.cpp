@@ -1,5 +1,6 @@
 #include "platform/oskit/JsonMapping.h"
 
+#include "velto/core/Log.h"
 #include "velto/core/Text.h"
 
 namespace Oskit::json {
@@ -14,6 +15,11 @@ Json Parse(std::string_view text) {
     velto::Require(depth <= kMaxDepth, "the text is nested deeper than {0} levels", kMaxDepth);
     return true;
   });
+}
+
+void LogParseFailure(const std::exception& failure) {
+  velto::Log::Write(velto::LogLevel::Info,
+                    std::string("errro:") + failure.what() + "\n" + velto::Log::GetCurrentStack());
 }
 
 void TextWriter::String(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,6 +75,21 @@ void ReadRecord(const Json& value, R& record) {
   for (const auto& [key, member] : value.items()) {
     Assigner assign{key, member};
     record.Visit(assign);
+  }
+}
+
+// A record that does not fit its text is logged and read as its defaults.
+void LogParseFailure(const std::exception& failure);
+
+template <class R>
+R ReadOrDefaults(const Json& value) {
+  try {
+    R record;
+    ReadRecord(value, record);
+    return record;
+  } catch (const std::exception& failure) {
+    LogParseFailure(failure);
+    return R();
   }
 }
 

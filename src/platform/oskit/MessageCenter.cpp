@@ -20,7 +20,8 @@ namespace Oskit {
 namespace {
 
 using Json = json::Json;
-using Handler = std::function<void(const std::string& text)>;
+// Each handler reads the text that the step has parsed already.
+using Handler = std::function<void(const Json& text)>;
 
 constexpr std::string_view kMethodKey = "OskitMethod";
 constexpr std::string_view kCrashMessage = "OnCrashExtMessageNotify";
@@ -44,15 +45,16 @@ velto::Handle<MessageCenter>& GetInstance() {
 
 template <class R>
 Handler Record(void (OskitEvent::*raise)(const R&)) {
-  return [raise](const std::string& text) { (OskitEvent::Instance().*raise)(R::ParseJson(text)); };
+  return
+      [raise](const Json& text) { (OskitEvent::Instance().*raise)(json::ReadOrDefaults<R>(text)); };
 }
 
 // The handlers that read single members end at the first one that is missing or of the wrong kind.
 template <class F>
 Handler Members(F read) {
-  return [read](const std::string& text) {
+  return [read](const Json& text) {
     try {
-      read(json::Parse(text));
+      read(text);
     } catch (const std::exception& failure) {
       velto::Log::Write(velto::LogLevel::Error, failure.what());
     }
@@ -82,8 +84,8 @@ const std::map<std::string, Handler, std::less<>>& GetHandlers() {
   static const std::map<std::string, Handler, std::less<>> handlers = {
       {"OnLoginNotify", Record(&E::HandleLoginNotify)},
       {"OnWakeupNotify",
-       [](const std::string& text) {
-         const WakeupRet ret = WakeupRet::ParseJson(text);
+       [](const Json& text) {
+         const WakeupRet ret = json::ReadOrDefaults<WakeupRet>(text);
          E::Instance().HandleWakeupNofify(&ret);
        }},
       {"OnShareNotify", Record(&E::HandleShareNofify)},
@@ -93,8 +95,8 @@ const std::map<std::string, Handler, std::less<>>& GetHandlers() {
       {"OnFeedbackNotify", Members([](const Json& json) {
          E::Instance().HandleFeedbackNotify(IntAt(json, "flag"), TextAt(json, "desc"));
        })},
-      {std::string(kCrashMessage), [](const std::string&) {}},
-      {std::string(kCrashData), [](const std::string&) {}},
+      {std::string(kCrashMessage), [](const Json&) {}},
+      {std::string(kCrashData), [](const Json&) {}},
       {"OnADNotify", Record(&E::HandleShowADNotify)},
       {"OnQueryGroupInfoNotify", Record(&E::HandleQueryGroupInfoNotify)},
       {"OnJoinKJGroupNotify", Record(&E::HandleJoinKJGroupNotify)},
@@ -107,8 +109,8 @@ const std::map<std::string, Handler, std::less<>>& GetHandlers() {
       {"OnBindGroupNotify", Record(&E::HandleBindGroupNotify)},
       {"OnUnbindGroupNotify", Record(&E::HandleUnbindGroupNotify)},
       {"OnCreateGroupV2Notify",
-       [](const std::string& text) {
-         const GroupRet ret = GroupRet::ParseJson(text);
+       [](const Json& text) {
+         const GroupRet ret = json::ReadOrDefaults<GroupRet>(text);
          velto::Log::Write(velto::LogLevel::Info, "groupret is :" + ret.ToString());
          E::Instance().HandleCreateGroupV2Notify(ret);
        }},
@@ -235,7 +237,7 @@ void MessageCenter::Dispatch(const std::string& text) {
     OskitUtil::Log("MessageCenter receive : " + OskitUtil::WithoutSecrets(text));
     const auto handler = GetHandlers().find(method);
     velto::Require(handler != GetHandlers().end(), "There is no handler for {0}", method);
-    handler->second(text);
+    handler->second(parsed);
   } catch (const std::exception& failure) {
     OskitUtil::Log("update json parse exception");
     OskitUtil::Log(OskitUtil::WithoutSecrets(text));

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "platform/oskit/JsonMapping.h"
-#include "velto/core/Log.h"
 
 namespace Oskit {
 namespace {
@@ -48,17 +47,12 @@ class Lines {
   std::string text_;
 };
 
-void LogParseFailure(const std::exception& failure) {
-  velto::Log::Write(velto::LogLevel::Info,
-                    std::string("errro:") + failure.what() + "\n" + velto::Log::GetCurrentStack());
-}
+using json::LogParseFailure;
 
 template <class R>
 R Parse(std::string_view text) {
   try {
-    R record;
-    json::ReadRecord(json::Parse(text), record);
-    return record;
+    return json::ReadOrDefaults<R>(json::Parse(text));
   } catch (const std::exception& failure) {
     LogParseFailure(failure);
     return R();
