@@ -14,8 +14,8 @@ namespace {
 constexpr int kPassStart[] = {0, 4, 2, 1};
 constexpr int kPassStep[] = {8, 8, 4, 2};
 constexpr int kLoopBlockSize = 11;
-// A decoding task composes about this many pixels in a step, so that small files finish at once and
-// a long animation holds up no frame.
+// A decoding task handles about this many pixels in a step, so that small files finish at once and
+// a long animation, or one of large frames on a small screen, holds up no frame.
 constexpr std::size_t kPixelsPerStep = std::size_t{1} << 20;
 
 struct Reader {
@@ -173,8 +173,12 @@ class Decoder {
     return false;
   }
 
-  int GetWidth() const { return result_.width; }
-  int GetHeight() const { return result_.height; }
+  // The pixels that the last frame cost: its own, read from the file, and the screen's, copied.
+  std::size_t GetLastCost() const {
+    const GifImageDesc& frame = gif_->Image;
+    return static_cast<std::size_t>(frame.Width) * frame.Height +
+           static_cast<std::size_t>(result_.width) * result_.height;
+  }
 
   GifFrames Finish() {
     Require(!result_.frames.empty(), "The GIF has no frames");
@@ -214,9 +218,8 @@ Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<G
   std::optional<Decoder> decoder;
   try {
     decoder.emplace(file, filter, wrap);
-    const std::size_t screen = static_cast<std::size_t>(decoder->GetWidth()) * decoder->GetHeight();
     for (std::size_t composed = 0; decoder->DecodeFrame();) {
-      composed += screen;
+      composed += decoder->GetLastCost();
       if (composed < kPixelsPerStep) continue;
       composed = 0;
       co_await NextFrame{};

@@ -158,21 +158,27 @@ TEST_F(GifTest, ADecodingTaskSpreadsALargeFileOverFrames) {
   EXPECT_EQ(Pixels(*decoding->result->frames[2]), "BB/");
   EXPECT_EQ(decoding->result->frames[2]->GetWrapMode(), TextureWrapMode::Repeat);
 
-  GifWriter large(1024, 1024);
-  for (int frame = 0; frame < 3; ++frame) large.Frame(0, 0, 1, 1, false, {1});
-  const Ref<GifDecoding> slow = Make<GifDecoding>();
-  const Ref<RunningTask> task = owner.StartTask(
-      DecodeGifInSteps(large.Finish(), FilterMode::Point, TextureWrapMode::Repeat, slow));
-  int frames = 0;
-  for (; !task->IsDone() && frames < 10; ++frames) Frames();
-  EXPECT_EQ(frames, 3);
-  ASSERT_TRUE(slow->result);
-  EXPECT_EQ(slow->result->frames.size(), 3u);
+  // A large screen, and large frames on a small one.
+  GifWriter largeScreen(1024, 1024), largeFrames(1, 1);
+  for (int frame = 0; frame < 3; ++frame) {
+    largeScreen.Frame(0, 0, 1, 1, false, {1});
+    largeFrames.Frame(0, 0, 1024, 1024, false, std::vector<int>(1024 * 1024, 2));
+  }
+  for (GifWriter* large : {&largeScreen, &largeFrames}) {
+    const Ref<GifDecoding> slow = Make<GifDecoding>();
+    const Ref<RunningTask> task = owner.StartTask(
+        DecodeGifInSteps(large->Finish(), FilterMode::Point, TextureWrapMode::Repeat, slow));
+    int frames = 0;
+    for (; !task->IsDone() && frames < 10; ++frames) Frames();
+    EXPECT_EQ(frames, 3);
+    ASSERT_TRUE(slow->result);
+    EXPECT_EQ(slow->result->frames.size(), 3u);
+  }
 
   const Ref<GifDecoding> damaged = Make<GifDecoding>();
   const Ref<RunningTask> cut = owner.StartTask(DecodeGifInSteps(
       Bytes(file.begin(), file.end() - 12), FilterMode::Point, TextureWrapMode::Repeat, damaged));
-  for (frames = 0; !cut->IsDone() && frames < 10; ++frames) Frames();
+  for (int frames = 0; !cut->IsDone() && frames < 10; ++frames) Frames();
   EXPECT_FALSE(damaged->result);
   EXPECT_THAT(damaged->error, testing::HasSubstr("damaged"));
 }
