@@ -121,6 +121,16 @@ TEST_F(FacadeRequestsTest, ANotificationTakesItsDateHourAndMinuteFromTheAndroidD
   EXPECT_TRUE(Eval<bool>("agent:OpenFezaCenter('{}')"));
 }
 
+TEST_F(FacadeRequestsTest, AReportWithParametersSendsThemAsOneCompactObject) {
+  Run(R"(
+    assert(agent:ReportEventWithDic("lv1win", {stage = "3", hero = "Lanfeng", ["say \"hi\""] = "ok"}))
+    assert(agent:ReportEventWithDic("lv1end", {}))
+  )");
+  EXPECT_EQ(Json(ReadCalls("oskit", "ReportEvent")), Json::parse(R"([
+      ["lv1win", "{\"hero\":\"Lanfeng\",\"say \\\"hi\\\"\":\"ok\",\"stage\":\"3\"}", 1],
+      ["lv1end", "", 1]])"));
+}
+
 TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTheRest) {
   const struct {
     const char* values;

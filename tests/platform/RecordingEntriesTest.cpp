@@ -98,4 +98,22 @@ TEST_F(RecordingEntriesTest, ARecordingSharedFromTheListReachesTheShareFunction)
   EXPECT_EQ(calls("refreshOSKITTicket")[0][4], "***");
 }
 
+TEST_F(RecordingEntriesTest, AfterARestartNoAnswerReachesAScriptUntilItRegistersAgain) {
+  Run(R"(
+    OskitAgent.AndroidCheckRecordSDKFeature(function(manual) hear("old", manual) end)
+    OskitAgent.SetVideoShareCallback(function(target) hear("old share", target) end)
+    OskitAgent.instance:ReInit()
+    OskitAgent.CheckRecordSDK()
+  )");
+  Frames(3);
+  EXPECT_THAT(Heard(), IsEmpty());
+  Run(R"(
+    OskitAgent.AndroidCheckRecordSDKFeature(function(manual) hear("new", manual) end)
+    OskitAgent.CheckRecordSDK()
+  )");
+  FramesUntil("#heard == 1");
+  EXPECT_THAT(Heard(), ElementsAre("new true"));
+  EXPECT_THAT(ReadCalls("vidora", "checkSDKFeature"), SizeIs(2));
+}
+
 }  // namespace

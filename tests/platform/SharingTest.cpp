@@ -107,6 +107,23 @@ TEST_F(SharingTest, PicturesGivenByTheScriptGoAtOnceAndAMissingOneIsRefused) {
   EXPECT_THAT(ErrorOf(R"(agent:SendToChattoEX("t", "d", "tag", nil, "ext"))"),
               HasSubstr("picture"));
   EXPECT_THAT(ReadCalls("oskit", "SendToChatto"), SizeIs(1));
+  FramesUntil("#answers == 5");
+  EXPECT_EQ(Eval<std::string>("answers[1]"),
+            R"(ShareCallback {"flag":0,"desc":"","extInfo":"ext-given"})");
+}
+
+TEST_F(SharingTest, AGameFriendMessageGoesInThePlatformsOrderAndItsAnswerCarriesTheExtInfo) {
+  EXPECT_TRUE(Eval<bool>(R"(agent:SendTalkoGameFriend(2, "friend", "title", "summary", "preview",
+      "http://127.0.0.1/pic.png", "http://127.0.0.1/go", "tag", "ext-friend"))"));
+  EXPECT_THAT(ReadCalls("oskit", "SendToTalkoGameFriend"),
+              ElementsAre(Json{2, "friend", "title", "summary", "http://127.0.0.1/go",
+                               "http://127.0.0.1/pic.png", "preview", "tag", "ext-friend"}));
+  EXPECT_TRUE(Eval<bool>(
+      R"(agent:SendKJGameFriend("friend", "title", "desc", "media", "ext-kj", "tag", "info"))"));
+  FramesUntil("#answers == 2");
+  EXPECT_THAT(Eval<std::vector<std::string>>("answers"),
+              ElementsAre(R"(ShareCallback {"flag":0,"desc":"","extInfo":"ext-friend"})",
+                          R"(ShareCallback {"flag":0,"desc":"","extInfo":"info"})"));
 }
 
 TEST_F(SharingTest, AScreenshotThatCannotBeWrittenIsLoggedAndNotSent) {
