@@ -174,6 +174,12 @@ TEST_F(ScriptFacadeTest, SignInsReachTheScriptsWithTheirTokensAndNoLogHoldsOne) 
   EXPECT_THAT(ReadCalls("kestro", "setUserId"),
               ElementsAre(Json{*guestRecord.open_id}, Json{*talkoRecord.open_id}));
 
+  // The stored account signs in through the plain sign-in with platform 0.
+  Run("agent:LoginWithLocalInfo()");
+  EXPECT_EQ(Only(Results(1), "LoginCallBack")["platform"], 2);
+  EXPECT_THAT(ReadCalls("oskit", "Login"), ElementsAre(Json{0}));
+  EXPECT_THAT(ReadCalls("oskit", "LoginWithLocalInfo"), IsEmpty());
+
   Run("agent:GetLoginRecord()");
   const std::vector<std::string> log = TakeLog();
   EXPECT_THAT(log, Contains(AllOf(HasSubstr("LoginCallBack"), HasSubstr(*talkoRecord.open_id))));
