@@ -222,19 +222,6 @@ Task RenderSettingsInstance::SwapPreset(Ref<RenderSettingsConfigObject> preset, 
   ResetConfigToDefault();
 }
 
-// A change of a float shows only when the settings are next applied. A step writes at the event
-// and then at the end of each frame; the value for x = 1 is never written.
-template <class Value>
-Task RenderSettingsInstance::Modify(Value start, Callback<void(Value)> write,
-                                    Ref<RenderSettingsModifierObject> modifier, float seconds) {
-  for (float left = seconds; left > 0;) {
-    write(modifier->ValueAt(start, (seconds - left) / seconds));
-    left -= Time::GetDeltaTime();
-    co_await EndOfFrame{};
-  }
-  if (!modifier->IsInfinity) write(start);
-}
-
 void RenderSettingsInstance::StartModifier(const AnimationEvent& event) {
   if (event.stringParameter.empty()) return Log::Error("Animation Event data ERROR!");
   const auto modifier = Cast<RenderSettingsModifierObject>(event.objectParameter);
@@ -243,9 +230,8 @@ void RenderSettingsInstance::StartModifier(const AnimationEvent& event) {
   const float seconds = event.floatParameter;
   if (name == "AdjustmentColor" || name == "AdjustmentColorAdd") {
     const bool offset = name == "AdjustmentColorAdd";
-    StartTask(Modify<Color>(
-        AdjustmentPair(offset), [this, offset](Color c) { AdjustmentPair(offset) = c; }, modifier,
-        seconds));
+    StartTask(modifier->Play(seconds, AdjustmentPair(offset),
+                             [this, offset](Color c) { AdjustmentPair(offset) = c; }));
     return;
   }
   bool isFound = false;
@@ -264,7 +250,7 @@ void RenderSettingsInstance::StartModifier(const AnimationEvent& event) {
           ApplySettings();
         };
       }
-      StartTask(Modify<Value>(*target, std::move(write), modifier, seconds));
+      StartTask(modifier->Play(seconds, *target, std::move(write)));
     }
   };
   ForEach(startIfNamed);

@@ -64,9 +64,6 @@ class RenderSettingsInstance : public RenderSettingsBase, public LightingSetting
   velto::Task SwapPreset(velto::Ref<RenderSettingsConfigObject> preset, float seconds);
   void StartModifier(const velto::AnimationEvent& event);
   bool SetFlag(std::string_view name, bool on);
-  template <class Value>
-  velto::Task Modify(Value start, velto::Callback<void(Value)> write,
-                     velto::Ref<RenderSettingsModifierObject> modifier, float seconds);
 
   velto::Ref<RenderSettingsConfigObject> savedDefault_;
   velto::Color spareAdjustment_;

@@ -1,6 +1,7 @@
 #include "render/lighting/RenderSettingsModifierObject.h"
 
 #include "velto/core/Class.h"
+#include "velto/scene/Time.h"
 
 using namespace velto;
 
@@ -15,6 +16,30 @@ void RenderSettingsModifierObject::Describe(Class<RenderSettingsModifierObject>&
       .Field("IsLerp", &Self::IsLerp, Stored)
       .Field("Vec", &Self::Vec, Stored)
       .Field("IsInfinity", &Self::IsInfinity, Stored);
+}
+
+template <class Value>
+Task RenderSettingsModifierObject::Run(float duration, Value start, Callback<void(Value)> write) {
+  const Ref<RenderSettingsModifierObject> self = this;  // for as long as it plays
+  for (float left = duration; left > 0;) {
+    write(ValueAt(start, (duration - left) / duration));
+    left -= Time::GetDeltaTime();
+    co_await EndOfFrame{};
+  }
+  if (!IsInfinity) write(start);
+}
+
+Task RenderSettingsModifierObject::Play(float duration, Color start, Callback<void(Color)> write) {
+  return Run(duration, start, std::move(write));
+}
+
+Task RenderSettingsModifierObject::Play(float duration, float start, Callback<void(float)> write) {
+  return Run(duration, start, std::move(write));
+}
+
+Task RenderSettingsModifierObject::Play(float duration, Vector3 start,
+                                        Callback<void(Vector3)> write) {
+  return Run(duration, start, std::move(write));
 }
 
 Color RenderSettingsModifierObject::ValueAt(Color start, float progress) const {
