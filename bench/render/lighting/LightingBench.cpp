@@ -44,6 +44,7 @@ struct LitScene {
 
 void LightingStep(benchmark::State& state) {
   LitScene scene;
+  const bench::AllocationCounter allocations(state, 0);
   for (auto _ : state) {
     scene.lighting->ApplyEveryFrame();
     scene.manager->OnLateFrame();

@@ -54,8 +54,12 @@ void DynamicPointLightInstance::Sim(float tick) {
   if (OneShot && Lifetime > CycleTime) Stop();
 }
 
+// The fraction of the cycles played is the remainder over the cycle, with the sign of Lifetime, at
+// a fraction of the cost of a remainder.
 float DynamicPointLightInstance::GetCyclePosition() const {
-  return CycleTime > 0 ? std::fmod(Lifetime, CycleTime) / CycleTime : 0;
+  if (!(CycleTime > 0)) return 0;
+  const float cycles = Lifetime / CycleTime;
+  return cycles - std::trunc(cycles);
 }
 
 void DynamicPointLightInstance::OnEnabled() {

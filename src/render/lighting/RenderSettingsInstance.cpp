@@ -108,15 +108,13 @@ Color RenderSettingsInstance::AdjustmentPair(bool offset) const {
 }
 
 void RenderSettingsInstance::ApplyEveryFrame() {
-  const Vector4 gs = ToVector(RenderGlobals::AdjustmentScale);
-  const Vector4 go = ToVector(RenderGlobals::AdjustmentOffset);
-  const Color* pickedScale = FindAdjustment(false);
-  const Color* pickedOffset = FindAdjustment(true);
-  Vector4 scale(1), offset(0);
-  for (int i = 0; i < 3; ++i) {
-    scale[i] = pickedScale ? 2.0f * (gs[i] * 2.0f * ToVector(*pickedScale)[i]) : 2.0f * gs[i];
-    offset[i] = pickedOffset ? go[i] + ToVector(*pickedOffset)[i] : go[i];
-  }
+  // Doubling is exact, so the grouping of the factors does not matter.
+  Vector4 scale = 2.0f * ToVector(RenderGlobals::AdjustmentScale);
+  Vector4 offset = ToVector(RenderGlobals::AdjustmentOffset);
+  if (const Color* picked = FindAdjustment(false)) scale *= 2.0f * ToVector(*picked);
+  if (const Color* picked = FindAdjustment(true)) offset += ToVector(*picked);
+  scale.w = 1;
+  offset.w = 0;
   Shader::SetGlobalVector(AdjustScaleId(), scale);
   Shader::SetGlobalVector(AdjustOffsetId(), offset);
   PostEffectManager& post = PostEffectManager::Instance();
