@@ -111,6 +111,99 @@ INSTANTIATE_TEST_SUITE_P(
                "140 pad down B\n142 pad up B\n180 pad down X\n182 pad up X\n"}),
     [](const auto& device) { return device.param.name; });
 
+// Stands in for the hud too, and prints the frame of each cast and throw, and of each change of
+// the stage's light and of the fighters' key light.
+constexpr const char* kLightWatcher = R"(
+  local hud, duel = require "watched", require "duel"
+  local Update, moves, shown = hud.Update, {}, {}
+  local function Show(what, value)
+    value = tostring(value)
+    if shown[what] ~= value then print(what, Velto.Time.frameCount, value) end
+    shown[what] = value
+  end
+  function hud.Update(...)
+    Update(...)
+    for side, fighter in ipairs(duel.fighters) do
+      if fighter.move ~= moves[side] and (fighter.move == "Cast" or fighter.move == "Throw") then
+        print(fighter.move, Velto.Time.frameCount)
+      end
+      moves[side] = fighter.move
+    end
+    Show("stage", Velto.Shader.GetGlobalColor("_ORVEnvLightDiffuseColor0"))
+    Show("key", Velto.Shader.GetGlobalVector("_ORVCharLightDirection0"))
+  end
+  return hud)";
+
+// The frame of the first line after `from` that begins with `what`, and that line's value.
+struct Sighting {
+  int frame = -1;
+  std::string value;
+  std::size_t line = 0;
+};
+Sighting Find(const std::vector<std::string>& lines, const std::string& what, std::size_t from) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (!lines[i].starts_with(what + "\t")) continue;
+    std::istringstream fields(lines[i].substr(what.size() + 1));
+    Sighting found{.line = i};
+    fields >> found.frame;
+    std::getline(fields >> std::ws, found.value);
+    return found;
+  }
+  return {};
+}
+
+// Of the floor between the buttons, where the fighters stand.
+Color MeanOfFloor(const Screenshot& picture) {
+  Color sum = Color::Clear();
+  int count = 0;
+  for (int y = picture.height / 4; y < picture.height * 2 / 5; ++y) {
+    for (int x = picture.width * 3 / 10; x < picture.width * 7 / 10; ++x) {
+      sum += Color(picture.At(x, y));
+      ++count;
+    }
+  }
+  return sum * (1.0f / static_cast<float>(count));
+}
+
+TEST(DuelTest, ACastCallsTheNightForTwoSecondsAndAThrowTurnsTheKeyLightForHalfOfOne) {
+  Duel game;
+  game.WatchMoves();
+  const std::string main = ReadTextFile(RepositoryPath("examples/duel/scripts/main.lua")).value();
+  game.Write({{"scripts/hud.lua", kLightWatcher},
+              {"scripts/game.lua", main},
+              {"scripts/main.lua", R"(require "game"
+                  local Main = main
+                  function main() print("main", Velto.Time.frameCount) return Main() end)"}});
+  const std::vector<std::string> lines = Lines(game.Play({"--frames=600", "--size=160x90"}));
+  const int start = Find(lines, "main", 0).frame;
+  const Sighting day = Find(lines, "stage", 0);
+  const Sighting cast = Find(lines, "Cast", 0);
+  const Sighting night = Find(lines, "stage", cast.line);
+  const Sighting dawn = Find(lines, "stage", night.line + 1);
+  ASSERT_GE(dawn.frame, 0) << testing::PrintToString(lines);
+  EXPECT_NEAR(dawn.frame - night.frame, 60, 1) << "two seconds of thirty frames";
+  EXPECT_EQ(dawn.value, day.value);
+
+  const Sighting key = Find(lines, "key", 0);
+  const Sighting thrown = Find(lines, "Throw", 0);
+  const Sighting turned = Find(lines, "key", thrown.line);
+  const Sighting back = Find(lines, "key", turned.line + 1);
+  ASSERT_GE(back.frame, 0) << testing::PrintToString(lines);
+  EXPECT_NEAR(back.frame - turned.frame, 15, 1) << "half a second";
+  EXPECT_THAT(turned.value, StartsWith("(0.98")) << "the key light comes from the side";
+  EXPECT_EQ(back.value, key.value);
+
+  // The night darkens the fighters and the floor, and makes them bluer; the dusk comes back.
+  std::vector<Color> floors;
+  for (const int frame : {night.frame - 3, night.frame + 30, dawn.frame + 30}) {
+    Lines(game.Play({"--frames=" + std::to_string(frame - start), "--size=160x90"}));
+    floors.push_back(MeanOfFloor(game.GetScreenshot()));
+  }
+  EXPECT_LT(floors[1].r, floors[0].r * 0.7f);
+  EXPECT_GT(floors[1].b / floors[1].r, floors[0].b / floors[0].r * 1.2f);
+  EXPECT_NEAR(floors[2].r, floors[0].r, floors[0].r * 0.15f);
+}
+
 TEST(DuelTest, TwoPlayersAgreeToTheEndWhileAFifthOfTheDatagramsIsLost) {
   Process relay(RepositoryPath("examples/duel/relay.py"), {"--port=0", "--loss=0.2"});
   ASSERT_TRUE(relay.WaitForOutput("\n"));

@@ -18,8 +18,9 @@ local CAMERA_WALL = Fighter.WALL + 3.5 -- the camera looks past a cornered fight
 local SEEDS = { 2725, 3141 }
 local FIREBALLS = { "effects/fireball", "effects/frostball" }
 local SPARKS = { "effects/hit", "effects/guard", "effects/gather", "effects/dust" }
+local APPEAR_SECONDS = 0.8
 
-local fighters, computers
+local fighters, computers, appearing
 local GetCommands -- of the fight that is on: gives a step's commands, or nil if it has to wait
 local owedSeconds, resultSeconds, secondsSinceStep = 0, 0, 0
 
@@ -40,6 +41,10 @@ local function Fight(Source, ownSide)
   duel.Begin(unpack(fighters))
   title.Hide()
   hud.Show(ownSide)
+  -- The fighters burn into sight; the same material stands for all three kinds of surface.
+  for _, fighter in ipairs(fighters) do
+    BasicTool.MainDissolveSimple({ appearing, appearing, appearing }, fighter.object, APPEAR_SECONDS, true, nil)
+  end
 end
 
 local function ShowTitle(message)
@@ -75,9 +80,10 @@ local function OnEveryFrame()
   hud.Update(secondsSinceStep > STALL_SECONDS)
 end
 
-local function SetUp(stage, ember, frost, ui)
+local function SetUp(stage, ember, frost, ui, dissolve)
   local camera = Velto.Object.Instantiate(stage).transform:Find("Camera").sceneObject
   fighters = { Fighter.New(ember, 1, FIREBALLS[1]), Fighter.New(frost, 2, FIREBALLS[2]) }
+  appearing = dissolve
   BasicTool.AddUltimateBattleCamCS(camera)
   BasicTool.SetIsPVP(true, -CAMERA_WALL, CAMERA_WALL)
   BasicTool.SetCameraPlayer(fighters[1].object)
@@ -103,11 +109,12 @@ end
 
 local function Start()
   local effects = XEffectManager.Instance
-  local templates = Await(XRes.LoadMultiAsync, { "stage/terrace", "fighters/ember", "fighters/frost", "ui/screen" })
+  local templates = Await(XRes.LoadMultiAsync,
+    { "stage/terrace", "fighters/ember", "fighters/frost", "ui/screen", "fighters/dissolve" })
   Await(effects.PreloadEffectPrefabs, effects, SPARKS)
   Await(effects.PreloadBulletPrefabs, effects, FIREBALLS) -- a load in mid-fight would end at different steps
   sound.Register()
-  SetUp(templates[1], templates[2], templates[3], templates[4])
+  SetUp(unpack(templates))
   coroutine.yield() -- fighters are ready after their first frame
 
   Velto.Object.Destroy(Velto.SceneObject.Find("UI/Canvas/BootScreen"))
