@@ -37,9 +37,9 @@ void Text::SetFont(Font* font) { Change(font_, Ref(font)); }
 
 int Text::GetShownFontSize() const { return bestFit_ ? LayOut().GetFontSize() : format_.fontSize; }
 
-float Text::GetPreferredWidth() const { return Measure(TextLayout::kUnlimited).GetSize().x; }
+float Text::GetPreferredWidth() const { return Measure(TextLayout::kUnlimited, measuredWidth_).x; }
 
-float Text::GetPreferredHeight() const { return Measure(GetWrapWidth()).GetSize().y; }
+float Text::GetPreferredHeight() const { return Measure(GetWrapWidth(), measuredHeight_).y; }
 
 Texture* Text::GetTexture() const { return glyphPage_.Get(); }
 
@@ -52,10 +52,20 @@ bool Text::IsGeometryOutdated() const {
   return !glyphPage_ || pixelsPerUnit_ != GetPixelsPerUnit();
 }
 
-TextLayout Text::Measure(float wrapWidth) const {
-  TextLayout layout(text_, GetFont(), format_);
+// The colour changes no size.
+Vector2 Text::Measure(float wrapWidth, Measured& last) const {
+  const auto sameFormat = [](const TextFormat& a, const TextFormat& b) {
+    return a.fontSize == b.fontSize && a.style == b.style && a.anchor == b.anchor &&
+           a.lineSpacing == b.lineSpacing && a.readsTags == b.readsTags;
+  };
+  Font& font = GetFont();
+  if (last.wrapWidth == wrapWidth && last.font.Get() == &font && sameFormat(last.format, format_) &&
+      last.text == text_)
+    return last.size;
+  TextLayout layout(text_, font, format_);
   layout.Arrange(format_.fontSize, wrapWidth);
-  return layout;
+  last = {text_, &font, format_, wrapWidth, layout.GetSize()};
+  return last.size;
 }
 
 TextLayout Text::LayOut() const {

@@ -66,7 +66,16 @@ class Text : public MaskableGraphic {
   bool IsGeometryOutdated() const override;
 
  private:
-  TextLayout Measure(float wrapWidth) const;
+  // Fitting components ask for the preferred sizes every frame, so the last size of each kind is
+  // kept with what it was measured from.
+  struct Measured {
+    std::string text;
+    Ref<Font> font;
+    TextFormat format;
+    float wrapWidth = -1;
+    Vector2 size;
+  };
+  Vector2 Measure(float wrapWidth, Measured& last) const;
   // At the size that is shown.
   TextLayout LayOut() const;
   float GetWrapWidth() const;
@@ -83,6 +92,7 @@ class Text : public MaskableGraphic {
   // What the geometry was made for.
   Ref<Texture> glyphPage_;
   float pixelsPerUnit_ = 0;
+  mutable Measured measuredWidth_, measuredHeight_;
 };
 
 VELTO_ENUM(Text::HorizontalOverflow, Wrap, Overflow);

@@ -96,6 +96,15 @@ TEST_F(TextTest, MeasuresAndFitsItself) {
     label.transform.sizeDelta = V2(label.preferredWidth, 100)
     expectNear(label.preferredHeight, twoLines / 2)
 
+    -- What moves the glyphs is measured again, what only colours them is not.
+    label.fontSize = 40
+    expectNear(label.preferredWidth, 320)
+    label.text, label.readsTags = "<color=red>一二</color>", false
+    assert(label.preferredWidth > 100)
+    label.readsTags, label.color = true, Velto.Color(1, 0, 0, 1)
+    expectNear(label.preferredWidth, 80)
+    label.text, label.fontSize = "一二三四五六七八", 20
+
     label.bestFit = true
     for _, case in ipairs{{120, 20, 15}, {120, 75, 30}, {900, 900, 40}, {5, 5, 10}} do
       label.transform.sizeDelta = V2(case[1], case[2])
