@@ -1,6 +1,7 @@
 #include "render/lighting/MirrorReflectionManager.h"
 
 #include "battle/fighter/HeroComponent.h"
+#include "render/post/ImageEffectSupport.h"
 #include "scripting/core/BasicTool.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Material.h"
@@ -70,7 +71,7 @@ void MirrorReflectionManager::Init(Config config) {
 }
 
 Task MirrorReflectionManager::Build() {
-  blur_ = Material::Create(kBlurShader);
+  blur_ = image_effects::MakeMaterial(kBlurShader);
   if (!cameraCreated_ || !camera_) CreateCamera();
   co_await StartTask(ReleaseTexture());
   quality_ = config_.Quality;
@@ -194,7 +195,7 @@ void MirrorReflectionManager::PreCullRender(Camera& host) {
     mirror->Render();
   }
   if (!camera_ || !texture_) return;
-  if (Shader::GetGlobalMaximumLod() > kBlurLod) Blur();
+  if (blur_ && Shader::GetGlobalMaximumLod() > kBlurLod) Blur();
   Shader::SetGlobalTexture(kReflectionTexture, texture_.Get());
 }
 

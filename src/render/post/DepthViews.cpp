@@ -1,5 +1,7 @@
 #include "render/post/DepthViews.h"
 
+#include <algorithm>
+
 #include "render/post/ImageEffectSupport.h"
 #include "velto/core/Log.h"
 #include "velto/device/Screen.h"
@@ -23,7 +25,7 @@ constexpr int kPlayerDivisors[] = {2, 1};
 constexpr std::string_view kEnvironmentDepthShader = "QV/CreatDepthPlayerMap12";
 constexpr std::string_view kPlayerDepthShader = "QV/CreatDepthPlayerMap";
 constexpr std::string_view kTestDepthShader = "Unlit/TestDepthshader";
-constexpr const char* kWaterfallEffects[] = {
+constexpr const char* kWaterfallEffects[WaterfallDistort::kEffectCount] = {
     "effect_byzhid_pubu/effect_byzhid_pubu04", "effect_byzhid_pubu/effect_byzhid_pubu05",
     "effect_byzhid_pubu/effect_byzhid_pubu06", "effect_byzhid_pubu/effect_byzhid_pubu_lizi",
     "effect_byzhid_pubu/effect_byzhid_cjfw"};
@@ -40,8 +42,10 @@ Ref<RenderTexture> glassTexture;
 
 int Index(DepthRenderLev level) { return level == DepthRenderLev::low ? 0 : 1; }
 
+// A fraction of a tiny screen is still a pixel.
 Ref<RenderTexture> MakeView(int width, int height, const char* name = nullptr) {
-  Ref<RenderTexture> texture = Make<RenderTexture>(width, height, kDepthBits);
+  Ref<RenderTexture> texture =
+      Make<RenderTexture>(std::max(width, 1), std::max(height, 1), kDepthBits);
   if (name) texture->SetName(name);
   return texture;
 }

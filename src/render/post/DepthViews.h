@@ -123,6 +123,7 @@ class WaterfallDistort : public velto::ScriptBehaviour {
 
   static constexpr int kViewLod = 1000;
   static constexpr int kParticlesLod = 500;
+  static constexpr int kEffectCount = 5;  // the stage's waterfall distortions and particles
 
   void OnFirstFrame() override;
   void OnEnabled() override;
@@ -130,6 +131,7 @@ class WaterfallDistort : public velto::ScriptBehaviour {
   void OnDisabled() override;
 
   velto::RenderTexture* GetTexture() const { return texture_.Get(); }
+  velto::Camera* GetCamera() const { return camera_.Get(); }
 
  private:
   void MakeTexture();
@@ -138,7 +140,7 @@ class WaterfallDistort : public velto::ScriptBehaviour {
   bool started_ = false;
   velto::Handle<velto::Camera> camera_;
   velto::Ref<velto::RenderTexture> texture_;
-  bool switchedOff_[5] = {};
+  bool switchedOff_[kEffectCount] = {};
 };
 
 // Gives its renderer's glass materials the one reflection texture that all glass shares.

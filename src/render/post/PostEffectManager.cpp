@@ -204,11 +204,7 @@ void PostEffectManager::SetUpDistortion() {
 
 void PostEffectManager::ReleaseAll() {
   Free(_bloomOut);
-  if (_distortCamera) {
-    _distortCamera->SetTargetTexture(nullptr);
-    // Without its target it would draw its layer onto the screen.
-    _distortCamera->SetEnabled(false);
-  }
+  StopRedirecting();
   Free(_distortTexture);
   Free(_bloomBlurMaterial);
   _postEffects.clear();
@@ -216,13 +212,24 @@ void PostEffectManager::ReleaseAll() {
   Free(_motionBlurTexture);
   Free(_accumTexture);
   Free(_motionBlurMaterial);
-  // Nothing composes the buffers until the next Initial, so the camera draws to the screen.
+  _isReleased = true;
+}
+
+// Nothing composes the buffers until the next Initial, so the cameras draw where they did before.
+void PostEffectManager::StopRedirecting() {
+  if (_distortCamera) {
+    _distortCamera->SetTargetTexture(nullptr);
+    // Without its target it would draw its layer onto the screen.
+    _distortCamera->SetEnabled(false);
+  }
   if (Camera* camera = _currentCamera.Get();
       camera && camera->GetTargetTexture() == _colorBufferTexture.Get()) {
     camera->SetTargetTexture(nullptr);
   }
-  _isReleased = true;
 }
+
+// A script may destroy the manager's object; the next use makes another.
+void PostEffectManager::OnDestroyed() { StopRedirecting(); }
 
 void PostEffectManager::PostRender(Camera& camera, RenderTexture* source,
                                    RenderTexture* destination) {

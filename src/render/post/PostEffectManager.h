@@ -38,6 +38,7 @@ class PostEffectManager : public velto::ScriptBehaviour {
   void StartBlur(velto::Vector3 position, float distance, float strength, int steps);
 
   void OnPhysicsStep() override;
+  void OnDestroyed() override;
 
   // The shader that Initial asked for last; empty when the compose is a plain copy.
   const std::string& GetUberShaderName() const { return _postEffectShaderName; }
@@ -65,6 +66,7 @@ class PostEffectManager : public velto::ScriptBehaviour {
   bool Has(int effect) const;
   bool IsHigh() const;
   void ReleaseBuffers();
+  void StopRedirecting();
   bool MakeBuffers();
   void SetUpMotionBlur();
   void SetUpDistortion();

@@ -31,6 +31,7 @@ class SimpleBlur : public velto::ScriptBehaviour {
   void GetBlurs(velto::Callback<void(velto::RenderTexture*)> callback);
 
   velto::RenderTexture* GetResult() const { return _blurTex.Get(); }
+  velto::Material* GetMaterial() const { return _blurMaterial.Get(); }
 
   void OnFirstFrame() override;
   void OnImage(velto::RenderTexture& source, velto::RenderTexture* destination) override;

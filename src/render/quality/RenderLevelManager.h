@@ -81,7 +81,4 @@ class RenderLevelManager : public velto::Shared {
   void SetUpPostProcessing(const EnvironmentInfo& record);
   void SetUpReflection(const EnvironmentInfo& record);
   void TakeProfile(velto::Ref<RenderLevelInfoObject> holder);
-
-  // Only the answer to the latest scene request is applied.
-  std::uint64_t request_ = 0;
 };

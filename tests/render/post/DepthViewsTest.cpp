@@ -75,6 +75,24 @@ TEST_F(DepthViewsTest, IceAndWaterfallViewsFollowTheShaderLod) {
                             ->GetTexture();
   EXPECT_EQ(Shader::GetGlobalTexture("_MainTexDistort"), view);
   EXPECT_EQ(view->GetWidth(), kWidth / 2);
+
+  // Switched off, its camera stops with the texture; switched on, both are back.
+  auto& waterfall =
+      *Eval<Camera*>("fall:GetComponent(Velto.Camera)")->GetComponent<WaterfallDistort>();
+  Camera* behind = waterfall.GetCamera();
+  ASSERT_TRUE(behind);
+  const Ref<RenderTexture> old(view);
+  waterfall.SetEnabled(false);
+  Frames();
+  EXPECT_FALSE(behind->IsEnabled());
+  EXPECT_FALSE(old) << "destroyed";
+  waterfall.SetEnabled(true);
+  Frames();
+  ASSERT_TRUE(waterfall.GetTexture());
+  EXPECT_TRUE(behind->IsEnabled());
+  EXPECT_EQ(behind->GetTargetTexture(), waterfall.GetTexture());
+  EXPECT_EQ(Shader::GetGlobalTexture("_MainTexDistort"), waterfall.GetTexture());
+  TakeErrors();
 }
 
 TEST_F(DepthViewsTest, GlassSharesOneReflectionAndWaterGetsItsDepth) {

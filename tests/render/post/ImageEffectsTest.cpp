@@ -28,6 +28,7 @@ TEST_F(ImageEffectsTest, ABlurRequestBlursOneCameraPictureAndTheScreenStaysSharp
   Frames();
   auto* blur = Eval<SimpleBlur*>("blur");
   ASSERT_TRUE(blur->GetResult());
+  EXPECT_EQ(blur->GetMaterial()->GetVector("_Parameter"), Vector4(2, -2, 0, 0)) << "4 / 2^1";
   EXPECT_EQ(Eval<RenderTexture*>("handed"), blur->GetResult());
   const int edge = kWidth / 2 + 12;  // just beside the square
   const Color blurred = RowPixel(*blur->GetResult(), edge);
@@ -48,7 +49,7 @@ TEST_F(ImageEffectsTest, ABlurRequestBlursOneCameraPictureAndTheScreenStaysSharp
 
 TEST_F(ImageEffectsTest, AFlashFadesForTwoSecondsThenStops) {
   Run(R"(flash = camera.sceneObject:AddComponent(BloomImageEffect)
-         flash.mat = Velto.Material(Velto.Shader.Find('QV/ImageEffect/Flash'))
+         flash.mat = Velto.Object.Instantiate(Velto.Resources.Load('post/Flash'))
          flash:Play(true))");
   Frames();
   EXPECT_GT(Brightness(Center()), 2.9f);

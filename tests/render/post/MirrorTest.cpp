@@ -59,6 +59,26 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), &Texture2D::GetBlack());
 }
 
+TEST_F(MirrorTest, AnInitDuringABuildLeavesOneLiveTextureOfTheLastSize) {
+  Run("camera.orthographic = false apply(-1, {}, 1, 900)");
+  Frames(3);
+  MirrorReflectionManager& manager = MirrorReflectionManager::Instance();
+  const Ref<RenderTexture> first(manager.GetTexture());
+  ASSERT_TRUE(first);
+
+  // Two builds begin in one frame, and a third in the frame that the first two release in.
+  Run("apply(-1, {}, 0, 900) apply(-1, {}, 1, 900)");
+  Frames();
+  Run("apply(-1, {}, 0, 900)");
+  Frames(3);
+  const Ref<RenderTexture> last(manager.GetTexture());
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->GetWidth(), 128);
+  EXPECT_EQ(manager.GetReflectionCamera()->GetTargetTexture(), last.Get());
+  EXPECT_EQ(Shader::GetGlobalTexture("_PlanarReflectionTex"), last.Get());
+  EXPECT_FALSE(first) << "destroyed";
+}
+
 TEST_F(MirrorTest, OutsidePvpThePlayersGroundPlacesTheMirror) {
   AddResources({{"fighter.template", R"({"components": [{"class": "HeroComponent"}]})"}});
   Run(R"(camera.orthographic = false
@@ -102,6 +122,8 @@ TEST_F(MirrorTest, ACameraMirrorsAcrossTheCentreAndAClonesFollows) {
   EXPECT_EQ(mirrored.GetPosition(), Vector3(-2, 1, 3));
   const Quaternion wanted = FromEuler({10, 330, 0});
   EXPECT_NEAR(std::abs(Dot(mirrored.GetRotation(), wanted)), 1, 1e-5f);
+  // A rotation keeps no angles: the 360 of the mirrored roll reads back as 0.
+  EXPECT_LT(Distance(Eval<Vector3>("mirrored.transform.eulerAngles"), Vector3(10, 330, 0)), 1e-3f);
 
   Run("camera.transform.position = Vector3(4, 5, 6)");
   Frames();

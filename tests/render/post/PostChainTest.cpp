@@ -53,6 +53,39 @@ TEST_F(PostChainTest, NoFrameIsBlackAcrossSwitchesAndSceneChanges) {
   }
 }
 
+TEST_F(PostChainTest, NoFrameIsBlackAcrossRealSceneLoads) {
+  const auto stage = [](const char* grey) {
+    return Format(R"({{"objects": [
+      {{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+        {{"class": "Camera", "orthographic": true, "orthographicSize": 4, "clearFlags": "SolidColor",
+          "backgroundColor": "{0}"}}]}},
+      {{"name": "Square", "components": [{{"class": "MeshRenderer", "sharedMesh": "quad",
+        "sharedMaterials": ["white"]}}]}}]}})",
+                  grey);
+  };
+  AddResources({{"one.scene", stage("#505050")},
+                {"two.scene", stage("#606060")},
+                {"white.material", R"({"class": "Material", "shader": "shaders/Velto/Unlit"})"},
+                {"quad.asset", R"({"class": "Mesh", "vertices": [[-0.5,-0.5,0],[-0.5,0.5,0],
+                  [0.5,0.5,0],[0.5,-0.5,0]], "triangles": [0,1,2, 0,2,3]})"},
+                {"data/LevelInfosData/RenderLevelInfo_one.asset", R"({"class": "RenderLevelInfo",
+                  "GlobalEnvirInfo": {"reflectionQuality": 1, "postFXQuality": 1, "postFX": [2, 1, 4]}})"},
+                {"data/LevelInfosData/RenderLevelInfo_two.asset", R"({"class": "RenderLevelInfo",
+                  "GlobalEnvirInfo": {"reflectionQuality": 0, "postFXQuality": 0, "postFX": [4, 2]}})"}});
+  Run("local p = RenderLevelInfoObject.EnvironmentInfo() p:SetDefaults() manager:DataLoaded(p)");
+  for (const char* scene : {"one", "two", "one"}) {
+    // As a game switches: the manager hears of the switch, the scene loads, then it hears the name.
+    Run(Format("manager:OnLoadScene() Velto.SceneManager.LoadScene('{0}')", scene));
+    for (int frame = 0; frame < 6; ++frame) {
+      Frames();
+      if (frame == 0) Run(Format("manager:SceneLoaded('{0}')", scene));
+      EXPECT_GT(Brightness(Center()), 2.5f) << scene << ", frame " << frame;
+      EXPECT_GT(Brightness(Pixel(5, 5)), 0.8f) << scene << ", frame " << frame;
+    }
+    EXPECT_TRUE(Camera::GetMain()->GetTargetTexture()) << scene << " is post-processed";
+  }
+}
+
 TEST_F(PostChainTest, TheUberShaderIsNamedInAFixedOrder) {
   struct Case {
     int quality;
@@ -97,6 +130,21 @@ TEST_F(PostChainTest, ReleasingGivesTheCamerasTheirScreensBack) {
   Frames(2);
   EXPECT_TRUE(post.GetDistortCamera()->IsEnabled());
   EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(), post.GetColorBuffer());
+}
+
+TEST_F(PostChainTest, AScriptThatDestroysTheManagerLeavesThePictureOnTheScreen) {
+  Run("apply(1, {4, 2})");
+  Frames(2);
+  Run("Velto.Object.Destroy(Velto.SceneObject.Find('PostEffectManager'))");
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames();
+    EXPECT_GT(Brightness(Center()), 2.5f) << frame;
+  }
+  Run("apply(1, {4, 2})");
+  Frames(2);
+  EXPECT_EQ(Eval<Camera*>("camera")->GetTargetTexture(),
+            PostEffectManager::Instance().GetColorBuffer());
+  EXPECT_GT(Brightness(Center()), 2.5f);
 }
 
 TEST_F(PostChainTest, ADeviceWithoutImageEffectsDrawsThePlainPicture) {

@@ -1,3 +1,4 @@
+#include "render/effects/EffectTest.h"
 #include "render/quality/RenderLevelManager.h"
 #include "support/LuaTest.h"
 
@@ -66,6 +67,31 @@ TEST_F(ParticleLevelTest, AnAllowedEffectIsTunedOnceOrByItsHeight) {
 
   Start(0, false);
   EXPECT_EQ(Eval<int>("particles.maxParticles"), 0) << "a negative count is none";
+}
+
+// A pooled effect whose tuner removed one of its parts plays on without it, every time.
+TEST_F(EffectTest, APooledEffectCarriesOnWithoutThePartItsTunerRemoved) {
+  RenderLevelManager::ResetForTests();
+  AddResources({{"fx/sparkle.template", R"({"components": [
+    {"class": "XEffect"},
+    {"class": "ParticleSystem", "loop": false, "duration": 0.1, "bursts": [[0, 5]],
+     "startLifetime": 0.5}],
+    "children": [{"name": "Glow", "components": [
+      {"class": "ParticleSystem", "loop": false, "duration": 0.1, "startLifetime": 0.5},
+      {"class": "ParticleLevelWrap", "IsQualitysEnabled": [true, false, true]}]}]})"}});
+  Run(R"(local p = RenderLevelInfoObject.EnvironmentInfo()
+         p:SetDefaults()
+         p.particleQuality = 1
+         RenderLevelManager.Instance:ForceApplyEnviromentSettings(p))");
+  Preload(R"("fx/sparkle")");
+  Run("first = listen(spawn('fx/sparkle', 5))");
+  for (int play = 0; play < 3; ++play) {
+    if (play > 0) Run("assert(spawn('fx/sparkle', 5) == first)");
+    FramesUntil("not first.sceneObject.activeSelf");
+    EXPECT_THAT(TakePrints(), testing::Contains("FINISHED")) << play;
+    EXPECT_FALSE(Eval<bool>("first.transform:Find('Glow') ~= nil")) << play;
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
