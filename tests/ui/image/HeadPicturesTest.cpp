@@ -248,14 +248,21 @@ constexpr const char* kFiveHeads = R"(
     rect:AttachToEdge(Velto.RectEdge.Bottom, 0, 720)
     return object:AddComponent(Velto.UI.Image)
   end
-  local function says(what) return function() print(what) end end
+  -- The run ends once the four requests that can end have called back, and the face has given up.
+  local heard = 0
+  local function hear(what)
+    print(what)
+    heard = heard + 1
+    if heard == 5 then Velto.Application.Quit() end
+  end
+  local function says(what) return function() hear(what) end end
   function main()
     BasicTool.SetPlayerHeadSocial(SERVER .. "red.png", head(1), says("png"))
     BasicTool.SetPlayerHeadSocial(SERVER .. "blue.gif", head(2), says("gif"))
     BasicTool.SetPlayerHeadSocial(SERVER .. "page.html", head(3), says("html"))
     local started = Velto.Time.time
     BasicTool.SetFaceImage(SERVER .. "stalls.png", head(4), function()
-      print("face", string.format("%.1f", Velto.Time.time - started))
+      hear(string.format("face\t%.1f", Velto.Time.time - started))
     end)
     local last = head(5)
     BasicTool.SetPlayerHeadSocial(SERVER .. "slow.png", last, says("slow"))
@@ -281,7 +288,7 @@ TEST(HeadPicturesPlayerTest, ShowAndCacheWhatTheServerSends) {
         PictureTemplate("pics/magenta")}});
   const auto play = [&] {
     const ProcessResult result =
-        game.Play({"--scene=UITest", "--frames=170", "--ca", server.GetCertificateFile()});
+        game.Play({"--scene=UITest", "--frames=3000", "--ca", server.GetCertificateFile()});
     EXPECT_EQ(result.status, 0) << result.log;
     std::vector<std::string> lines = velto::Split(result.output, '\n');
     std::sort(lines.begin(), lines.end());
@@ -336,7 +343,7 @@ TEST(HeadPicturesPlayerTest, ShowAndCacheWhatTheServerSends) {
       end)
     end)"}});
   const ProcessResult many =
-      game.Play({"--scene=UITest", "--frames=1000", "--ca", server.GetCertificateFile()});
+      game.Play({"--scene=UITest", "--frames=3000", "--ca", server.GetCertificateFile()});
   EXPECT_EQ(many.status, 0) << many.log;
   EXPECT_EQ(server.CountRequests("red.png"), 50);
   EXPECT_EQ(velto::ListFiles(heads).size(), 50u);
