@@ -23,9 +23,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kApmAppId = "APM_ORVI";
 constexpr int kFluxoEnvironment = 1;
 constexpr int kFluxoReportPlatform = 1;
-constexpr int kGuestPayment = 5;
-constexpr int kKjRefreshToken = 5;  // eToken_KJ_Refresh
-constexpr int kTalkoPayToken = 2;
 constexpr int kSucceeded = 0;
 
 std::string Compact(const Json& json) {
@@ -42,24 +39,30 @@ std::string CrashExtra(std::string_view what) {
          " when crash happened. OSKIT version : " + HBPlatform::Version();
 }
 
+std::string PayToken(const LoginRet& ret) {
+  switch (static_cast<ePlatform>(ret.platform)) {
+    case ePlatform::ePlatform_Chatto:
+      return ret.GetAccessToken();
+    case ePlatform::ePlatform_Talko:
+      return ret.GetTokenByType(eTokenType::eToken_Talko_Pay);
+    case ePlatform::ePlatform_Guest:
+      return "openkey";
+    default:
+      return "";
+  }
+}
+
 // A token is never written anywhere but to the scripts.
 std::string LoginText(const LoginRet& ret) {
   Json json = {{"flag", ret.flag}};
   if (ret.flag != kSucceeded) return Compact(json);
-  const std::string accessToken = ret.GetAccessToken();
-  std::string payToken;
-  if (ret.platform == static_cast<int>(ePlatform::ePlatform_Chatto)) payToken = accessToken;
-  if (ret.platform == kGuestPayment) payToken = "openkey";
-  if (ret.platform == static_cast<int>(ePlatform::ePlatform_Talko)) {
-    payToken = ret.GetTokenByType(kTalkoPayToken);
-  }
   json["platform"] = ret.platform;
   json["open_id"] = Nullable(ret.open_id);
   json["pf"] = Nullable(ret.pf);
   json["pf_key"] = Nullable(ret.pf_key);
-  json["access_token"] = accessToken;
-  json["refresh_token"] = ret.GetTokenByType(kKjRefreshToken);
-  json["pay_token"] = payToken;
+  json["access_token"] = ret.GetAccessToken();
+  json["refresh_token"] = ret.GetTokenByType(eTokenType::eToken_KJ_Refresh);
+  json["pay_token"] = PayToken(ret);
   return Compact(json);
 }
 
