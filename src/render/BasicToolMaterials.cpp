@@ -276,8 +276,7 @@ void Dissolve(Variant variant, const MaterialList& dissolve, SceneObject* go, fl
         last = tween;
     }
   }
-  if (!last) return;
-  last->On(Tween::Event::Complete, [recorded, callback = std::move(callback)] {
+  auto complete = [recorded, callback = std::move(callback)] {
     for (const Recorded& entry : *recorded) {
       if (!entry.renderer) continue;
       entry.renderer->SetMaterials(entry.materials);
@@ -285,7 +284,10 @@ void Dissolve(Variant variant, const MaterialList& dissolve, SceneObject* go, fl
     }
     Callback<void()> held = callback;  // the call may start another dissolve
     if (held) held();
-  });
+  };
+  // With nothing to tween, the dissolve is over at once.
+  if (!last) return complete();
+  last->On(Tween::Event::Complete, std::move(complete));
 }
 
 }  // namespace

@@ -124,10 +124,12 @@ TEST_F(MaterialOperationsTest, MisuseAndLostCharactersChangeNothingOrCallBackOnc
     BasicTool.MainDissolveSimple(dissolve, nil, 1, true, count)
     BasicTool.LotteryDissolveSimple({dissolve[1]}, character, 1, true, count)
     expectEqual(restored(), true)
+    BasicTool.MainDissolveSimple(dissolve, Velto.SceneObject("nothing to draw"), 1, true, count)
+    expectEqual(calls, 1)
     BasicTool.CommonDissolveSimple(dissolve, character, 0.3, true, XEase.Linear, count)
     Velto.Object.Destroy(head.sceneObject))");
   Frames(6);
-  Run("expectEqual({calls, body.sharedMaterials[1] == before[1][1]}, {1, true})");
+  Run("expectEqual({calls, body.sharedMaterials[1] == before[1][1]}, {2, true})");
 }
 
 TEST_F(MaterialOperationsTest, PlanarShadowsReachOnlyOpaqueCustomMaterials) {

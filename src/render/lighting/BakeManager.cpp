@@ -35,16 +35,18 @@ void MeshFilterBakedInfo::Describe(Class<MeshFilterBakedInfo>& c) {
       .Field("ID", &Self::ID);
 }
 
+// Either of the two names the renderer when the other is left out.
 void MeshFilterBakedInfo::SetUV2(Material* mat) {
-  MeshRenderer* renderer = mr.Get();
-  const Mesh* shared = renderer ? renderer->GetSharedMesh() : nullptr;
+  MeshRenderer* filter = mf ? mf.Get() : mr.Get();
+  MeshRenderer* renderer = mr ? mr.Get() : mf.Get();
+  const Mesh* shared = filter ? filter->GetSharedMesh() : nullptr;
   if (!shared) return;
   const MeshData& data = shared->GetData();
   const bool hasSecond = !data.uv2.empty() && data.uv2.size() == data.positions.size();
   std::vector<Vector2> mapped = hasSecond ? data.uv2 : data.uv;
   for (Vector2& uv : mapped) uv = {uv.x * so.x + so.z, uv.y * so.y + so.w};
   renderer->SetMaterial(mat);
-  renderer->GetMesh()->Edit().uv2 = std::move(mapped);
+  filter->GetMesh()->Edit().uv2 = std::move(mapped);
 }
 
 void BakeManager::Describe(Class<BakeManager>& c) {
