@@ -1,9 +1,8 @@
 #include "platform/recording/Vidora.h"
 
-#include <charconv>
-
 #include "velto/core/Error.h"
 #include "velto/core/Log.h"
+#include "velto/core/Text.h"
 
 using namespace velto;
 using namespace VidoraAPI;
@@ -101,14 +100,7 @@ void VidoraVeltoNotify::Describe(Class<VidoraVeltoNotify>& c) {
 }
 
 int VidoraVeltoNotify::changeStrToInt(const std::optional<std::string>& text, int defaultValue) {
-  if (!text) return defaultValue;
-  std::string_view digits = *text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
-    return defaultValue;
-  return value;
+  return text ? ParseInt(*text).value_or(defaultValue) : defaultValue;
 }
 
 void VidoraVeltoNotify::OnCheckSupportedSDKFeatureCompletion(
@@ -134,9 +126,9 @@ void VidoraVeltoNotify::onStartMomentRecordingStatus(const std::optional<std::st
 void VidoraVeltoNotify::StopMomentRecordingDuration(const std::optional<std::string>& text) {
   std::int64_t duration = -1;
   if (text) {
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), duration);
-    Require(error == std::errc() && end == text->data() + text->size() && !text->empty(),
-            "The recording's duration {0} is no number", *text);
+    const std::optional<std::int64_t> parsed = ParseInt64(*text);
+    Require(parsed.has_value(), "The recording's duration {0} is no number", *text);
+    duration = *parsed;
   }
   Console("VidoraVeltoNotify:StopMomentRecordingDuration: " + text.value_or(""));
   Vidora::OnStopMomentsRecording(duration);

@@ -1,10 +1,9 @@
 #include "platform/recording/VidoraAndroid.h"
 
-#include <charconv>
-
 #include "platform/recording/Vidora.h"
 #include "standins/VidoraAssistant.h"
 #include "velto/core/Log.h"
+#include "velto/core/Text.h"
 #include "velto/core/Version.h"
 
 using namespace velto;
@@ -35,13 +34,10 @@ JavaValue TextOrNull(const std::optional<std::string>& text) {
   return text ? JavaValue(*text) : JavaValue();
 }
 
-float ParseFloat(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  Require(error == std::errc() && end == text.data() + text.size() && !text.empty(),
-          "{0} is not a number", text);
-  return value;
+float RequireFloat(std::string_view text) {
+  const std::optional<float> value = ParseFloat(text);
+  Require(value.has_value(), "{0} is not a number", text);
+  return *value;
 }
 
 }  // namespace
@@ -147,8 +143,8 @@ std::pair<float, float> VidoraAndroid::currentRecorderPosition() {
   const std::string& position = std::get<std::string>(text);
   const std::size_t comma = position.find(',');
   Require(comma != std::string::npos, "The recorder's position {0} has no comma", position);
-  return {ParseFloat(std::string_view(position).substr(0, comma)),
-          1 - ParseFloat(std::string_view(position).substr(comma + 1))};
+  return {RequireFloat(std::string_view(position).substr(0, comma)),
+          1 - RequireFloat(std::string_view(position).substr(comma + 1))};
 }
 
 void VidoraAndroid::LockRecorderPosition() {

@@ -1,10 +1,10 @@
 #include "platform/telemetry/Fluxo.h"
 
-#include <charconv>
 #include <vector>
 
 #include "standins/FluxoPlatform.h"
 #include "velto/core/Log.h"
+#include "velto/core/Text.h"
 #include "velto/device/SystemInfo.h"
 #include "velto/scene/SceneObject.h"
 
@@ -14,28 +14,6 @@ namespace com::corvane::fluxo {
 namespace {
 
 constexpr std::size_t kStartFields = 7;
-
-std::vector<std::string_view> SplitFields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  for (std::size_t at = 0;;) {
-    const std::size_t bar = text.find('|', at);
-    fields.push_back(text.substr(at, bar - at));
-    if (bar == std::string_view::npos) return fields;
-    at = bar + 1;
-  }
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
-}
 
 }  // namespace
 
@@ -110,7 +88,7 @@ void FluxoCallBackComponent::Describe(Class<FluxoCallBackComponent>& c) {
 void FluxoCallBackComponent::FluxoStartCallback(const std::optional<std::string>& text) {
   const std::string config = text.value_or("");
   FluxoUtils::Logger("config: " + config);
-  const std::vector<std::string_view> fields = SplitFields(config);
+  const std::vector<std::string> fields = Split(config, '|');
   if (fields.size() != kStartFields) return;
   const std::optional<int> status = ParseInt(fields[0]);
   std::vector<int> values;

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "standins/GameAgent.h"
+#include "velto/core/Text.h"
 #include "velto/core/UnhandledException.h"
 #include "velto/core/Version.h"
 
@@ -26,17 +27,6 @@ const char* NameOf(LogSeverity severity) { return kSeverityNames[static_cast<int
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view SkipBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
 // "Name: rest": the first run of non-blanks up to its last colon, then the rest after blanks.
 // Written by hand, as a pattern matcher would recurse once per character of a long line.
 bool SplitAtName(std::string_view text, std::string_view& name, std::string_view& rest) {
@@ -45,19 +35,8 @@ bool SplitAtName(std::string_view text, std::string_view& name, std::string_view
   const std::size_t colon = text.substr(0, run).rfind(':');
   if (colon == std::string_view::npos || colon == 0) return false;
   name = text.substr(0, colon);
-  rest = SkipBlanks(text.substr(colon + 1));
+  rest = TrimStart(text.substr(colon + 1));
   return true;
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t at = 0;;) {
-    const std::size_t found = text.find(from, at);
-    if (found == std::string_view::npos) return result.append(text.substr(at));
-    result.append(text.substr(at, found - at)).append(to);
-    at = found + from.size();
-  }
 }
 
 std::string Lower(std::string_view text) {
@@ -73,9 +52,9 @@ bool IsDropped(std::string_view line) {
 
 // Managed frames after " at ", one per line.
 std::string ManagedFrames(std::string_view frames) {
-  std::string lines = ReplaceAll(frames, kFrameSeparator, "\n");
-  lines = ReplaceAll(lines, "in <filename unknown>:0", "");
-  lines = ReplaceAll(lines, "[0x00000]", "");
+  std::string lines = Replace(frames, kFrameSeparator, "\n");
+  lines = Replace(lines, "in <filename unknown>:0", "");
+  lines = Replace(lines, "[0x00000]", "");
   return std::string(Trim(lines));
 }
 
@@ -174,7 +153,7 @@ GrittoAgent::Report GrittoAgent::ReadLogLine(LogSeverity severity, std::string n
     reason = Trim(detail);
   }
   if (severity == LogSeverity::LogError && text.starts_with(kUnhandled) &&
-      SplitAtName(SkipBlanks(text.substr(kUnhandled.size())), errorName, detail)) {
+      SplitAtName(TrimStart(text.substr(kUnhandled.size())), errorName, detail)) {
     const std::string_view namePart = Trim(errorName);
     const std::string_view details = Trim(detail);
     const std::size_t dot = namePart.rfind('.');
@@ -191,7 +170,7 @@ GrittoAgent::Report GrittoAgent::ReadLogLine(LogSeverity severity, std::string n
         traceback != std::string_view::npos && traceback >= 1) {
       reason = details.substr(0, traceback);
       const std::string frames =
-          ReplaceAll(details.substr(traceback + kTraceback.size()), " [", " \n[");
+          Replace(details.substr(traceback + kTraceback.size()), " [", " \n[");
       stackTrace += "\n" + std::string(Trim(frames));
     }
   }
@@ -215,7 +194,7 @@ std::string GrittoAgent::FormatFrames(const std::vector<Frame>& frames) {
       text += ")";
     }
     if (!frame.fileName.empty() && Lower(frame.fileName) != "unknown") {
-      std::string file = ReplaceAll(frame.fileName, "\\", "/");
+      std::string file = Replace(frame.fileName, "\\", "/");
       const std::string lower = Lower(file);
       std::size_t cut = lower.find("/assets/");
       if (cut == std::string::npos) cut = lower.find("assets/");
@@ -240,10 +219,9 @@ std::string GrittoAgent::RewriteStack(std::string_view stackTrace) {
     const std::size_t at = lower.find("(at");
     const std::size_t assets = lower.find("/assets/");
     if (at != std::string::npos && at >= 1 && assets != std::string::npos && assets >= 1) {
-      result +=
-          ReplaceAll(line.substr(0, at), ":", ".") + "(at " + std::string(line.substr(assets));
+      result += Replace(line.substr(0, at), ":", ".") + "(at " + std::string(line.substr(assets));
     } else {
-      result += ReplaceAll(line, ":", ".");
+      result += Replace(line, ":", ".");
     }
     result += "\n";
   }
