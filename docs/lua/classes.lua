@@ -4870,7 +4870,7 @@ FbAgent = {}
 ---@field GetNearbyInfo fun(self: OskitAgent) # The next nearby answer comes as NearbyCallback, once for each call waiting.
 ---@field CleanLocation fun(self: OskitAgent) # The next nearby answer comes as CleanLocationCallback, once for each call waiting.
 ---@field Test fun()
----@field SendToTalko fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFileName?: string)
+---@field SendToTalko fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFileName?: string) # Sends a quarter-size screenshot, saved under the file name, at the end of the frame.
 ---@field SendToTalkoEX fun(self: OskitAgent, scene: integer, title?: string, desc?: string, url?: string, imgFilePath?: string, picture?: Velto.Texture2D)
 ---@field SendTalkoWithPhoto fun(self: OskitAgent, scene: integer, imgFileName?: string)
 ---@field SendTalkoWithPhotoEX fun(self: OskitAgent, scene: integer, imgFilePath?: string, picture?: Velto.Texture2D)
@@ -4901,8 +4901,8 @@ FbAgent = {}
 ---@field OpenFezaCenter fun(self: OskitAgent, param?: string): boolean
 ---@field AddLocalNotification fun(self: OskitAgent, date_ios?: string, date_android?: string, title?: string, body?: string, action?: string, badge: integer)
 ---@field ClearLocalNotifications fun(self: OskitAgent)
----@field CallPlatformMethod fun(self: OskitAgent, methodName: string, ...: any)
----@field CallPlatformMethodWithReturn fun(self: OskitAgent, methodName: string, ...: any): string
+---@field CallPlatformMethod fun(self: OskitAgent, methodName: string, ...: any) # Calls a platform operation by name. An integer takes a number (rounded, halves to even), a whole decimal text, a flag or nil; texts take texts, flags flags, bytes a ByteArray, and enumerations and records only nil.
+---@field CallPlatformMethodWithReturn fun(self: OskitAgent, methodName: string, ...: any): string # The same, with the result as text: "" for none, "True" or "False", decimal numbers, a record's text form.
 ---@field GSetUserName fun(self: OskitAgent, plat: integer, openid: string)
 ---@field GStart fun(self: OskitAgent, zoneId: string, tag: string, roomIp: string)
 ---@field GEnd fun(self: OskitAgent)

@@ -86,10 +86,17 @@ void OskitAgent::DescribeNotices(Class<OskitAgent>& c) {
               [](A& agent, std::string_view methodName, const lua::Arguments& values) {
                 agent.CallPlatformMethod(methodName, FromScript(values));
               })
+      .Doc(
+          "Calls a platform operation by name. An integer takes a number (rounded, halves to "
+          "even), a whole decimal text, a flag or nil; texts take texts, flags flags, bytes a "
+          "ByteArray, and enumerations and records only nil.")
       .Method("CallPlatformMethodWithReturn(methodName, ...)",
               [](A& agent, std::string_view methodName, const lua::Arguments& values) {
                 return agent.CallPlatformMethodWithReturn(methodName, FromScript(values));
               })
+      .Doc(
+          "The same, with the result as text: \"\" for none, \"True\" or \"False\", decimal "
+          "numbers, a record's text form.")
       .Method("GSetUserName(plat, openid)", &A::GSetUserName)
       .Method("GStart(zoneId, tag, roomIp)", &A::GStart)
       .Method("GEnd", &A::GEnd)

@@ -1,5 +1,7 @@
 // The facade's shares to the messaging and chat services, and its screenshots.
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/OskitAgent.h"
 #include "scripting/core/GLog.h"
@@ -118,6 +120,7 @@ Task TakeCaptureScreenshot(OskitAgent& agent, std::string path) {
 void OskitAgent::DescribeShares(Class<OskitAgent>& c) {
   using A = OskitAgent;
   c.Method("SendToTalko(scene, title, desc, url, imgFileName)", &A::SendToTalko)
+      .Doc("Sends a quarter-size screenshot, saved under the file name, at the end of the frame.")
       .Method("SendToTalkoEX(scene, title, desc, url, imgFilePath, picture)", &A::SendToTalkoEX)
       .Method("SendTalkoWithPhoto(scene, imgFileName)", &A::SendTalkoWithPhoto)
       .Method("SendTalkoWithPhotoEX(scene, imgFilePath, picture)", &A::SendTalkoWithPhotoEX)
