@@ -31,7 +31,6 @@ constexpr float kTurnSpeed = 400;
 constexpr float kForwardYaw = 90;
 constexpr float kRightWardYaw = 270;
 constexpr std::uint64_t kTapSeed = 20;
-constexpr const char* kShadowChild = "shadow";
 constexpr const char* kBodyChild = "model";
 
 // Taps choose their animation from a generator of their own, never the battle's.
