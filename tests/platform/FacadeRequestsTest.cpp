@@ -158,7 +158,7 @@ TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTh
     const std::string call =
         std::string("agent:CallPlatformMethod('HBQueryBindGuildV2', 'group', ") + test.values + ")";
     if (test.sent.is_null()) {
-      EXPECT_THAT(ErrorOf(call), HasSubstr("HBQueryBindGuildV2: argument 2 is a int")) << call;
+      EXPECT_THAT(ErrorOf(call), HasSubstr("HBQueryBindGuildV2: argument 2 is an int")) << call;
     } else {
       Run(call);
       EXPECT_EQ(LastCall("QueryBindGuildV2"), (Json{"group", test.sent})) << call;
@@ -169,9 +169,9 @@ TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTh
   // Enumerations and records cannot be reached with a script's number or table, texts take only
   // texts, and a name of several operations is refused.
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBLogin', 5)"),
-              HasSubstr("argument 1 is a Oskit.ePlatform, which 5 is not"));
+              HasSubstr("argument 1 is an Oskit.ePlatform, which 5 is not"));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBCreateTalkoGroupV2', {})"),
-              HasSubstr("Oskit.GameGuild, which a table is not"));
+              HasSubstr("is an Oskit.GameGuild, which a table is not"));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBCreateTalkoGroupV2', nil)"),
               HasSubstr("needs a guild"));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBSetPushTag', 12)"),
@@ -237,7 +237,7 @@ TEST_F(FacadeRequestsTest, ByNameBytesMustHoldTheCountThatGoesWithThem) {
             Json::parse(R"([["t","d","tag",4,4,"ext"],["t","d","tag",0,0,"ext"]])"));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBSendToChatto', 't', 'd', 'tag', 'PNG', 3, "
                       "'ext')"),
-              HasSubstr("a bytes, which \"PNG\" is not"));
+              HasSubstr("is a byte array, which \"PNG\" is not"));
 }
 
 TEST_F(FacadeRequestsTest, TelemetryEntriesReachTheirServices) {

@@ -38,8 +38,10 @@ std::string DescribeValue(const OperationValue& value) {
 }
 
 [[noreturn]] void Refuse(const OperationValue& value, const Slot& slot) {
-  velto::Fail("{0}: argument {1} is a {2}, which {3} is not", slot.operation.name, slot.index + 1,
-              slot.operation.parameterTypes[slot.index], DescribeValue(value));
+  const std::string& type = slot.operation.parameterTypes[slot.index];
+  const bool vowel = std::string_view("aeiouAEIOU").find(type.front()) != std::string_view::npos;
+  velto::Fail("{0}: argument {1} is {2} {3}, which {4} is not", slot.operation.name, slot.index + 1,
+              vowel ? "an" : "a", type, DescribeValue(value));
 }
 
 // A whole decimal, or for a float parameter any decimal number.
@@ -179,7 +181,7 @@ struct Parameter<const Text&> {
 template <>
 struct Parameter<const velto::Bytes*> {
   using Held = const velto::Bytes*;
-  static std::string Name() { return "bytes"; }
+  static std::string Name() { return "byte array"; }
   static Held Take(const OperationValue& value, const Slot& slot) {
     if (const velto::Bytes* bytes = std::get_if<velto::Bytes>(&value)) return bytes;
     if (!std::holds_alternative<std::monostate>(value)) Refuse(value, slot);

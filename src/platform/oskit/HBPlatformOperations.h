@@ -28,7 +28,7 @@ struct PlatformOperation {
 
   std::string_view name;
   // The type of each parameter, by the name that an error gives it: "int", "text",
-  // "Oskit.eTalkoScene", "Oskit.GameGuild".
+  // "Oskit.eTalkoScene", "Oskit.GameGuild", "byte array".
   std::vector<std::string> parameterTypes;
   Thunk thunk = nullptr;
 
