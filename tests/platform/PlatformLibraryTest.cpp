@@ -353,6 +353,19 @@ TEST_F(PlatformLibraryTest, AStateFileOfAnotherShapeIsPutAsideAndAFreshOneAnswer
   EXPECT_EQ(errors, 1);
 }
 
+TEST_F(PlatformLibraryTest, AStateFileThatIsNoStateIsKeptAsideUnread) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  velto::WriteFileAtomically(GetDataFolder() + "/standins/oskit-state.json", deep);
+  ListenForLogins();
+  Platform().Init();
+  Platform().HBLogin(ePlatform::ePlatform_Guest);
+  EXPECT_EQ(NextLogin().flag, 0);
+  const std::string folder = GetDataFolder() + "/standins/";
+  EXPECT_EQ(velto::ReadTextFile(folder + "oskit-state.json.damaged"), deep);
+  EXPECT_TRUE(Json::parse(velto::ReadTextFile(folder + "oskit-state.json").value_or(""))
+                  .contains("accounts"));
+}
+
 TEST_F(PlatformLibraryTest, AHugeDeepCallbackIsJournaledHiddenAndTheNextComesNextFrame) {
   Platform().Init();
   const std::size_t depth = 1 << 20;

@@ -7,12 +7,39 @@
 
 namespace adapter {
 
+namespace {
+
+// Deeper than any state of ours: writing it back would take a stack frame per level.
+constexpr int kMaxDepth = 64;
+
+Json ParseState(const std::string& text) {
+  struct TooDeep {};
+  try {
+    return Json::parse(
+        text,
+        [](int depth, Json::parse_event_t, Json&) {
+          if (depth > kMaxDepth) throw TooDeep();
+          return true;
+        },
+        false);
+  } catch (const TooDeep&) {
+    return Json::value_t::discarded;
+  }
+}
+
+}  // namespace
+
+// A file that is no state of ours is kept aside rather than written over.
 State::State(std::string path) : path_(std::move(path)) {
   std::ifstream file(path_, std::ios::binary);
+  if (!file) {
+    state_ = Json::object();
+    return;
+  }
   std::stringstream text;
   text << file.rdbuf();
-  state_ = Json::parse(text.str(), nullptr, false);
-  if (!state_.is_object()) state_ = Json::object();
+  state_ = ParseState(text.str());
+  if (!state_.is_object()) PutAside();
 }
 
 // To a temporary name first, so that a reader never sees half a file.
