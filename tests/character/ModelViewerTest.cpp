@@ -1,3 +1,7 @@
+#include <malloc.h>
+
+#include <set>
+
 #include "render/effects/XEffectManager.h"
 #include "support/LuaTest.h"
 #include "velto/device/Input.h"
@@ -42,6 +46,8 @@ class ModelViewerTest : public LuaTest {
            {"name": "Photo", "components": [{"class": "RectTransform"},
              {"class": "UIModelPhoto", "targetImage": "../Picture"}], )" +
                                   parts + "}]}"},
+        {"ui/five.template", R"({"extends": "ui/window", "overrides": {"Viewer": {"components": [
+           {"class": "UIModel", "randAnimations": ["a", "b", "c", "d", "e"]}]}}})"},
         {"presets/side.asset", R"({"class": "UIModelParams", "cameraPosition": [0, 2, -5],
            "modelScale": 2, "rotationAmend": [0, 10, 0], "light1Intensity": 3})"},
         {"models/a.template", R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"},
@@ -54,6 +60,8 @@ class ModelViewerTest : public LuaTest {
          R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"}]})"},
         {"models/d.template",
          R"({"components": [{"class": "AliveData"}, {"class": "SimpleAlive"}]})"},
+        {"chars/other.asset", R"({"class": "CustomizationCharacterConfigWrap",
+           "CharacterConfigurations": [{"ConfiguarationName": "m01v02"}]})"},
         {"chars/CustomizationConfig.asset", R"({"class": "CustomizationConfigWrap"})"},
         {"fx/loading.template", R"({"components": [{"class": "XEffectComponent"}]})"},
         {"chars/config.asset", R"({"class": "CustomizationCharacterConfigWrap",
@@ -236,6 +244,26 @@ TEST_F(ModelViewerTest, TouchesTurnTheModelAndTapsPlayAnAnimationThatTheScriptHe
   EXPECT_NEAR(Eval<float>("model.localEulerAngles.y"), 360 - 1000 / 30.0, 0.5);
 }
 
+TEST_F(ModelViewerTest, WithPressureTapsPlayTheLeadingAnimationsAndHardPressesTheTrailingOnes) {
+  Touch({"touch down 0 150 50 5", "touch up 0"});  // the device has shown that it has pressure
+  Run(R"(
+    viewer = open('ui/five').transform:Find('Viewer'):GetComponent(UIModel)
+    viewer:SetGestureClickedEvent(function(name) print(name) end)
+    viewer:LoadModel('models/b', note('b'), nil)
+  )");
+  FramesUntil("#log == 1");
+  std::set<std::string> taps, presses;
+  for (int i = 0; i < 8; ++i) {
+    Touch({"touch down 0 50 50", "touch up 0"});
+    for (const std::string& name : TakePrints()) taps.insert(name);
+    Touch({"touch down 0 50 50 5", "", "touch up 0"});
+    for (const std::string& name : TakePrints()) presses.insert(name);
+  }
+  EXPECT_THAT(taps, testing::IsSubsetOf({"a", "b"}));
+  EXPECT_THAT(presses, testing::IsSubsetOf({"c", "d", "e"}));
+  EXPECT_GE(taps.size() + presses.size(), 3u) << "both draw at random";
+}
+
 TEST_F(ModelViewerTest, ThePhotoTextureFollowsTheImageAndIsRemadeOnEachEnable) {
   struct Case {
     float width, height, scale;
@@ -296,6 +324,46 @@ TEST_F(ModelViewerTest, ALoadingEffectThatArrivesAfterTheViewerIsGoneEndsAtOnce)
   EXPECT_TRUE(
       Eval<bool>("Velto.SceneObject.Find('Effects') == nil or "
                  "Velto.SceneObject.Find('Effects').transform.childCount <= 1"));
+}
+
+// A thousand loads of seven characters through a cache of five that sweeps, and viewers made and
+// destroyed on the way, leave the memory and the objects where twenty left them.
+TEST_F(ModelViewerTest, LoadsEvictionsAndViewersLeaveNothingBehind) {
+  Run(R"(
+    CustomizeCharacter.SetCacheMaxCache(5)
+    CustomizeCharacter.SetCacheEnableUnload(true)
+    loads = 0
+    function load(i)
+      local done
+      local names = {'a', 'b', 'c', 'd'}
+      local path = 'models/' .. names[i % 4 + 1]
+      local config = i % 7 < 4 and 'chars/config' or 'chars/other'
+      CustomizeCharacter.LoadCharacterAsync(path, config, 'm01v0' .. (i % 7 < 4 and 0 or 2), function(c)
+        Velto.Object.Destroy(c)
+        loads = loads + 1
+      end)
+      if i % 25 == 0 then
+        local window = open('ui/window')
+        window.transform:Find('Viewer'):GetComponent(UIModel):LoadModel(path, nil, nil)
+        Velto.Object.Destroy(window)
+      end
+    end
+    function objects() return #Velto.Object.FindAll(Velto.SceneObject, true) end
+  )");
+  const auto loadUpTo = [&](int count) {
+    for (int i = Eval<int>("loads"); i < count; ++i) {
+      Run("load(" + std::to_string(i) + ")");
+      FramesUntil("loads == " + std::to_string(i + 1));
+      TakeLog();
+    }
+    Frames(3);  // for the last sweep and the frame's destruction
+  };
+  loadUpTo(20);
+  const int objects = Eval<int>("objects()");
+  const std::size_t memory = mallinfo2().uordblks;
+  loadUpTo(1000);
+  EXPECT_EQ(Eval<int>("objects()"), objects);
+  EXPECT_LT(mallinfo2().uordblks, memory + memory / 50) << "from " << memory;
 }
 
 }  // namespace

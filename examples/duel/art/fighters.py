@@ -27,11 +27,12 @@ def rest(bone):
     return add(rest(parent), offset) if parent else offset
 
 
-def dress_limbs(mesh, side, cloth, trim, skin):
-    def joint(upper, lower):
-        return {side + upper: 1}, {side + upper: 0.5, side + lower: 0.5}, {side + lower: 1}
+def joint(side, upper, lower):
+    return {side + upper: 1}, {side + upper: 0.5, side + lower: 0.5}, {side + lower: 1}
 
-    upper, both, lower = joint("UpperArm", "LowerArm")
+
+def dress_arm(mesh, side, cloth, trim, skin):
+    upper, both, lower = joint(side, "UpperArm", "LowerArm")
     mesh.ball(rest(side + "UpperArm"), 0.098, cloth, upper)
     mesh.lathe(rest(side + "UpperArm"), [
         (0, 0.095, cloth, upper), (-0.09, 0.1, cloth, upper), (-0.092, 0.072, skin, upper),
@@ -40,7 +41,9 @@ def dress_limbs(mesh, side, cloth, trim, skin):
         (-0.55, 0.054, trim, lower)])
     mesh.ball(rest(side + "Hand"), 0.078, trim, {side + "Hand": 1}, height=1.15)
 
-    upper, both, lower = joint("UpperLeg", "LowerLeg")
+
+def dress_leg(mesh, side, cloth, trim):
+    upper, both, lower = joint(side, "UpperLeg", "LowerLeg")
     mesh.lathe(rest(side + "UpperLeg"), [
         (0.1, 0, cloth, upper), (0.03, 0.11, cloth, upper), (-0.15, 0.122, cloth, upper),
         (-0.36, 0.105, cloth, upper), (-LEG, 0.108, cloth, both), (-0.5, 0.1, cloth, lower),
@@ -70,8 +73,8 @@ def dress_head(mesh, trim, skin, hair, spiky):
         mesh.ball(add(middle, (-0.07, 0.2, 0)), 0.062, hair, head)
 
 
-def dress(cloth, trim, skin, hair, spiky):
-    mesh, belt = Mesh(), "#221c28"
+def dress_torso(mesh, cloth, trim):
+    belt = "#221c28"
     hips, both, chest = {"Hips": 1}, {"Hips": 0.5, "Chest": 0.5}, {"Chest": 1}
     mesh.lathe(rest("Hips"), [
         (0.54, 0, cloth, chest), (0.5, 0.11, cloth, chest), (0.42, 0.16, cloth, chest),
@@ -81,8 +84,14 @@ def dress(cloth, trim, skin, hair, spiky):
     for z in SIDES.values():
         mesh.box(add(rest("Chest"), (0.148, 0.15, 0.045 * z)), (0.035, 0.3, 0.04), trim, chest, about(X, 20 * z))
         mesh.box(add(rest("Hips"), (0.165, -0.03, 0.04 * z)), (0.025, 0.22, 0.04), belt, hips, about(X, -18 * z))
+
+
+def dress(cloth, trim, skin, hair, spiky):
+    mesh = Mesh()
+    dress_torso(mesh, cloth, trim)
     for side in SIDES:
-        dress_limbs(mesh, side, cloth, trim, skin)
+        dress_arm(mesh, side, cloth, trim, skin)
+        dress_leg(mesh, side, cloth, trim)
     dress_head(mesh, trim, skin, hair, spiky)
     return mesh
 
@@ -171,6 +180,10 @@ def pose_at(keys, step):
     return {name: mix(value, keys[after][name], t * t * (3 - 2 * t)) for name, value in keys[before].items()}
 
 
+def rest_places():
+    return {bone: rest(bone) for bone in BONES}
+
+
 def skeleton():
     model = Model()
     for bone, (parent, offset) in BONES.items():
@@ -178,12 +191,15 @@ def skeleton():
     return model
 
 
+# Cloth, trim, skin, hair, and whether the hair is spiky.
+COSTUMES = {"ember": ("#d8402c", "#ffd060", "#f2b88c", "#30201c", True),
+            "frost": ("#3078d8", "#e8f4ff", "#d89c74", "#d8dce8", False)}
+
+
 def save(folder):
-    costumes = {"ember": ("#d8402c", "#ffd060", "#f2b88c", "#30201c", True),
-                "frost": ("#3078d8", "#e8f4ff", "#d89c74", "#d8dce8", False)}
-    for name, costume in costumes.items():
+    for name, costume in COSTUMES.items():
         model = skeleton()
-        model.mesh("Body", dress(*costume), {bone: rest(bone) for bone in BONES})
+        model.mesh("Body", dress(*costume), rest_places())
         model.save(folder / f"{name}.glb")
 
     model = skeleton()

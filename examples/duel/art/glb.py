@@ -81,8 +81,11 @@ class Model:
         self.append("animations", {"name": name, "samplers": samplers, "channels": channels})
 
     def save(self, path):
-        self.file["buffers"] = [{"byteLength": len(self.data)}]
+        if self.data:  # a bare skeleton has no binary chunk at all
+            self.file["buffers"] = [{"byteLength": len(self.data)}]
         text = json.dumps(self.file, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        if self.data:
+            chunks += struct.pack("<I4s", len(self.data), b"BIN") + self.data
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

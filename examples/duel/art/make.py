@@ -10,8 +10,10 @@ import fighters
 import pictures
 import sounds
 import stage
+import wardrobe
 
 assets = Path(__file__).parent.parent / "assets"
 for maker, path in [(fighters, "fighters/models"), (stage, "stage"), (pictures, "shapes"), (sounds, "sounds/clips")]:
     (assets / path).mkdir(parents=True, exist_ok=True)
     maker.save(assets / path)
+wardrobe.save(assets / "wardrobe", assets / "shaders")

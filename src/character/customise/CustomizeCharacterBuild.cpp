@@ -87,6 +87,7 @@ SceneObject& AddRenderer(SceneObject& root, Combination& combination) {
     }
   }
   SceneObject& object = SceneObject::Create(kRendererName, model ? model : &root.GetTransform());
+  object.SetLayer(root.GetLayer());  // so that the cameras that see the character see its body
   object.GetTransform().SetLocalPose(Vector3(0), Quaternion(1, 0, 0, 0), Vector3(1));
   auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
   const auto mesh = Make<Mesh>();

@@ -300,8 +300,10 @@ void ModelViewer::Place(const std::string& url, SceneObject& model,
                         const std::string& subConfigName) {
   Transform* parent = container.Get();
   if (!parent || parent->GetSceneObject().IsDoomed()) {
-    Log::Error("The model viewer on {0} has no model container for {1}", GetSceneObject().GetName(),
-               url);
+    // A viewer on its way out is not asked where its container went.
+    if (!IsDoomed())
+      Log::Error("The model viewer on {0} has no model container for {1}",
+                 GetSceneObject().GetName(), url);
     Destroy(&model);
     return;
   }
