@@ -226,6 +226,16 @@ class OskitAgent : public velto::ScriptBehaviour {
 
   void _AndroidCheckRecordSDKFeature(const velto::Callback<void(bool)>& callback);
   void _IOSCheckRecordSDKFeature(const velto::Callback<void(bool, bool)>& callback);
+  void _CheckRecordSDK();
+  void _RefreshRecordOSKITTicket(const std::string& appid, const std::string& openid, int platform,
+                                 const std::string& token);
+  void _StartRecorder();
+  void _StopRecorder();
+  void _SetCurrentRecorderPosition(velto::Vector2 position);
+  bool _IsRecording();
+  void _ShowVideoListDialog();
+  void _CloseVideoListDialog();
+  void _SetVideoQuality(int type);
   void _SetVideoShareCallback(const velto::Callback<void(int)>& callback);
 
   static void DescribeShares(velto::Class<OskitAgent>& c);

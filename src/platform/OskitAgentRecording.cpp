@@ -66,28 +66,51 @@ void OskitAgent::SetVideoShareCallback(const Callback<void(int)>& callback) {
   instance()._SetVideoShareCallback(callback);
 }
 
-void OskitAgent::CheckRecordSDK() { Vidora::CheckSDKFeature(); }
+void OskitAgent::CheckRecordSDK() { instance()._CheckRecordSDK(); }
 
 void OskitAgent::RefreshRecordOSKITTicket(const std::string& appid, const std::string& openid,
                                           int platform, const std::string& token) {
+  instance()._RefreshRecordOSKITTicket(appid, openid, platform, token);
+}
+
+void OskitAgent::StartRecorder() { instance()._StartRecorder(); }
+
+void OskitAgent::StopRecorder() { instance()._StopRecorder(); }
+
+void OskitAgent::SetCurrentRecorderPosition(Vector2 position) {
+  instance()._SetCurrentRecorderPosition(position);
+}
+
+bool OskitAgent::IsRecording() { return instance()._IsRecording(); }
+
+void OskitAgent::ShowVideoListDialog() { instance()._ShowVideoListDialog(); }
+
+void OskitAgent::CloseVideoListDialog() { instance()._CloseVideoListDialog(); }
+
+void OskitAgent::SetVideoQuality(int type) { instance()._SetVideoQuality(type); }
+
+void OskitAgent::_CheckRecordSDK() { Vidora::CheckSDKFeature(); }
+
+void OskitAgent::_RefreshRecordOSKITTicket(const std::string& appid, const std::string& openid,
+                                           int platform, const std::string& token) {
   Vidora::RefreshOSKITTicket(appid, openid, static_cast<int>(RecordingPlatform(platform)), token);
 }
 
-void OskitAgent::StartRecorder() { Vidora::instance().StartRecorder(); }
+void OskitAgent::_StartRecorder() { Vidora::instance().StartRecorder(); }
 
-void OskitAgent::StopRecorder() { Vidora::instance().StopRecorder(); }
+void OskitAgent::_StopRecorder() { Vidora::instance().StopRecorder(); }
 
-void OskitAgent::SetCurrentRecorderPosition(Vector2 position) {
+void OskitAgent::_SetCurrentRecorderPosition(Vector2 position) {
   Vidora::instance().SetCurrentRecorderPosition(position.x, position.y);
 }
 
-bool OskitAgent::IsRecording() { return Vidora::instance().isRecording(); }
+bool OskitAgent::_IsRecording() { return Vidora::instance().isRecording(); }
 
-void OskitAgent::ShowVideoListDialog() { Vidora::instance().ShowVideoListDialog(); }
+void OskitAgent::_ShowVideoListDialog() { Vidora::instance().ShowVideoListDialog(); }
 
-void OskitAgent::CloseVideoListDialog() { Vidora::instance().CloseVideoListDialog(); }
+void OskitAgent::_CloseVideoListDialog() { Vidora::instance().CloseVideoListDialog(); }
 
-void OskitAgent::SetVideoQuality(int type) {
+void OskitAgent::_SetVideoQuality(int type) {
   const VideoQuality quality = type == 1 ? VideoQuality::High : VideoQuality::Low;
   Vidora::instance().SetVideoQuality(static_cast<int>(quality));
 }
