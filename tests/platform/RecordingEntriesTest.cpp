@@ -116,4 +116,25 @@ TEST_F(RecordingEntriesTest, AfterARestartNoAnswerReachesAScriptUntilItRegisters
   EXPECT_THAT(ReadCalls("vidora", "checkSDKFeature"), SizeIs(2));
 }
 
+TEST_F(RecordingEntriesTest, AFunctionMayRestartAndRegisterAgainWhileItsAnswerIsHandedOut) {
+  Run(R"(
+    function again(manual)
+      hear("again", manual)
+      OskitAgent.instance:ReInit()
+      OskitAgent.AndroidCheckRecordSDKFeature(again)
+      error("and then fails")
+    end
+    OskitAgent.AndroidCheckRecordSDKFeature(again)
+    OskitAgent.AndroidCheckRecordSDKFeature(again)
+    OskitAgent.CheckRecordSDK()
+  )");
+  FramesUntil("#heard > 0");
+  // The answer goes to both handlers that it began with, and the restart leaves one for the next.
+  EXPECT_THAT(Heard(), ElementsAre("again true", "again true"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("and then fails"), HasSubstr("and then fails")));
+  Run("answerFeatures(2)");
+  EXPECT_THAT(Heard(), ElementsAre("again true"));
+  TakeErrors();
+}
+
 }  // namespace
