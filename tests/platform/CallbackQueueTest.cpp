@@ -139,6 +139,17 @@ TEST_F(CallbackQueueTest, HostileTextsFailLikeBadJsonAndBadBytesAreRepairedAtThe
                                      HasSubstr("nested deeper")));
   EXPECT_EQ(logins, 0);
 
+  // 10 MB of members that no record knows: each costs as much as the last.
+  std::string many = R"({"OskitMethod":"OnLoginNotify")";
+  for (int i = 0; many.size() < (10 << 20); ++i)
+    many += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+  Deliver(many + R"(,"flag":0})");
+  int flag = 1;
+  OskitEvent::Instance().LoginEvent.Add(Id("flag"), [&](const LoginRet& ret) { flag = ret.flag; });
+  Frames();
+  EXPECT_EQ(flag, 0);
+  TakeLog();
+
   const auto receive = [](const char* text) {
     char* answer = AndroidConnector::ReceiveFromLibrary(text);
     std::string copy = answer ? answer : "(null)";

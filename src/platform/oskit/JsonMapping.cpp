@@ -10,10 +10,10 @@ constexpr int kMaxDepth = 256;
 
 }  // namespace
 
-Json Parse(std::string_view text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+Json Parse(std::string_view text, const Names& keep) {
+  return Json::parse(text, [&keep](int depth, Json::parse_event_t event, Json& parsed) {
     velto::Require(depth <= kMaxDepth, "the text is nested deeper than {0} levels", kMaxDepth);
-    return true;
+    return event != Json::parse_event_t::key || keep.contains(parsed.get_ref<const std::string&>());
   });
 }
 

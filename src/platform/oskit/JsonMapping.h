@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,9 +22,15 @@ namespace Oskit::json {
 using Json = nlohmann::ordered_json;
 using Text = std::optional<std::string>;
 
-// A callback text as JSON. A text nested deeper than any record fails like malformed JSON, so
-// that a hostile one costs neither a stack frame nor a node per level.
-Json Parse(std::string_view text);
+using Names = std::set<std::string, std::less<>>;
+
+// A callback text as JSON, keeping only the members of these names: no record reads the others,
+// and an object of many members would cost a search of them all for each one added. A text nested
+// deeper than any record fails like malformed JSON, so that a hostile one costs neither a stack
+// frame nor a node per level.
+Json Parse(std::string_view text, const Names& keep);
+// Every name that a result record reads, plain and with its underscore, and "OskitMethod".
+const Names& ResultNames();
 
 template <class T>
 struct IsList : std::false_type {};
@@ -92,6 +99,30 @@ R ReadOrDefaults(const Json& value) {
     return R();
   }
 }
+
+// Gathers a record's names, and those of the records within it.
+struct NameCollector {
+  Names& names;
+
+  template <class T>
+  void operator()(std::string_view name, T&, std::string_view property = {}) {
+    names.emplace(name);
+    names.emplace(property.empty() ? "_" + std::string(name) : std::string(property));
+    Into<T>();
+  }
+
+  template <class T>
+  void Into() {
+    if constexpr (IsList<T>::value) {
+      Into<typename T::value_type>();
+    } else if constexpr (requires(T& record, NameCollector& collector) {
+                           record.Visit(collector);
+                         }) {
+      T record;
+      record.Visit(*this);
+    }
+  }
+};
 
 template <class T>
 void Read(const Json& value, T& field) {

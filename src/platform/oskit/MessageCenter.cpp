@@ -79,6 +79,18 @@ std::int64_t LongAt(const Json& json, const char* key) {
   return value.get<std::int64_t>();
 }
 
+// What the step keeps of a text: the records' members and those that the single-member handlers
+// read.
+const json::Names& GetNames() {
+  static const json::Names names = [] {
+    json::Names names = json::ResultNames();
+    names.insert({"newApkSize", "newFeature", "patchSize", "updateDownloadUrl", "updateMethod",
+                  "receiveDataLen", "totalDataLen", "state", "errorMsg", "url"});
+    return names;
+  }();
+  return names;
+}
+
 const std::map<std::string, Handler, std::less<>>& GetHandlers() {
   using E = OskitEvent;
   static const std::map<std::string, Handler, std::less<>> handlers = {
@@ -227,7 +239,7 @@ void MessageCenter::OnEveryFrame() {
 
 void MessageCenter::Dispatch(const std::string& text) {
   try {
-    const Json parsed = json::Parse(text);
+    const Json parsed = json::Parse(text, GetNames());
     const std::string method = parsed.at(kMethodKey).get<std::string>();
     if (method.empty()) {
       OskitUtil::Log("Process message error! OskitMethod is null.");

@@ -52,7 +52,7 @@ using json::LogParseFailure;
 template <class R>
 R Parse(std::string_view text) {
   try {
-    return json::ReadOrDefaults<R>(json::Parse(text));
+    return json::ReadOrDefaults<R>(json::Parse(text, json::ResultNames()));
   } catch (const std::exception& failure) {
     LogParseFailure(failure);
     return R();
@@ -70,6 +70,19 @@ std::string PairLines(const std::vector<KVPair>& pairs) {
 template <class R>
 std::string ToJson(const R& record) {
   return json::WriteRecord(record, true);
+}
+
+const json::Names& json::ResultNames() {
+  static const Names names = [] {
+    Names names = {"OskitMethod"};
+    NameCollector collector{names};
+    collector.Into<LoginRet>(), collector.Into<WakeupRet>(), collector.Into<ShareRet>();
+    collector.Into<RelationRet>(), collector.Into<LocationRet>(), collector.Into<GroupRet>();
+    collector.Into<RealNameAuthRet>(), collector.Into<WebviewRet>(), collector.Into<CardRet>();
+    collector.Into<ADRet>(), collector.Into<NoticeInfoList>();
+    return names;
+  }();
+  return names;
 }
 
 template std::string ToJson(const LoginRet&);
@@ -138,7 +151,7 @@ std::string NoticeInfo::ToString() const {
 
 std::vector<NoticeInfo> NoticeInfoList::ParseJson(std::string_view text) {
   try {
-    const Json parsed = json::Parse(text);
+    const Json parsed = json::Parse(text, json::ResultNames());
     if (!parsed.is_object() || !parsed.contains("_notice_list") ||
         !parsed["_notice_list"].is_array())
       return {};
