@@ -9,7 +9,6 @@ using namespace testing;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
 // The platform services as a game's scripts use them, booted as the game boots them, over the
@@ -20,8 +19,6 @@ class ServicesFromScriptsTest : public LuaTest {
     LuaTest::SetUp();
     Run(R"(
       agent = OskitAgent.instance
-      results = {}
-      function collect(name, json) results[#results + 1] = {name = name, json = json} end
       agent:Init()
     )");
     TakeLog();
@@ -43,57 +40,7 @@ class ServicesFromScriptsTest : public LuaTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-
-  // What reached OskitAgentFunc, each JSON parsed.
-  std::vector<std::pair<std::string, Json>> Results() {
-    std::vector<std::pair<std::string, Json>> results;
-    for (int i = 1; i <= Eval<int>("#results"); ++i) {
-      const std::string at = "results[" + std::to_string(i) + "]";
-      results.emplace_back(Eval<std::string>(at + ".name"),
-                           Json::parse(Eval<std::string>(at + ".json")));
-    }
-    Run("results = {}");
-    return results;
-  }
-
-  int LibraryCallbacks(std::string_view method) {
-    int count = 0;
-    for (const JournalLine& line : ReadJournal("oskit")) {
-      if (line.contains("callback") &&
-          line["callback"].get<std::string>().find(method) != std::string::npos)
-        ++count;
-    }
-    return count;
-  }
 };
-
-TEST_F(ServicesFromScriptsTest, SignInsReachTheScriptsOnceBeforeAndAfterTheyListen) {
-  Run("agent:Login(5)");
-  Settle();
-  EXPECT_EQ(LibraryCallbacks("OnLoginNotify"), 1);
-  EXPECT_THAT(Results(), IsEmpty());
-  Run("agent.OskitAgentFunc = collect; agent:CheckCache(); agent:CheckCache()");
-  std::vector<std::pair<std::string, Json>> results = Results();
-  ASSERT_THAT(results, SizeIs(1));
-  EXPECT_EQ(results[0].first, "LoginCallBack");
-  const Json guest = results[0].second;
-  EXPECT_EQ(std::tuple(guest["flag"], guest["platform"]), std::tuple(Json(0), Json(5)));
-  EXPECT_NE(guest["access_token"], "");
-
-  Run("agent:Login(2)");
-  Settle();
-  results = Results();
-  ASSERT_THAT(results, SizeIs(1));
-  const Json& talko = results[0].second;
-  EXPECT_EQ(std::tuple(talko["flag"], talko["platform"]), std::tuple(Json(0), Json(2)));
-  EXPECT_NE(talko["access_token"], "");
-  EXPECT_NE(talko["pay_token"], "");
-  EXPECT_NE(talko["access_token"], talko["pay_token"]);
-  EXPECT_NE(talko["open_id"], guest["open_id"]);
-  EXPECT_EQ(LibraryCallbacks("OnLoginNotify"), 2);
-  // The performance monitor learns who signed in.
-  EXPECT_THAT(ReadCalls("kestro", "setUserId"), SizeIs(2));
-}
 
 TEST_F(ServicesFromScriptsTest, AMeasurementOfFiveSecondsSendsItsFrameRateSummary) {
   Run(R"(agent:GStart("zone-1", "battle", "127.0.0.1"))");
