@@ -17,9 +17,12 @@ struct Subscription {
   LogListener::Heard heard;
 };
 
+using Subscriptions = std::vector<std::shared_ptr<Subscription>>;
+
+// The list is replaced, never changed, so that a line takes its snapshot without copying it.
 struct Audience {
   std::recursive_mutex mutex;
-  std::vector<std::shared_ptr<Subscription>> subscriptions;
+  std::shared_ptr<const Subscriptions> subscriptions = std::make_shared<Subscriptions>();
   bool notifying = false;
   std::thread::id mainThread = std::this_thread::get_id();
   std::atomic<std::string (*)()> stackSource = nullptr;
@@ -46,7 +49,7 @@ template <class StackText>
 void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
-  if (audience.notifying || audience.subscriptions.empty()) return;
+  if (audience.notifying || audience.subscriptions->empty()) return;
   const bool onMainThread = std::this_thread::get_id() == audience.mainThread;
 
   struct Notifying {
@@ -54,9 +57,9 @@ void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
     ~Notifying() { flag = false; }
   } notifying{audience.notifying = true};
 
-  const auto snapshot = audience.subscriptions;
+  const std::shared_ptr<const Subscriptions> snapshot = audience.subscriptions;
   const std::string stack(stackText());
-  for (const auto& subscription : snapshot) {
+  for (const auto& subscription : *snapshot) {
     if (!subscription->owner) continue;
     if (subscription->heard == LogListener::Heard::MainThread && !onMainThread) continue;
     Guarded([&] { subscription->function(text, stack, level); });
@@ -101,20 +104,22 @@ bool Log::IsMainThread() {
 LogListener::LogListener(Function function, Heard heard) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
-  audience.subscriptions.push_back(
-      std::make_shared<Subscription>(Subscription{this, std::move(function), heard}));
+  auto next = std::make_shared<Subscriptions>(*audience.subscriptions);
+  next->push_back(std::make_shared<Subscription>(Subscription{this, std::move(function), heard}));
+  audience.subscriptions = std::move(next);
 }
 
 LogListener::~LogListener() {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
-  auto& subscriptions = audience.subscriptions;
-  const auto own = std::find_if(subscriptions.begin(), subscriptions.end(),
+  auto next = std::make_shared<Subscriptions>(*audience.subscriptions);
+  const auto own = std::find_if(next->begin(), next->end(),
                                 [this](const auto& each) { return each->owner == this; });
   // Kept until the list is whole again, since releasing the function's captures may log.
   const auto leaving = *own;
   leaving->owner = nullptr;
-  subscriptions.erase(own);
+  next->erase(own);
+  audience.subscriptions = std::move(next);
 }
 
 }  // namespace velto
