@@ -70,6 +70,7 @@ class CustomizeCharacterTest : public LuaTest {
     });
     Run(R"(
       CC = CustomizeCharacter
+      CC.ResetCache() -- of the templates that earlier tests' engines took with them
       got = {}
       function keep(name) return function(character) got[name] = character or false end end
       function names(list) local out = {} for i, o in ipairs(list) do out[i] = o and o.name or '-' end return out end
@@ -125,6 +126,20 @@ TEST_F(CustomizeCharacterTest, AReskinChangesSimpleMaterialsAndLeavesOneSetOfEff
       "keep('third'))");
   FramesUntil("got.third ~= nil");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Can't load a effect in hero: ")));
+}
+
+TEST_F(CustomizeCharacterTest, ACopyOfACachedCharacterHangsItsNewEffectsOnItsOwnAnchors) {
+  Run("CC.LoadCharacterAsync('chars/h_001/model', 'chars/h_001/config', '', keep('first'))");
+  FramesUntil("got.first ~= nil");
+  Run(R"(
+    CC.LoadCharacterAsync('chars/h_001/model', 'chars/h_001/config', '', keep('copy'))
+    CC.RefreshCutomization(got.copy, 'chars/h_001/config', 'm00v00', keep('dressed'))
+  )");
+  FramesUntil("got.dressed ~= nil");
+  Run(R"(
+    local glow = CC.GetBoneEffect(got.copy)
+    assert(glow.transform.parent == got.copy.transform:Find('head'), 'on the copy\'s head')
+  )");
 }
 
 TEST_F(CustomizeCharacterTest, AMainRootBuildCombinesThePartsOntoTheRootsBones) {

@@ -11,6 +11,9 @@ using testing::HasSubstr;
 
 namespace {
 
+// The heap in use. Under the address sanitizer, whose heap is its own, this stays 0.
+std::size_t AllocatedBytes() { return mallinfo2().uordblks; }
+
 // A screen of 200 by 100 pixels whose canvas has a unit per pixel and a reference height of 50.
 // The window holds a viewer over its left half, with camera, container and lights, and a
 // directional light beside it. The models show where a viewer put them, and carry presets.
@@ -280,9 +283,13 @@ TEST_F(ModelViewerTest, ThePhotoTextureFollowsTheImageAndIsRemadeOnEachEnable) {
     )");
     Frames();
     Run(R"(
+      local image = window.transform:Find('Picture'):GetComponent(Velto.UI.RawImage)
+      local before = image.texture
       photo.enabled = false
+      assert(image.texture == nil and not image.sceneObject.activeSelf, 'disabling clears the image')
       photo.enabled = true
-      texture = window.transform:Find('Picture'):GetComponent(Velto.UI.RawImage).texture
+      texture = image.texture
+      assert(texture ~= before, 'enabling makes a new texture')
       size = {texture.width, texture.height}
       Velto.Object.Destroy(window)
     )");
@@ -360,10 +367,10 @@ TEST_F(ModelViewerTest, LoadsEvictionsAndViewersLeaveNothingBehind) {
   };
   loadUpTo(20);
   const int objects = Eval<int>("objects()");
-  const std::size_t memory = mallinfo2().uordblks;
+  const std::size_t memory = AllocatedBytes();
   loadUpTo(1000);
   EXPECT_EQ(Eval<int>("objects()"), objects);
-  EXPECT_LT(mallinfo2().uordblks, memory + memory / 50) << "from " << memory;
+  EXPECT_LE(AllocatedBytes(), memory + memory / 50) << "from " << memory;
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 using namespace velto;
 
 CharacterCache CustomizeCharacter::_cache;
-std::vector<std::string> CustomizeCharacter::_skinEffect;
+std::set<std::string, std::less<>> CustomizeCharacter::_skinEffect;
 Handle<Transform> CustomizeCharacter::_darozoro;
 
 namespace {
 
-constexpr Vector3 kParking{1000, 0, 0};
 constexpr const char* kDefaultVariant = "m00v00";
 constexpr const char* kRedirectMarker = "v1";
 constexpr const char* kRedirectTable = "CustomizationConfig";
@@ -48,7 +47,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-void Park(SceneObject& character) { character.GetTransform().SetPosition(kParking); }
+void Park(SceneObject& character) {
+  character.GetTransform().SetPosition(CustomizeCharacter::kParking);
+}
 
 }  // namespace
 

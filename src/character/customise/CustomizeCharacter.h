@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "character/customise/CharacterCache.h"
 #include "velto/core/Callback.h"
+#include "velto/core/Vector.h"
 #include "velto/scene/Task.h"
 
 namespace velto {
@@ -19,6 +21,9 @@ class Transform;
 // answered by a copy, before the load call returns. Everything runs as tasks of the shared runner.
 class CustomizeCharacter {
  public:
+  // Where characters and their effects are handed over.
+  static constexpr velto::Vector3 kParking{1000, 0, 0};
+
   using Done = velto::Callback<void(velto::SceneObject*)>;
   using Elements = std::vector<velto::Ref<CustomizationElementConfig>>;
   using Completion = std::function<void()>;
@@ -93,6 +98,6 @@ class CustomizeCharacter {
                            const std::vector<velto::Ref<velto::Object>>& effects);
 
   static CharacterCache _cache;
-  static std::vector<std::string> _skinEffect;  // only grows
+  static std::set<std::string, std::less<>> _skinEffect;  // only grows
   static velto::Handle<velto::Transform> _darozoro;
 };

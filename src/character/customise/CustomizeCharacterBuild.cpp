@@ -13,7 +13,6 @@ using namespace velto;
 
 namespace {
 
-constexpr Vector3 kParking{1000, 0, 0};
 constexpr const char* kRendererName = "RenderGameobject";
 constexpr const char* kModelChild = "model";
 
@@ -166,5 +165,5 @@ Task CustomizeCharacter::Combine(Handle<SceneObject> root,
   if (!root || root->IsDoomed()) co_return;
   AddRenderer(*root, combination);
   KeepAsTemplate(*root, std::move(entry));
-  root->GetTransform().SetPosition(kParking);
+  root->GetTransform().SetPosition(CustomizeCharacter::kParking);
 }

@@ -15,7 +15,6 @@ using namespace velto;
 
 namespace {
 
-constexpr Vector3 kParking{1000, 0, 0};
 constexpr float kReplacedScale = 0.001f;
 constexpr std::string_view kFindableEffect = "tovark";
 constexpr const char* kNoSkinnedRenderer = "NO SkinnedMeshRenderer on a customizable MODEL!";
@@ -41,6 +40,15 @@ std::vector<Ref<Material>> JoinSimpleSets(const CustomizeCharacter::Elements& el
                     element->SimpleSharedMaterials.end());
   }
   return joined;
+}
+
+// Each renderer named like an element takes that element's simple set; the others are left.
+void DressBySimpleSets(const std::vector<Renderer*>& renderers,
+                       const CustomizeCharacter::Elements& elements) {
+  for (Renderer* renderer : renderers) {
+    if (const auto* element = FindElement(elements, renderer->GetSceneObject().GetName()))
+      renderer->SetSharedMaterials(element->SimpleSharedMaterials);
+  }
 }
 
 bool IsLive(const Component* component) {
@@ -104,10 +112,7 @@ void CustomizeCharacter::RefreshElements(SceneObject& object, const Elements& el
     renderers[0]->SetSharedMaterials(JoinSimpleSets(elements));
     return;
   }
-  for (Renderer* renderer : renderers) {
-    if (const auto* element = FindElement(elements, renderer->GetSceneObject().GetName()))
-      renderer->SetSharedMaterials(element->SimpleSharedMaterials);
-  }
+  DressBySimpleSets(renderers, elements);
 }
 
 void CustomizeCharacter::RefreshCutomization(SceneObject* object, std::string configPath,
@@ -142,10 +147,7 @@ Task CustomizeCharacter::Reskin(Handle<SceneObject> object, std::string configPa
   if (!object || object->IsDoomed() || !config) co_return;
   if (!elements.empty()) {
     if (config->CharacterMainRootTemplate.empty()) {
-      for (Renderer* renderer : object->GetComponentsInChildren<Renderer>(true)) {
-        if (const auto* element = FindElement(elements, renderer->GetSceneObject().GetName()))
-          renderer->SetSharedMaterials(element->SimpleSharedMaterials);
-      }
+      DressBySimpleSets(object->GetComponentsInChildren<Renderer>(true), elements);
     } else {
       auto* skinned = object->GetComponentInChildren<SkinnedMeshRenderer>();
       if (!skinned) {
@@ -167,7 +169,7 @@ Task CustomizeCharacter::GenEffectToBone(Handle<SceneObject> object, std::string
     for (const Handle<Transform>& held :
          Snapshot(object->GetComponentsInChildren<Transform>(true))) {
       Transform* transform = held.Get();
-      if (IsLive(transform) && std::ranges::count(_skinEffect, transform->GetName()) > 0)
+      if (IsLive(transform) && _skinEffect.contains(transform->GetName()))
         Destroy(&transform->GetSceneObject());
     }
   }
@@ -214,12 +216,11 @@ void CustomizeCharacter::SpawnEffects(SceneObject& object, const Configuration& 
       GLog::LogException(exception);
       return;
     }
-    copy->GetTransform().SetPosition(kParking);
+    copy->GetTransform().SetPosition(CustomizeCharacter::kParking);
     const auto anchor = static_cast<HeroComponentBase::BoneNogType>(variant.SubEffect[i].BoneNog);
     copy->GetTransform().SetParent(&hero->GetBoneNogPoint(anchor));
     copy->GetTransform().SetLocalPose(Vector3(0), Quaternion(1, 0, 0, 0), Vector3(1));
-    if (std::ranges::count(_skinEffect, copy->GetName()) == 0)
-      _skinEffect.push_back(copy->GetName());
+    _skinEffect.insert(copy->GetName());
   }
 }
 
@@ -228,7 +229,7 @@ SceneObject* CustomizeCharacter::GetBoneEffect(const SceneObject& object) {
   for (Transform* transform : object.GetComponentsInChildren<Transform>(true)) {
     const std::string& name = transform->GetName();
     if (IsLive(transform) && name.find(kFindableEffect) != std::string::npos &&
-        std::ranges::count(_skinEffect, name) > 0)
+        _skinEffect.contains(name))
       return &transform->GetSceneObject();
   }
   return nullptr;
