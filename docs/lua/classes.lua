@@ -4689,7 +4689,7 @@ UIModel = {}
 ---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
 ---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
 ---@field ClearModel fun(self: UIModelPhotoComponent)
----@field SetGestureClickedEvent fun(self: UIModelPhotoComponent, callback?: (fun(a: string))) # The depth bits of the texture.
+---@field SetGestureClickedEvent fun(self: UIModelPhotoComponent, callback?: (fun(a: string)))
 UIModelPhotoComponent = {}
 
 ---@class UIModelPhoto : UIModelPhotoComponent

@@ -35,6 +35,7 @@ class CustomizeCharacterTest : public LuaTest {
            {"class": "SimpleAlive"}], "children": [
            {"name": "head"}, {"name": "hat", "components": [{"class": "MeshRenderer"}]},
            {"name": "body", "components": [{"class": "MeshRenderer"}]}]})"},
+        {"chars/h_001/simple_model.template", R"({"extends": "chars/h_001/model"})"},
         {"chars/h_002/config.asset", R"({"class": "CustomizationCharacterConfigWrap"})"},
         {"chars/h_002/model.template", R"({"children": [{"name": "other"}]})"},
         {"chars/h_001/root.template",
@@ -139,6 +140,17 @@ TEST_F(CustomizeCharacterTest, ACopyOfACachedCharacterHangsItsNewEffectsOnItsOwn
   Run(R"(
     local glow = CC.GetBoneEffect(got.copy)
     assert(glow.transform.parent == got.copy.transform:Find('head'), 'on the copy\'s head')
+  )");
+}
+
+TEST_F(CustomizeCharacterTest, ASimplePathIsBuiltForViewersWithTheSimpleSet) {
+  Run("CC.LoadCharacterAsync('chars/h_001/simple_model', 'chars/h_001/config', '', keep('ui'))");
+  FramesUntil("got.ui ~= nil");
+  Run(R"(
+    local c = got.ui
+    expectEqual(c.transform:Find('body'):GetComponent(Velto.MeshRenderer).sharedMaterials[1].name, 'plain')
+    -- the hat's part has a full set only, so for viewers it has none
+    expectEqual(#c.transform:Find('hat/crown'):GetComponent(Velto.MeshRenderer).sharedMaterials, 0)
   )");
 }
 

@@ -333,6 +333,25 @@ TEST_F(ModelViewerTest, ALoadingEffectThatArrivesAfterTheViewerIsGoneEndsAtOnce)
                  "Velto.SceneObject.Find('Effects').transform.childCount <= 1"));
 }
 
+TEST_F(ModelViewerTest, AScriptRestartDuringALoadLeavesTheViewerReadyForTheNext) {
+  Run(R"(
+    open('ui/window').name = 'Window'
+    viewer = canvas.transform:Find('Window/Viewer'):GetComponent(UIModel)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+  )");
+  Frames();
+  RestartMachine();
+  Frames(10);
+  TakeErrors();  // the old machine's callbacks cannot be called
+  Run(R"(
+    local viewer = Velto.SceneObject.Find('UI/Canvas/Window/Viewer'):GetComponent(UIModel)
+    shown = nil
+    viewer:LoadModel('models/b', 'chars/config', 'm01v00', function(o) shown = o end, nil)
+  )");
+  FramesUntil("shown ~= nil");
+  EXPECT_EQ(Eval<std::string>("shown.name"), "b(Clone)");
+}
+
 // A thousand loads of seven characters through a cache of five that sweeps, and viewers made and
 // destroyed on the way, leave the memory and the objects where twenty left them.
 TEST_F(ModelViewerTest, LoadsEvictionsAndViewersLeaveNothingBehind) {

@@ -64,13 +64,7 @@ void ReplaceByPart(Renderer& renderer, const CustomizationElementConfig& element
                                    old.GetLocalScale());
   part.SetName(renderer.GetSceneObject().GetName());
   if (!element.SimpleSharedMaterials.empty() || !element.SharedMaterials.empty()) {
-    MeshRenderer* meshRenderer = nullptr;
-    for (MeshRenderer* candidate : part.GetComponentsInChildren<MeshRenderer>()) {
-      if (!Cast<SkinnedMeshRenderer>(candidate)) {
-        meshRenderer = candidate;
-        break;
-      }
-    }
+    auto* meshRenderer = part.GetComponentInChildren<MeshRenderer>();  // never a skinned one
     Require(meshRenderer != nullptr, "The part of \"{0}\" has no mesh renderer", element.Name);
     meshRenderer->SetSharedMaterials(element.GetMaterials(useType));
   }

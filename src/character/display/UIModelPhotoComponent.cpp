@@ -29,7 +29,6 @@ void UIModelPhotoComponent::Describe(Class<UIModelPhotoComponent>& c) {
           "it, tap it to animate it.")
       .Field("targetImage", &UIModelPhotoComponent::targetImage);
   DescribeModelViewer(c);
-  c.Doc("The depth bits of the texture.");
 }
 
 void UIModelPhotoComponent::OnCreated() {
