@@ -36,10 +36,25 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   EXPECT_EQ(Eval<Camera*>("camera")->GetTransform().GetPosition(), Vector3(0, 3, -6));
 
   // The square itself shows above the middle of the camera's view; its mirror image below it.
-  const Ref<Texture2D> pixels = Make<Texture2D>(texture->GetWidth(), texture->GetHeight());
-  RenderTexture::SetActive(texture.Get());
-  pixels->ReadPixels({0, 0, 256, 128}, 0, 0);
-  RenderTexture::SetActive(nullptr);
+  const auto read = [](RenderTexture& from) {
+    const Ref<Texture2D> read = Make<Texture2D>(from.GetWidth(), from.GetHeight());
+    RenderTexture::SetActive(&from);
+    read->ReadPixels(
+        {0, 0, static_cast<float>(from.GetWidth()), static_cast<float>(from.GetHeight())}, 0, 0);
+    RenderTexture::SetActive(nullptr);
+    return read;
+  };
+  // Blurred, the square's edges pass through shades of red.
+  const auto shades = [](const Texture2D& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+      const float red = picture.GetPixel(picture.GetWidth() / 2, y).r;
+      count += red > 0.3f && red < 0.9f;  // between the grey background and the square
+    }
+    return count;
+  };
+  const Ref<Texture2D> pixels = read(*texture);
+  EXPECT_GT(shades(*pixels), 3);
   int lowest = -1;
   for (int y = 0; y < 128 && lowest < 0; ++y) {
     if (pixels->GetPixel(128, y).r > 0.5f) lowest = y;
@@ -47,6 +62,11 @@ TEST_F(MirrorTest, TheReflectionShowsOnlyTheReflectedLayersUpsideDown) {
   ASSERT_GE(lowest, 0) << "the square is reflected";
   EXPECT_GT(lowest, 30);
   EXPECT_LT(lowest, 56);
+
+  // At LOD 800 it is not blurred.
+  Run("apply(-1, {}, 1, 800)");
+  Frames(3);
+  EXPECT_EQ(shades(*read(*manager.GetTexture())), 0);
 
   // A low reflection replaces the texture at the end of the frame.
   Run("apply(-1, {}, 0, 900)");
