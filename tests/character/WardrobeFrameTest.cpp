@@ -224,4 +224,29 @@ TEST(WardrobeFrameTest, ThePhotoViewersImageShowsTheModel) {
   EXPECT_EQ(outside, 0);
 }
 
+// The plain hero wears a hat that its variant 01 swaps for a crown, with its body gilded; the
+// hero's variant 10 is built from the rival's folder, in gold.
+TEST(WardrobeFrameTest, APlainBuildSwapsTheHatAndAVariantTenComesFromTheRivalsFolder) {
+  Wardrobe game(R"(
+    function main()
+      Velto.StartTask(function()
+        local plain, rival
+        CustomizeCharacter.LoadCharacterAsync('wardrobe/plain/model', 'wardrobe/plain/config', 'm00v01',
+                                              function(c) plain = c end)
+        CustomizeCharacter.LoadCharacterAsync('wardrobe/hero/config', 'm01v10', function(c) rival = c end)
+        while not (plain and rival) do coroutine.yield() end
+        -- the part takes the hat renderer's place and name, and its own renderer the full set
+        local crown = plain.transform:Find('model/Hips/Chest/Head/hat/Hat/Crown')
+        print(crown:GetComponent(Velto.MeshRenderer).sharedMaterials[1].name)
+        print(plain.transform:Find('model/Body'):GetComponent(Velto.SkinnedMeshRenderer).sharedMaterials[1].name)
+        local body = rival.transform:Find('model/RenderGameobject'):GetComponent(Velto.SkinnedMeshRenderer)
+        print(body.sharedMaterials[1].name .. ' x' .. #body.sharedMaterials)
+        Velto.Application.Quit()
+      end)
+      return true
+    end)");
+  game.Take("64x64", 200);
+  EXPECT_EQ(game.output, "full\nfull_gold\nfull_gold x4\n");
+}
+
 }  // namespace
