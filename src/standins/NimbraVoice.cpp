@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "scripting/core/GameConfig.h"
+#include "standins/Journals.h"
 #include "standins/VoiceWire.h"
 #include "velto/audio/Microphone.h"
 #include "velto/audio/SoundBuffer.h"
@@ -19,6 +20,7 @@
 #include "velto/audio/VoiceStream.h"
 #include "velto/core/Files.h"
 #include "velto/core/Log.h"
+#include "velto/core/Text.h"
 #include "velto/media/Sound.h"
 #include "velto/scene/Application.h"
 #include "velto/scene/Time.h"
@@ -92,6 +94,9 @@ constexpr double kSpeakingSeconds = 0.3;
 constexpr double kJoinRetrySeconds = 0.25;
 constexpr std::size_t kLongestJournal = 1000;
 constexpr std::size_t kWaveHeaderSize = 44;
+constexpr std::string_view kJavaEngine = "com.corvane.nimbra.voice.NimbraVoiceEngine";
+// A recognised text this long still fits a poll's record with its file id.
+constexpr std::size_t kLongestSpeech = 1024;
 
 struct PendingNotice {
   int what = 0;
@@ -161,19 +166,19 @@ struct WaveFacts {
   float seconds = 0;
 };
 
-// Of a 16-bit PCM file as the library writes it.
-std::optional<WaveFacts> ReadWaveHeader(const std::string& path) {
-  const std::optional<Bytes> file = ReadFile(path);
-  if (!file || file->size() < kWaveHeaderSize) return std::nullopt;
-  const std::string_view text = AsText(*file);
+// Of a 16-bit PCM file as the library writes it. A data chunk that claims more than the file holds
+// counts what is there.
+std::optional<WaveFacts> ReadWaveHeader(ByteView file) {
+  if (file.size() < kWaveHeaderSize) return std::nullopt;
+  const std::string_view text = AsText(file);
   if (!text.starts_with("RIFF") || text.substr(8, 4) != "WAVE") return std::nullopt;
-  const std::uint32_t byteRate = GetInt(*file, 28);
+  const std::uint32_t byteRate = GetInt(file, 28);
   std::size_t at = 12;
-  while (at + 8 <= file->size()) {
-    const std::uint32_t size = GetInt(*file, at + 4);
+  while (at + 8 <= file.size()) {
+    const std::uint32_t size = GetInt(file, at + 4);
     if (text.substr(at, 4) == "data" && byteRate > 0) {
-      const std::uint32_t data = std::min<std::uint64_t>(size, file->size() - at - 8);
-      return WaveFacts{.bytes = static_cast<std::uint32_t>(file->size()),
+      const std::uint32_t data = std::min<std::uint64_t>(size, file.size() - at - 8);
+      return WaveFacts{.bytes = static_cast<std::uint32_t>(file.size()),
                        .seconds = static_cast<float>(data) / static_cast<float>(byteRate)};
     }
     at += 8 + static_cast<std::size_t>(size);
@@ -201,7 +206,8 @@ class Library {
   std::mutex mutex;  // of what the web thread and the receiver hand over
   std::deque<PendingNotice> notices;
   std::deque<voice_wire::Datagram> inbox;
-  std::string key;  // the message key, once the service gave one
+  std::deque<std::string> verbatim;  // records that tests hand out as they are
+  std::string key;                   // the message key, once the service gave one
   int generation = 0;
   std::vector<std::string> journal;
 
@@ -273,7 +279,11 @@ class Library {
     Transfer::Start(std::move(options));
   }
 
+  // The relay listens at the service's port; datagrams go there, and only its own are taken.
+  void AimAtService() { relayPort_ = PortOf(OriginOf(ServiceUrl(""))); }
+
   void EnsureSocket() {
+    AimAtService();
     if (socket_) return;
     socket_ = std::make_unique<voice_wire::Socket>();
     stopping_ = false;
@@ -282,7 +292,7 @@ class Library {
 
   void Send(const voice_wire::Datagram& datagram) {
     if (socket_)
-      socket_->Send(voice_wire::Encode(datagram), voice_wire::Socket::Loopback(RelayPort()));
+      socket_->Send(voice_wire::Encode(datagram), voice_wire::Socket::Loopback(relayPort_));
   }
 
   void StopReceiving() {
@@ -295,16 +305,15 @@ class Library {
   void DoFrameWork();
 
  private:
-  int RelayPort() const { return PortOf(OriginOf(ServiceUrl(""))); }
-
   void Receive() {
     std::vector<std::uint8_t> buffer(voice_wire::kLargestDatagram);
-    const sockaddr_in relay = voice_wire::Socket::Loopback(RelayPort());
     while (!stopping_) {
       sockaddr_in from = {};
       const std::optional<std::size_t> size = socket_->Receive(buffer, from);
       // Only the relay speaks to us; a stray datagram is dropped.
-      if (!size || !voice_wire::Socket::Same(from, relay)) continue;
+      if (!size || !voice_wire::Socket::Same(from, voice_wire::Socket::Loopback(relayPort_))) {
+        continue;
+      }
       std::optional<voice_wire::Datagram> datagram =
           voice_wire::Decode(ByteView(buffer).first(*size));
       if (!datagram) continue;
@@ -323,12 +332,17 @@ class Library {
   void SendMicrophone();
   void Handle(voice_wire::Datagram& datagram);
   void Hear(Room& room, const voice_wire::Datagram& datagram);
+  template <class Visit>
+  void ForEachMember(Visit visit) const;
   void NoteSpeakers();
   void NoteEndedPlayback();
+
+  std::vector<std::int32_t> speakingNow_;
 
   std::unique_ptr<voice_wire::Socket> socket_;
   std::thread receiver_;
   std::atomic<bool> stopping_ = false;
+  std::atomic<int> relayPort_ = 0;
 };
 
 Library library;
@@ -436,24 +450,34 @@ void Library::Hear(Room& room, const voice_wire::Datagram& datagram) {
   member.stream->Queue(datagram.samples);
 }
 
+template <class Visit>
+void Library::ForEachMember(Visit visit) const {
+  std::int32_t index = 0;  // a room's place among the joined ones
+  for (const Room& room : rooms) {
+    if (!room.joined) continue;
+    for (const auto& [id, member] : room.members) visit(index << kRoomIndexShift | id, member);
+    ++index;
+  }
+}
+
+// Only a change of who speaks is told, and finding none allocates nothing.
 void Library::NoteSpeakers() {
-  std::vector<std::pair<std::int32_t, std::int32_t>> members;
-  std::vector<std::int32_t> speaking;
-  for (std::size_t index = 0; index < rooms.size(); ++index) {
-    for (const auto& [id, member] : rooms[index].members) {
-      const std::int32_t word = static_cast<std::int32_t>(index) << kRoomIndexShift | id;
-      const bool speaks = Now() - member.lastLoud <= kSpeakingSeconds;
-      members.emplace_back(word, speaks ? 1 : 0);
-      if (speaks) speaking.push_back(word);
-    }
-  }
-  if (speaking == lastSpeaking) return;
-  lastSpeaking = speaking;
-  PendingNotice notice{.what = kMemberVoice, .intArg1 = static_cast<int>(members.size())};
-  for (const auto& [word, state] : members) {
+  const double now = Now();
+  const auto speaks = [now](const Member& member) {
+    return now - member.lastLoud <= kSpeakingSeconds;
+  };
+  speakingNow_.clear();
+  ForEachMember([&](std::int32_t word, const Member& member) {
+    if (speaks(member)) speakingNow_.push_back(word);
+  });
+  if (speakingNow_ == lastSpeaking) return;
+  std::swap(speakingNow_, lastSpeaking);
+  PendingNotice notice{.what = kMemberVoice};
+  ForEachMember([&](std::int32_t word, const Member& member) {
+    ++notice.intArg1;
     PutInt(notice.custom, static_cast<std::uint32_t>(word));
-    PutInt(notice.custom, static_cast<std::uint32_t>(state));
-  }
+    PutInt(notice.custom, speaks(member) ? 1 : 0);
+  });
   Post(std::move(notice));
 }
 
@@ -480,6 +504,14 @@ std::string Serialise(const PendingNotice& notice) {
   return bytes;
 }
 
+// A service that talks junk is as good as one that refuses.
+bool IsAnswer(const TransferResult& result, bool wellFormed, std::string_view what) {
+  if (!result.IsSuccess()) return false;
+  if (!wellFormed)
+    Log::Warning("The voice service's answer to a {0} request is no such answer", what);
+  return wellFormed;
+}
+
 int Join(const char* roomName, int msTimeout) {
   if (!library.initialised) return kNeedInit;
   if (library.mode != kRealTime) return kRealTimeStateError;
@@ -502,11 +534,13 @@ int RequestKey(int msTimeout) {
   options.headers = {
       {"X-App-Id", library.appId}, {"X-App-Key", library.appKey}, {"X-Open-Id", library.openId}};
   library.Ask(std::move(options), msTimeout, [](const TransferResult& result) {
-    if (result.IsSuccess() && voice_wire::IsFileId(AsText(result.body))) {
+    const std::string_view key = AsText(result.body);
+    const bool given = IsAnswer(result, voice_wire::IsFileId(key), "key");
+    if (given) {
       const std::lock_guard lock(library.mutex);
-      library.key = std::string(AsText(result.body));
+      library.key = std::string(key);
     }
-    const int code = result.IsSuccess()                            ? kKeySuccess
+    const int code = given                                         ? kKeySuccess
                      : result.failure == TransferFailure::TimedOut ? kKeyTimeout
                                                                    : kKeyRefused;
     return PendingNotice{.what = kKeyApplied, .intArg1 = code};
@@ -523,13 +557,16 @@ int RequestSpeech(const char* fileID, int language, int msTimeout) {
                               library.ServiceUrl(Format("speech/{0}?language={1}", id, language))};
   options.headers = library.Credentials();
   library.Ask(std::move(options), msTimeout, [id](const TransferResult& result) {
-    const int code = result.IsSuccess()                            ? kSpeechDone
+    const std::string_view text = AsText(result.body);
+    const bool heard =
+        IsAnswer(result, text.size() <= kLongestSpeech && IsValidUtf8(text), "speech to text");
+    const int code = heard                                         ? kSpeechDone
                      : result.failure == TransferFailure::TimedOut ? kSpeechTimeout
                                                                    : kSpeechUnknown;
     return PendingNotice{.what = kSpeechToText,
                          .intArg1 = code,
                          .text = id,
-                         .custom = result.IsSuccess() ? std::string(AsText(result.body)) : ""};
+                         .custom = heard ? std::string(text) : ""};
   });
   return kSuccess;
 }
@@ -557,6 +594,7 @@ int NimbraVoice_SetAppInfo(const char* appID, const char* appKey, const char* op
 
 int NimbraVoice_SetServerInfo(const char* url) {
   library.origin = OriginOf(Text(url));
+  library.AimAtService();
   library.Record("SetServerInfo " + library.origin);
   return kSuccess;
 }
@@ -584,6 +622,12 @@ int NimbraVoice_Poll(char* buffer, int length) {
   if (!buffer || length < 0) return 4097;
   library.DoFrameWork();
   const std::lock_guard lock(library.mutex);
+  if (!library.verbatim.empty()) {
+    const std::string record = std::move(library.verbatim.front());
+    library.verbatim.pop_front();
+    std::memcpy(buffer, record.data(), std::min(record.size(), static_cast<std::size_t>(length)));
+    return kSuccess;
+  }
   if (library.notices.empty()) return kNoNotice;
   const std::string record = Serialise(library.notices.front());
   library.notices.pop_front();
@@ -626,14 +670,14 @@ int NimbraVoice_QuitRoom(const char* roomName, int /*msTimeout*/) {
 }
 
 int NimbraVoice_QueryRoomName(char* buffer, int length, int roomIndex) {
-  if (!buffer || length <= 0 || roomIndex < 0 ||
-      roomIndex >= static_cast<int>(library.rooms.size())) {
-    return 0;
+  if (!buffer || length <= 0 || roomIndex < 0) return 0;
+  for (const Room& room : library.rooms) {
+    if (!room.joined || roomIndex-- > 0) continue;
+    const int size = std::min(static_cast<int>(room.name.size()), length);
+    std::memcpy(buffer, room.name.data(), static_cast<std::size_t>(size));
+    return size;
   }
-  const std::string& name = library.rooms[static_cast<std::size_t>(roomIndex)].name;
-  const int size = std::min(static_cast<int>(name.size()), length);
-  std::memcpy(buffer, name.data(), static_cast<std::size_t>(size));
-  return size;
+  return 0;
 }
 
 int NimbraVoice_OpenMic() {
@@ -737,9 +781,9 @@ int NimbraVoice_UploadRecordedFile(const char* filePath, int msTimeout, int /*bP
   if (!library.initialised) return kNeedInit;
   const std::string path = Text(filePath);
   if (path.empty()) return kPathError;
-  const std::optional<WaveFacts> facts = ReadWaveHeader(path);
-  const std::optional<Bytes> file = facts ? ReadFile(path) : std::nullopt;
-  if (!file) return kCannotOpenFile;
+  const std::optional<Bytes> file = ReadFile(path);
+  const std::optional<WaveFacts> facts = file ? ReadWaveHeader(*file) : std::nullopt;
+  if (!facts) return kCannotOpenFile;
   if (library.GetKey().empty()) return kNeedKey;
   if (facts->seconds <= 0) return kUploadError;
   TransferOptions options{.url = library.ServiceUrl("upload"), .method = "POST", .body = *file};
@@ -839,7 +883,8 @@ int NimbraVoice_TestMic() {
 
 int NimbraVoice_GetFileParam(const char* filePath, int* bytes, float* seconds) {
   if (!bytes || !seconds) return 4097;
-  const std::optional<WaveFacts> facts = ReadWaveHeader(Text(filePath));
+  const std::optional<Bytes> file = ReadFile(Text(filePath));
+  const std::optional<WaveFacts> facts = file ? ReadWaveHeader(*file) : std::nullopt;
   if (!facts) return kCannotOpenFile;
   *bytes = static_cast<int>(facts->bytes);
   *seconds = facts->seconds;
@@ -919,6 +964,7 @@ void Reset() {
     const std::lock_guard lock(library.mutex);
     library.notices.clear();
     library.inbox.clear();
+    library.verbatim.clear();
     library.key.clear();
     library.journal.clear();
     ++library.generation;
@@ -940,16 +986,28 @@ void Reset() {
   library.stored.clear();
 }
 
+void PostVerbatim(std::string record) {
+  const std::lock_guard lock(library.mutex);
+  library.verbatim.push_back(std::move(record));
+}
+
 JavaClass GetJavaEngine() {
-  constexpr std::string_view kName = "com.corvane.nimbra.voice.NimbraVoiceEngine";
-  if (!JavaClass::Exists(kName)) {
-    JavaClass::Define(kName, {{"getInstance", [](const JavaArguments&) { return JavaValue(); }},
-                              {"init", [](const JavaArguments&) {
-                                 library.Record("init");
-                                 return JavaValue();
-                               }}});
+  if (!JavaClass::Exists(kJavaEngine)) {
+    // The Java side starts with the application and the activity that runs it.
+    const auto start = [](const JavaArguments& arguments) -> JavaValue {
+      const bool given = arguments.GetCount() == 2 && !arguments.IsNull(0) && !arguments.IsNull(1);
+      Require(given, "The voice engine starts with an application and an activity");
+      arguments.Get<JavaObject>(0);
+      arguments.Get<JavaObject>(1);
+      return {};
+    };
+    JavaClass::Define(
+        kJavaEngine,
+        {{"getInstance",
+          [](const JavaArguments&) -> JavaValue { return JavaClass(kJavaEngine).New(); }},
+         {"init", Journals::Noting("nimbra", "init", start)}});
   }
-  return JavaClass(kName);
+  return JavaClass(kJavaEngine);
 }
 
 }  // namespace nimbra_voice_standin

@@ -92,7 +92,9 @@ namespace nimbra_voice_standin {
 std::vector<std::string> TakeJournal();
 // Forgets everything, as a new process would.
 void Reset();
-// The library's Java side, which records its start in the journal as "init".
+// Hands out this record as it is at the next poll, as a library that writes what it likes would.
+void PostVerbatim(std::string record);
+// The library's Java side, which notes its start as "init" in the journal "nimbra".
 velto::JavaClass GetJavaEngine();
 
 }  // namespace nimbra_voice_standin

@@ -4,11 +4,13 @@
 
 #include "support/PlayerRun.h"
 #include "support/Process.h"
+#include "support/StandinJournal.h"
 #include "support/TestMedia.h"
 #include "velto/core/Files.h"
 #include "velto/core/Text.h"
 
 using namespace velto;
+using testing::ElementsAre;
 using testing::MatchesRegex;
 
 namespace {
@@ -169,6 +171,10 @@ TEST_F(TwoPlayersTest, AMessageRecordedByOneIsHeardByTheOther) {
   EXPECT_EQ(message[2], "3000");
   EXPECT_EQ(message[3],
             "\u4f60\u597d\uff0c\u6211\u4eec\u4e00\u8d77\u53bb\u6253\u8d25\u4ed6\u4eec\u5427");
+  // The library's Java side started with the application and its running activity.
+  EXPECT_THAT(
+      ReadCalls("nimbra", "init", out_.PathOf("a")),
+      ElementsAre(JournalLine::parse(R"(["android.app.Application","velto.PlayerActivity"])")));
 
   const ProcessResult played = Start("b", "play " + message[1])->Wait();
   ASSERT_EQ(played.status, 0) << played.log;

@@ -34,14 +34,29 @@ const std::string kPhrase =
 
 // The voice service on loopback, with the relay on the HTTPS port's number.
 struct LocalVoiceService {
+  // Answers in place of the service when it gives true, as a service that talks junk would.
+  using Junk = std::function<bool(const httplib::Request&, httplib::Response&)>;
+
   LocalVoiceService()
       : server(0, [this](const httplib::Request& request, httplib::Response& response) {
+          if (GetJunk() && GetJunk()(request, response)) return;
           if (!voice || !voice->Answer(request, response)) response.status = 404;
         }) {
     voice.emplace(server.GetPort(),
                   VoiceService::App{GameConfig::voiceAppId, GameConfig::voiceAppKey});
   }
 
+  void TalkJunk(Junk answer) {
+    const std::lock_guard lock(mutex);
+    junk = std::move(answer);
+  }
+  Junk GetJunk() {
+    const std::lock_guard lock(mutex);
+    return junk;
+  }
+
+  std::mutex mutex;
+  Junk junk;
   std::optional<VoiceService> voice;
   HttpsServer server;
 };
@@ -98,6 +113,16 @@ class VoiceTest : public LuaTest {
       Frames(1);
     }
     ASSERT_TRUE(Eval<bool>(condition)) << condition;
+  }
+
+  // The room's events gather in the Lua list "events".
+  void JoinTeamRoom() {
+    Run(R"(
+      events = {}
+      VoiceAgent.JoinRoom("team1", function(event, argument)
+        events[#events + 1] = event .. " " .. argument
+      end))");
+    WaitFor("#events == 1");
   }
 
   std::string RecordMessage() {
@@ -163,22 +188,57 @@ TEST_F(VoiceTest, ACallbackOfScriptsThatWereRestartedIsDroppedQuietly) {
   EXPECT_THAT(TakePrints(), IsEmpty());
 }
 
-TEST_F(VoiceTest, AServiceThatIsDownRefusesTheKeyAndSoEveryUpload) {
-  nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo("https://127.0.0.1:1/voice");
-  Run("VoiceAgent.Login('someone', 'pid', 'open-a')");
-  bool refused = false;
-  for (int i = 0; i < 1000 && !refused; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    Frames(1);
-    for (const std::string& line : TakeLog()) refused |= line.ends_with("refused, code:9");
+TEST_F(VoiceTest, AServiceThatIsDownOrTalksJunkRefusesTheKeyAndSoEveryUpload) {
+  for (const bool down : {true, false}) {
+    SCOPED_TRACE(down ? "down" : "junk");
+    if (down) {
+      nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo("https://127.0.0.1:1/voice");
+    } else {
+      nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo(service_.server.GetRootUrl());
+      service_.TalkJunk([](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html>welcome</html>", "text/html");
+        return true;
+      });
+    }
+    Run("VoiceAgent.Login('someone', 'pid', 'open-a')");
+    bool refused = false;
+    for (int i = 0; i < 1000 && !refused; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frames(1);
+      for (const std::string& line : TakeLog()) refused |= line.ends_with("refused, code:9");
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), 0);
+    Frames(10);
+    Run("VoiceAgent.RecordOver(function() print('called') end)");
+    Frames(10);
+    EXPECT_THAT(TakePrints(), IsEmpty());
+    EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr("UploadRecordedFile result:12292")));
   }
-  EXPECT_TRUE(refused);
-  EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), 0);
-  Frames(10);
-  Run("VoiceAgent.RecordOver(function() print('called') end)");
-  Frames(10);
+}
+
+TEST_F(VoiceTest, ASpeechAnswerOfJunkIsAFailedSpeechToText) {
+  LogIn();
+  // Too long a text for a notice, then one that is no UTF-8.
+  const auto asked = std::make_shared<std::atomic<int>>(0);
+  service_.TalkJunk([asked](const httplib::Request& request, httplib::Response& response) {
+    if (!request.path.starts_with("/voice/speech/")) return false;
+    response.set_content(++*asked == 1 ? std::string(3000, 'x') : "\xff\xfe", "text/plain");
+    return true;
+  });
+  int failed = 0;
+  for (int message = 0; message < 2 && !HasFailure(); ++message) {
+    EXPECT_EQ(Eval<int>("VoiceAgent.Record()"), 0);
+    Frames(30);
+    Run("VoiceAgent.RecordOver(function() print('called') end)");
+    for (int i = 0; i < 1000 && failed == message; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frames(1);
+      for (const std::string& line : TakeLog()) failed += line.ends_with("failed, code:17");
+    }
+    EXPECT_EQ(failed, message + 1);
+  }
   EXPECT_THAT(TakePrints(), IsEmpty());
-  EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr("UploadRecordedFile result:12292")));
 }
 
 TEST_F(VoiceTest, NothingIsRecordedOrSentBeforeTheLogin) {
@@ -196,7 +256,17 @@ TEST_F(VoiceTest, TheLengthIsThatOfTheRecordingItWasSentWith) {
   Run("VoiceAgent.RecordOver(function(voice) first = voice end); VoiceAgent.Record()");
   WaitFor("first ~= nil");
   EXPECT_EQ(Eval<int>("first.time"), 3000);
-  Run("VoiceAgent.RecordCancel()");
+
+  // An empty recording, refused at once, goes before the text of the one sent just before it.
+  Run("VoiceAgent.RecordCancel(); VoiceAgent.Record()");
+  Frames(kSpeechFrames);
+  Run(R"(
+    VoiceAgent.RecordOver(function(voice) second = voice end)
+    VoiceAgent.Record()
+    VoiceAgent.RecordOver(function(voice) second = voice end))");
+  EXPECT_EQ(Eval<std::string>("second.url"), "");
+  WaitFor("second.url ~= ''");
+  EXPECT_EQ(Eval<int>("second.time"), 3000);
 }
 
 // A member of the room that the test plays itself, through the relay.
@@ -258,12 +328,7 @@ class RoomMember {
 
 TEST_F(VoiceTest, MembersOfATeamRoomHearEachOtherAndSeeWhoSpeaks) {
   LogIn();
-  Run(R"(
-    events = {}
-    VoiceAgent.JoinRoom("team1", function(event, argument)
-      events[#events + 1] = event .. " " .. argument
-    end))");
-  WaitFor("#events == 1");
+  JoinTeamRoom();
   EXPECT_EQ(Eval<std::string>("events[1]"), "JoinRoomComplete 1");
 
   RoomMember other(service_.voice->GetRelayPort());
@@ -298,6 +363,20 @@ TEST_F(VoiceTest, MembersOfATeamRoomHearEachOtherAndSeeWhoSpeaks) {
   Input::Inject("focus on");
   Frames(1);
   EXPECT_EQ(Eval<int>("#events"), 5);
+}
+
+TEST_F(VoiceTest, AServiceThatMovedHasItsRoomsJoinedThere) {
+  LogIn();
+  JoinTeamRoom();
+  Run("VoiceAgent.LeaveRoom('team1')");
+  WaitFor("#events == 2");
+
+  LocalVoiceService moved;
+  RoomMember other(moved.voice->GetRelayPort());
+  ASSERT_EQ(other.Join("team1"), 1);
+  nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo(moved.server.GetRootUrl());
+  JoinTeamRoom();
+  EXPECT_EQ(Eval<std::string>("events[1]"), "JoinRoomComplete 2");
 }
 
 TEST_F(VoiceTest, ARoomCallbackMayReplaceItselfWhileItRuns) {
@@ -388,6 +467,44 @@ TEST_F(VoiceTest, ANoticeRecordIsReadByItsLengthsAndOneThatOverrunsIsRefused) {
     EXPECT_FALSE(engine.NoticeMessage_ParseFrom(record, size)) << what;
   }
   EXPECT_FALSE(engine.NoticeMessage_ParseFrom(played, 3));
+}
+
+TEST_F(VoiceTest, APollRaisesByTheRecordsOwnLengthsAndRefusesACountBeyondItsPairs) {
+  auto& engine = static_cast<NimbraVoiceEngine&>(*nimbra_voice::NimbraVoice::GetEngine());
+  std::vector<std::string> raised;
+  const auto members = engine.OnMemberVoice.Add([&](std::span<const int> pairs, int count) {
+    raised.push_back(Format("members {0}: {1} {2} {3} {4} {5}", count, pairs[0], pairs[1], pairs[2],
+                            pairs[3], pairs[4]));
+  });
+  const auto inRoom = engine.OnRoomMemberVoice.Add([&](const std::string& room, int id, int state) {
+    raised.push_back(Format("'{0}' {1} {2}", room, id, state));
+  });
+  const auto roles =
+      engine.OnRoleChangeComplete.Add([&](auto, const std::string& room, int id, int role) {
+        raised.push_back(Format("role {0} {1} {2}", room, id, role));
+      });
+  const auto post = [](std::vector<std::uint8_t> record) {
+    nimbra_voice_standin::PostVerbatim(std::string(record.begin(), record.end()));
+  };
+  const struct {
+    std::vector<std::uint8_t> record;
+    int result;
+  } polls[] = {
+      {Record(5, 3, 0, "", {268435461, 1, 7, 0}), nimbra_voice::NIMBRA_VOICE_POLL_MSG_PARSE_ERR},
+      {Record(5, -1, 0, "", {}), nimbra_voice::NIMBRA_VOICE_POLL_MSG_PARSE_ERR},
+      {Record(5, 2, 0, "", {268435461, 1, 7, 0}), 0},
+      {Record(11, 24, 3, "team1", {0x7f}), 0},
+      {Record(11, 24, 3, "team1", {}), 0},
+  };
+  for (const auto& [record, result] : polls) {
+    post(record);
+    EXPECT_EQ(engine.Poll(), result);
+  }
+  EXPECT_THAT(raised, ElementsAre("'' 5 1", "'' 7 0", "members 2: 268435461 1 7 0 0",
+                                  "role team1 3 127", "role team1 3 0"));
+  engine.OnMemberVoice.Remove(members);
+  engine.OnRoomMemberVoice.Remove(inRoom);
+  engine.OnRoleChangeComplete.Remove(roles);
 }
 
 TEST(MemberVoiceJsonTest, KeysCountInNumberOrderAndKeepTheRoomBits) {

@@ -32,14 +32,14 @@ const char* C(const std::string& text) { return text.c_str(); }
 void StartJavaSide() {
   GLog::Log("NimbraVoice android start-up begins");
   velto::Guarded([] {
-    velto::JavaValue context;
-    if (velto::JavaClass::Exists(velto::JavaClass::kActivity)) {
-      const velto::JavaClass activity(velto::JavaClass::kActivity);
-      context = activity.Call("getApplicationContext");
-    }
-    const velto::JavaClass engine = nimbra_voice_standin::GetJavaEngine();
-    engine.Call("getInstance");
-    engine.Call("init", {context, velto::JavaValue()});
+    using velto::JavaClass, velto::JavaObject, velto::JavaValue;
+    const JavaValue activity = JavaClass(JavaClass::kPlayer).GetStatic("currentActivity");
+    velto::Require(std::holds_alternative<JavaObject>(activity), "There is no running activity");
+    const JavaValue context =
+        JavaClass(std::get<JavaObject>(activity).className).Call("getApplicationContext");
+    const JavaValue engine = nimbra_voice_standin::GetJavaEngine().Call("getInstance");
+    velto::Require(std::holds_alternative<JavaObject>(engine), "The voice engine has no instance");
+    JavaClass(std::get<JavaObject>(engine).className).Call("init", {context, activity});
   });
   GLog::Log("NimbraVoice android start-up done");
 }

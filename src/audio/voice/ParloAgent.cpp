@@ -84,10 +84,10 @@ void ParloAgent::RecordOver(UploadCallback callback) {
   int bytes = 0;
   float seconds = 0;
   engine.GetFileParam(m_recordpath, std::span<int, 1>(&bytes, 1), std::span<float, 1>(&seconds, 1));
-  lastRecordSeconds = seconds;
   GLog::Log("ParloAgent recorded {0} seconds", seconds);
   const int result = engine.UploadRecordedFile(m_recordpath, kTransferTimeoutMs);
   GLog::Log("ParloAgent UploadRecordedFile result:{0}", result);
+  if (result == nimbra_voice::NIMBRA_VOICE_SUCC) uploadingSeconds.push_back(seconds);
   if (result == nimbra_voice::NIMBRA_VOICE_UPLOAD_ERR) CallUpload(Make<VoiceObject>());
 }
 
@@ -116,13 +116,16 @@ void ParloAgent::ReInit() {
 
 void ParloAgent::OnUploaded(INimbraVoice::Code code, const std::string& path,
                             const std::string& fileId) {
+  const float seconds = uploadingSeconds.empty() ? 0 : uploadingSeconds.front();
+  if (!uploadingSeconds.empty()) uploadingSeconds.pop_front();
   if (code != INimbraVoice::PL_ON_UPLOAD_RECORD_DONE) {
     GLog::LogError("ParloAgent upload of {0} failed, code:{1}", path, static_cast<int>(code));
     return;
   }
   GLog::Log("ParloAgent uploaded {0} as {1}", path, fileId);
-  secondsByFileId[fileId] = lastRecordSeconds;
-  Engine().SpeechToText(fileId, kSpeechLanguage, kSpeechTimeoutMs);
+  secondsByFileId[fileId] = seconds;
+  const int result = Engine().SpeechToText(fileId, kSpeechLanguage, kSpeechTimeoutMs);
+  if (result != nimbra_voice::NIMBRA_VOICE_SUCC) secondsByFileId.erase(fileId);
 }
 
 void ParloAgent::OnSpeechToText(INimbraVoice::Code code, const std::string& fileId,

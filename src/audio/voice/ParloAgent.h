@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -49,8 +50,9 @@ class ParloAgent final : public velto::ScriptBehaviour {
   static inline UploadCallback upload_callback;
   static inline PlayCallback play_callback;
   static inline bool stop_flag = true;
-  // Each recording's length, taken when it ends and kept by the file id of its upload, so that a
-  // later recording cannot change what an earlier one reports.
-  static inline float lastRecordSeconds = 0;
+  // Each recording's length, taken when it ends, waits with its upload, in the order of sending,
+  // and is then kept by the file id that the upload gave, so that a later recording cannot change
+  // what an earlier one reports.
+  static inline std::deque<float> uploadingSeconds;
   static inline std::map<std::string, float> secondsByFileId;
 };
