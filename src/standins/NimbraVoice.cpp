@@ -92,7 +92,6 @@ constexpr int kMostRooms = 16;
 constexpr double kSpeakingLevel = 0.01;
 constexpr double kSpeakingSeconds = 0.3;
 constexpr double kJoinRetrySeconds = 0.25;
-constexpr std::size_t kLongestJournal = 1000;
 constexpr std::size_t kWaveHeaderSize = 44;
 constexpr std::string_view kJavaEngine = "com.corvane.nimbra.voice.NimbraVoiceEngine";
 // A recognised text this long still fits a poll's record with its file id.
@@ -209,7 +208,6 @@ class Library {
   std::deque<std::string> verbatim;  // records that tests hand out as they are
   std::string key;                   // the message key, once the service gave one
   int generation = 0;
-  std::vector<std::string> journal;
 
   bool created = false;
   bool hasAppInfo = false;
@@ -237,11 +235,6 @@ class Library {
   double micLevel = 0;
   int lastFrame = -1;
   std::map<std::string, std::string> stored;  // effects, music and reverb: kept, not applied
-
-  void Record(std::string line) {
-    const std::lock_guard lock(mutex);
-    if (journal.size() < kLongestJournal) journal.push_back(std::move(line));
-  }
 
   void Post(PendingNotice notice) {
     const std::lock_guard lock(mutex);
@@ -524,7 +517,7 @@ int Join(const char* roomName, int msTimeout) {
   }
   library.EnsureSocket();
   library.rooms.push_back({.name = name, .deadline = Now() + std::max(msTimeout, 0) / 1000.0});
-  library.Record("JoinTeamRoom " + name);
+  Journals::Get("nimbra").WriteCall("JoinRoom", {name});
   return kSuccess;
 }
 
@@ -595,7 +588,7 @@ int NimbraVoice_SetAppInfo(const char* appID, const char* appKey, const char* op
 int NimbraVoice_SetServerInfo(const char* url) {
   library.origin = OriginOf(Text(url));
   library.AimAtService();
-  library.Record("SetServerInfo " + library.origin);
+  Journals::Get("nimbra").WriteCall("SetServerInfo", {library.origin});
   return kSuccess;
 }
 
@@ -952,11 +945,6 @@ int NimbraVoice_GetAudioDeviceConnectionState() { return 0; }
 
 namespace nimbra_voice_standin {
 
-std::vector<std::string> TakeJournal() {
-  const std::lock_guard lock(library.mutex);
-  return std::exchange(library.journal, {});
-}
-
 void Reset() {
   library.StopReceiving();
   if (library.recording || library.micOpen) Microphone::Stop();
@@ -966,7 +954,6 @@ void Reset() {
     library.inbox.clear();
     library.verbatim.clear();
     library.key.clear();
-    library.journal.clear();
     ++library.generation;
   }
   library.hasAppInfo = library.initialised = false;

@@ -88,13 +88,12 @@ int NimbraVoice_GetAudioDeviceConnectionState();
 // What tests may look at and change of the stand-in.
 namespace nimbra_voice_standin {
 
-// What the library was asked that a test may want to see, oldest first, since the last call.
-std::vector<std::string> TakeJournal();
 // Forgets everything, as a new process would.
 void Reset();
 // Hands out this record as it is at the next poll, as a library that writes what it likes would.
 void PostVerbatim(std::string record);
-// The library's Java side, which notes its start as "init" in the journal "nimbra".
+// The library's Java side. The journal "nimbra" notes its start as "init", and the rooms joined and
+// the service's moves.
 velto::JavaClass GetJavaEngine();
 
 }  // namespace nimbra_voice_standin

@@ -14,6 +14,7 @@
 #include "standins/NimbraVoice.h"
 #include "standins/VoiceWire.h"
 #include "support/LuaTest.h"
+#include "support/StandinJournal.h"
 #include "support/TestMedia.h"
 #include "velto/core/Files.h"
 #include "velto/device/Input.h"
@@ -172,6 +173,27 @@ TEST_F(VoiceTest, AnUnknownMessageCallsBackFalseAndACancelledOneIsNeverHeard) {
     ASSERT_EQ(MeasureMix(kFrame).peak, 0);
   }
   EXPECT_THAT(TakePrints(), IsEmpty());
+}
+
+TEST_F(VoiceTest, AMessageOfJunkCallsBackFalseAndOneThatOverstatesItsSizePlaysWhatItHolds) {
+  LogIn();
+  std::string overstated = MakeSoundFile("wav", {.hertz = 440, .seconds = 0.5f});
+  for (const std::size_t at : {std::size_t{4}, overstated.find("data") + 4}) {
+    overstated.replace(at, 4, "\xff\xff\xff\x7f");
+  }
+  service_.TalkJunk([overstated](const httplib::Request& request, httplib::Response& response) {
+    if (!request.path.starts_with("/voice/file/")) return false;
+    response.set_content(request.path.ends_with("0") ? "RIFF junk" : overstated, "audio/wav");
+    return true;
+  });
+  Run(R"(
+    VoiceAgent.PlayUrl(string.rep("0", 32), function(played) junk = played end))");
+  WaitFor("junk ~= nil");
+  EXPECT_FALSE(Eval<bool>("junk"));
+  Run(R"(
+    VoiceAgent.PlayUrl(string.rep("1", 32), function(played) overstated = played end))");
+  WaitFor("overstated ~= nil");
+  EXPECT_TRUE(Eval<bool>("overstated"));
 }
 
 TEST_F(VoiceTest, ACallbackOfScriptsThatWereRestartedIsDroppedQuietly) {
@@ -377,6 +399,10 @@ TEST_F(VoiceTest, AServiceThatMovedHasItsRoomsJoinedThere) {
   nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo(moved.server.GetRootUrl());
   JoinTeamRoom();
   EXPECT_EQ(Eval<std::string>("events[1]"), "JoinRoomComplete 2");
+  std::string origin = moved.server.GetRootUrl();
+  origin.pop_back();
+  EXPECT_EQ(ReadCalls("nimbra", "SetServerInfo").back()[0], origin);
+  EXPECT_EQ(ReadCalls("nimbra", "JoinRoom").size(), 2u);
 }
 
 TEST_F(VoiceTest, ARoomCallbackMayReplaceItselfWhileItRuns) {
