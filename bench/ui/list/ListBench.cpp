@@ -70,35 +70,55 @@ struct LuaList {
   ScrollPool::InitFunc bind;
 };
 
-// Moves a list of 100,000 by one card and back, each a pass of the scroll handler.
+constexpr int kEntries = 100000;
+constexpr int kShown = 5;
+
+// The entries that a list scrolled to and fro over its whole length binds, one per pass, so that
+// both sides of the comparison set the same texts.
+class Entries {
+ public:
+  int Next() {
+    if (entry_ + step_ < 1 || entry_ + step_ > kEntries) step_ = -step_;
+    return entry_ += step_;
+  }
+
+ private:
+  int entry_ = kShown;
+  int step_ = 1;
+};
+
+// Scrolls a list of 100,000 by one card per pass of the scroll handler, down to its end and back.
 void ScrollPass(benchmark::State& state) {
   LuaList lua;
-  ScrollPool& list = MakeList(100000, 5, 1, lua.bind);
+  ScrollPool& list = MakeList(kEntries, kShown, 1, lua.bind);
   for (int frame = 0; frame < 3; ++frame) lua.engine.Step();
   RectTransform& content = *Cast<RectTransform>(&list.scrollList->GetTransform());
-  content.SetAnchoredPosition({0, 50000 * kCardHeight});
-  list.OnScrollHandler({});
+  const float end = static_cast<float>(kEntries - list.poolSize) * kCardHeight;
   float step = kCardHeight;
   int rebound = 0;
   for (auto _ : state) {
     const int start = list.curStartIndex;
-    content.SetAnchoredPosition(content.GetAnchoredPosition() + Vector2(0, step));
+    const float y = content.GetAnchoredPosition().y;
+    if (y + step < 0 || y + step > end) step = -step;
+    content.SetAnchoredPosition({0, y + step});
     list.OnScrollHandler({});
     rebound += std::abs(list.curStartIndex - start);
-    step = -step;
   }
-  // Each pass moves the content by 40 and so rebinds exactly one card.
+  // Each pass moves the content by one card and so rebinds exactly one.
   state.counters["cards per pass"] = static_cast<double>(rebound) / state.iterations();
   if (rebound != state.iterations()) state.SkipWithError("a pass did not rebind one card");
 }
 
 void CallbacksAlone(benchmark::State& state) {
   LuaList lua;
-  ScrollPool& list = MakeList(100000, 5, 1, lua.bind);
+  ScrollPool& list = MakeList(kEntries, kShown, 1, lua.bind);
   for (int frame = 0; frame < 3; ++frame) lua.engine.Step();
-  SceneObject* card = &list.curCards.begin()->second->GetSceneObject();
-  int index = 50000;
-  for (auto _ : state) lua.bind(++index, card);
+  // The pass hands its cards round in turn, so the floor does too.
+  std::vector<SceneObject*> cards;
+  for (const auto& [index, card] : list.curCards) cards.push_back(&card->GetSceneObject());
+  Entries entries;
+  std::size_t turn = 0;
+  for (auto _ : state) lua.bind(entries.Next(), cards[turn++ % cards.size()]);
 }
 
 // Frames of a finger dragging a list of 30 cards, an image and two texts each, up and down.

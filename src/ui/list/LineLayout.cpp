@@ -1,6 +1,7 @@
 #include "ui/list/LineLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -45,6 +46,13 @@ float DistanceToShow(int index, int line, float lead, float pitch, float extra, 
 
 int LineOf(int index, int perLine) {
   return CeilToInt(static_cast<float>(index) / static_cast<float>(std::max(perLine, 1)));
+}
+
+std::string CardName(int index) {
+  char name[24] = "obj[";
+  char* end = std::to_chars(name + 4, name + sizeof name - 1, index).ptr;
+  *end++ = ']';
+  return {name, end};
 }
 
 float AnchoredAt(float distance, int axis) { return axis == 1 ? distance : -distance; }

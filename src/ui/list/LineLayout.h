@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "velto/core/Vector.h"
 
@@ -33,6 +34,9 @@ float DistanceToShow(int index, int line, float lead, float pitch, float extra, 
 // The line that holds the entry when each line holds `perLine` of them: the float quotient's
 // ceiling.
 int LineOf(int index, int perLine);
+
+// "obj[index]", the name of a bound card of a plain list, built without a temporary text.
+std::string CardName(int index);
 
 // The content's anchored position along the axis that is so far scrolled.
 float AnchoredAt(float distance, int axis);

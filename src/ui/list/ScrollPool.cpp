@@ -49,14 +49,14 @@ class Pass {
 
 }  // namespace
 
-// Names the cards left in the pool at the end of a pass over the cards.
-class ScrollPool::Named {
+// Hides and names the cards left in the pool at the end of a pass over the cards.
+class ScrollPool::Retiring {
  public:
-  explicit Named(ScrollPool& list) : list_(&list) {}
-  Named(const Named&) = delete;
-  Named& operator=(const Named&) = delete;
-  ~Named() {
-    if (list_) list_->NamePooled();
+  explicit Retiring(ScrollPool& list) : list_(&list) {}
+  Retiring(const Retiring&) = delete;
+  Retiring& operator=(const Retiring&) = delete;
+  ~Retiring() {
+    if (list_) list_->RetireReleased();
   }
 
  private:
@@ -168,7 +168,7 @@ void ScrollPool::InitCard(int index) {
   if (bound == curCards.end()) {
     CanvasGroup* card = GetCard();
     if (!card) return;
-    bound = curCards.emplace(index, card).first;
+    bound = File(index, *card);
     if (auto* rect = Cast<RectTransform>(&card->GetTransform())) {
       rect->SetAnchorMin({0, 1});
       rect->SetAnchorMax({0, 1});
@@ -210,26 +210,35 @@ void ScrollPool::Show(CanvasGroup& card, bool shown) {
 
 void ScrollPool::ReleaseCard(int index) {
   Pool(index);
-  NamePooled();
+  RetireReleased();
 }
 
 void ScrollPool::Pool(int index) {
   const auto bound = curCards.find(index);
   if (bound == curCards.end()) return;
   if (CanvasGroup* card = bound->second.Get()) {
-    Show(*card, false);
     pool.push_back(card);
-    unnamed_.push_back(card);
+    released_.push_back(card);
   }
-  curCards.erase(bound);
+  spare_ = curCards.extract(bound);
 }
 
-void ScrollPool::NamePooled() {
-  for (const Handle<CanvasGroup>& card : std::exchange(unnamed_, {})) {
+std::map<int, Handle<CanvasGroup>>::iterator ScrollPool::File(int index, CanvasGroup& card) {
+  if (spare_.empty()) return curCards.emplace(index, &card).first;
+  spare_.key() = index;
+  spare_.mapped() = &card;
+  return curCards.insert(std::move(spare_)).position;
+}
+
+// Calls nothing that could release another card meanwhile, so the list keeps its room.
+void ScrollPool::RetireReleased() {
+  for (const Handle<CanvasGroup>& card : released_) {
     if (card && std::ranges::find(pool, card) != pool.end()) {
+      Show(*card, false);
       card->GetSceneObject().SetName(kPooledName);
     }
   }
+  released_.clear();
 }
 
 void ScrollPool::ReleaseAllCard() {
@@ -280,9 +289,9 @@ void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
   const int start = GetViewStartIndex();
   if (IsStale(generation)) return;
   const Pass pass(inPass_);
-  // A card released here is usually bound again at once; those still pooled at the end are named
-  // so, which spares a renaming per step.
-  const Named named(*this);
+  // A card released here is usually bound again at once, before anything is drawn; only those still
+  // pooled at the end are hidden and named so, which spares two redraws and a renaming per step.
+  const Retiring retiring(*this);
   while (start < curStartIndex) {
     Pool(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
     --curStartIndex;
@@ -341,4 +350,7 @@ void ScrollPool::OnEnabled() {
   if (!readyBase) InitBase();
 }
 
-void ScrollPool::OnDestroyed() { Follow(false); }
+void ScrollPool::OnDestroyed() {
+  RetireReleased();
+  Follow(false);
+}

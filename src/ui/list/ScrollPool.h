@@ -99,10 +99,13 @@ class ScrollPool : public velto::ScriptBehaviour {
   bool IsStale(int generation) const { return !IsAlive() || generation != generation_; }
   void Show(velto::CanvasGroup& card, bool shown);
   void Follow(bool follows);
-  // Releases a card without naming it, for a pass that names the pool at its end.
+  // Releases a card without hiding or naming it, for a pass that does so at its end.
   void Pool(int index);
-  void NamePooled();
-  class Named;
+  void RetireReleased();
+  // Files the card under the index, in the node of the card last released when there is one.
+  std::map<int, velto::Handle<velto::CanvasGroup>>::iterator File(int index,
+                                                                  velto::CanvasGroup& card);
+  class Retiring;
 
   using Handler = velto::Callback<void(velto::Vector2)>;
   Handler handler_;
@@ -110,6 +113,7 @@ class ScrollPool : public velto::ScriptBehaviour {
   int generation_ = 0;
   bool inPass_ = false;
   bool reportedPitch_ = false;
-  // Released in this pass and not named yet.
-  std::vector<velto::Handle<velto::CanvasGroup>> unnamed_;
+  // Released in this pass and not hidden or named yet.
+  std::vector<velto::Handle<velto::CanvasGroup>> released_;
+  std::map<int, velto::Handle<velto::CanvasGroup>>::node_type spare_;
 };

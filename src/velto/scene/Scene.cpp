@@ -19,6 +19,9 @@ struct World {
   std::string name;
   std::list<SceneObject*> roots;
   std::unordered_map<std::string, std::list<SceneObject*>, TextHash, std::equal_to<>> byName;
+  // Objects renamed since the index was last brought up to date. A recycled list card is renamed
+  // every time that it is bound, so the index follows only when somebody looks a name up.
+  std::vector<SceneObject*> renamed;
 };
 
 // Never destroyed, so that whatever is still in the scene at exit is not reported as leaked.
@@ -57,6 +60,7 @@ std::vector<Component*> Scene::FindAll(const ClassInfo& componentClass, bool inc
 }
 
 SceneObject* Scene::FindByPath(std::string_view path) {
+  CatchUpRenames();
   const std::size_t nameStart = path.rfind('/') + 1;
   const auto namesakes = GetWorld().byName.find(path.substr(nameStart));
   if (namesakes == GetWorld().byName.end()) return nullptr;
@@ -121,36 +125,61 @@ void Scene::DestroyRoots(bool keptOnesToo) {
 }
 
 void Scene::Index(SceneObject& object) {
-  std::list<SceneObject*>& namesakes = GetWorld().byName[object.name_];
+  auto& [name, namesakes] = *GetWorld().byName.try_emplace(object.name_).first;
   object.amongNamesakes_ = namesakes.insert(namesakes.end(), &object);
   object.namesakes_ = &namesakes;
+  object.indexedName_ = &name;
 }
 
 void Scene::Unindex(SceneObject& object) {
+  World& world = GetWorld();
+  if (object.renamedAt_ != SIZE_MAX) {
+    world.renamed[object.renamedAt_] = world.renamed.back();
+    world.renamed[object.renamedAt_]->renamedAt_ = object.renamedAt_;
+    world.renamed.pop_back();
+    object.renamedAt_ = SIZE_MAX;
+  }
   object.namesakes_->erase(object.amongNamesakes_);
-  if (object.namesakes_->empty()) GetWorld().byName.erase(object.name_);
+  if (object.namesakes_->empty()) world.byName.erase(world.byName.find(*object.indexedName_));
 }
 
-// A recycled card is renamed twice each time that it is bound, so this costs two lookups and no
-// allocation: an object alone under its name moves its entry to the new name.
 void Scene::Rename(SceneObject& object, std::string name) {
+  object.name_ = std::move(name);
+  if (object.renamedAt_ != SIZE_MAX) return;
+  object.renamedAt_ = GetWorld().renamed.size();
+  GetWorld().renamed.push_back(&object);
+}
+
+void Scene::CatchUpRenames() {
+  World& world = GetWorld();
+  for (SceneObject* object : world.renamed) {
+    object->renamedAt_ = SIZE_MAX;
+    if (*object->indexedName_ != object->name_) Refile(*object);
+  }
+  world.renamed.clear();
+}
+
+// Costs two lookups and no allocation: an object alone under its name moves its entry to the new
+// name.
+void Scene::Refile(SceneObject& object) {
   auto& byName = GetWorld().byName;
   if (object.namesakes_->size() == 1) {
-    auto entry = byName.extract(object.name_);
-    entry.key() = name;
+    auto entry = byName.extract(byName.find(*object.indexedName_));
+    entry.key() = object.name_;
     auto moved = byName.insert(std::move(entry));
     if (!moved.inserted) {
       std::list<SceneObject*>& arrival = moved.position->second;
       arrival.splice(arrival.end(), moved.node.mapped(), object.amongNamesakes_);
     }
     object.namesakes_ = &moved.position->second;
+    object.indexedName_ = &moved.position->first;
   } else {
-    // Adding the entry may rehash, which keeps references to the lists but not iterators.
-    std::list<SceneObject*>& arrival = byName[name];
+    // Adding the entry may rehash, which keeps references to the entries but not iterators.
+    auto& [name, arrival] = *byName.try_emplace(object.name_).first;
     arrival.splice(arrival.end(), *object.namesakes_, object.amongNamesakes_);
     object.namesakes_ = &arrival;
+    object.indexedName_ = &name;
   }
-  object.name_ = std::move(name);
 }
 
 void Scene::AddRoot(SceneObject& object) {

@@ -51,6 +51,8 @@ class Scene {
   static void Index(SceneObject& object);
   static void Unindex(SceneObject& object);
   static void Rename(SceneObject& object, std::string name);
+  static void CatchUpRenames();
+  static void Refile(SceneObject& object);
   static void AddRoot(SceneObject& object);
   static void RemoveRoot(SceneObject& object);
   static void DestroyRoots(bool keptOnesToo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <span>
 #include <string>
@@ -180,8 +181,12 @@ class SceneObject final : public Object {
   std::vector<Component*> components_;
   std::list<SceneObject*>::iterator amongRoots_;
   std::list<SceneObject*>::iterator amongNamesakes_;
-  // The index's list of the objects that share this one's name, which stays where it is.
+  // The index's list of the objects that share this one's name, which stays where it is, and the
+  // name that it is filed under, which lags behind a renaming until the next lookup.
   std::list<SceneObject*>* namesakes_ = nullptr;
+  const std::string* indexedName_ = nullptr;
+  // Where this object waits among those renamed since the last lookup, if it does.
+  std::size_t renamedAt_ = SIZE_MAX;
   std::uint32_t hooks_ = 0;
   int layer_ = 0;
   bool inScene_ = false;

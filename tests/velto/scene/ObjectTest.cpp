@@ -234,6 +234,29 @@ TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
   EXPECT_EQ(SceneObject::Find("c"), nullptr);
 }
 
+TEST_F(ObjectTest, NamesChangedBetweenLookupsAreAllFoundUnderTheirLatest) {
+  SceneObject& x = SceneObject::Create("x");
+  SceneObject& y = SceneObject::Create("y");
+  SceneObject& z = SceneObject::Create("z");
+  SceneObject& q = SceneObject::Create("q");
+  x.SetName("y");
+  y.SetName("x");
+  z.SetName("w");
+  z.SetName("v");
+  q.SetName("q2");
+  DestroyImmediate(&y);  // while others wait behind it
+  const std::pair<const char*, SceneObject*> expected[] = {
+      {"x", nullptr}, {"y", &x},      {"z", nullptr}, {"w", nullptr},
+      {"v", &z},      {"q", nullptr}, {"q2", &q}};
+  for (const auto& [name, object] : expected) EXPECT_EQ(SceneObject::Find(name), object) << name;
+  q.SetName("q");
+  z.SetName("z");
+  DestroyImmediate(&z);
+  EXPECT_EQ(SceneObject::Find("q"), &q);
+  EXPECT_EQ(SceneObject::Find("z"), nullptr);
+  EXPECT_EQ(SceneObject::Find("v"), nullptr);
+}
+
 TEST_F(ObjectTest, ASceneLoadDestroysTheOldBeforeItCreatesTheNew) {
   AddProbe("old");
   AddProbe("kept").GetSceneObject().KeepAcrossLoads();
