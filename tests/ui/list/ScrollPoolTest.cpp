@@ -350,7 +350,7 @@ function main()
         passed = passed + 1000
       elseif passed == 100000 then
         passed = passed + 1
-        print(("objects %d %d"):format(objects, count()))
+        print(("objects added %d"):format(count() - objects))
         print(("memory %d"):format(collectgarbage("count") - memory))  -- in kilobytes
       end
     end
@@ -409,7 +409,7 @@ TEST(ScrollListGameTest, AFlungListShowsItsEntriesInOrderSlowsAndSpringsBackFrom
 
   const ListRun passing =
       PlayList(game, "return {movement = 'Elastic', run = 'long', frames = 110}", "", 112);
-  EXPECT_THAT(passing.output, testing::ContainsRegex("objects [0-9]+ [0-9]+\n"));
+  EXPECT_THAT(passing.output, testing::HasSubstr("objects added 0\n"));
   EXPECT_THAT(passing.output, testing::ContainsRegex("memory -?[0-9]{1,2}\n"));
   EXPECT_THAT(passing.output, testing::HasSubstr("faults 0"));
 }

@@ -1,3 +1,4 @@
+#include "support/PlayerRun.h"
 #include "ui/scroll/EmbattleScrollComponent.h"
 #include "ui/scroll/UITiltScrollRectComponent.h"
 #include "velto/ui/UITest.h"
@@ -159,6 +160,85 @@ TEST_F(ScrollViewsTest, AnEmbattleContainerSlidesBetweenItsEnds) {
   Run("view.verticalNormalizedPosition = 0");
   Frames();
   EXPECT_FLOAT_EQ(Eval<float>("view.transform:Find('Container').anchoredPosition.x"), 32.5f);
+}
+
+// A touch view 100 by 100 at x 100, y 70 of the player's screen over a content 1000 high, with a
+// bar at its right. While the finger is down it checks each report past the top against the pull
+// that the content shows; then it prints how often the view reported while frozen, whether the
+// content stayed where the finger left it, and where it rests once the script has seen the end.
+constexpr const char* kTouchViewGame = R"(
+local UI, V2 = Velto.UI, Velto.Vector2
+
+local function place(object, parent, x, y, width, height)
+  local rect = object:AddComponent(Velto.RectTransform)
+  object.transform:SetParent(parent, false)
+  rect:AttachToEdge(Velto.RectEdge.Left, x, width)
+  rect:AttachToEdge(Velto.RectEdge.Bottom, y, height)
+  return rect
+end
+
+function main()
+  Velto.SceneObject("Events"):AddComponent(UI.EventSystem)
+  local canvas = Velto.SceneObject("TouchCanvas")
+  canvas:AddComponent(UI.GraphicRaycaster)
+  local viewObject = Velto.SceneObject("View")
+  place(viewObject, canvas.transform, 100, 70, 100, 100)
+  viewObject:AddComponent(UI.Image)
+  local view = viewObject:AddComponent(UITouchScrollRect)
+  view.horizontal = false
+  local content = place(Velto.SceneObject("Content"), viewObject.transform, 0, 0, 100, 1000)
+  content.anchorMin, content.anchorMax, content.pivot = V2(0, 1), V2(0, 1), V2(0, 1)
+  content.anchoredPosition, content.sizeDelta = V2(0, 0), V2(100, 1000)
+  view.content = content
+  local bar = Velto.SceneObject("Bar")
+  place(bar, canvas.transform, 200, 70, 10, 100)
+  bar:AddComponent(UI.Image)
+  local scrollbar = bar:AddComponent(UI.Scrollbar)
+  scrollbar.direction = UI.Scrollbar.Direction.BottomToTop
+  view.verticalScrollbar = scrollbar
+
+  local ended, frozen, frames = false, nil, 0
+  local reports, mismatches, largest, frozenReports = 0, 0, 0, 0
+  view.onPassTopOver = function(over)
+    if ended then
+      frozenReports = frozenReports + 1
+      return
+    end
+    reports = reports + 1
+    largest = math.max(largest, over)
+    if math.abs(over + content.anchoredPosition.y) > 1e-4 then mismatches = mismatches + 1 end
+  end
+  view.onEndDrag = function()
+    ended = true
+    print(("reports %d mismatches %d largest %.1f"):format(reports, mismatches, largest))
+  end
+  LuaComponent.Bind(viewObject, {}, {{LuaComponentFunc.OnLateFrame, function()
+    frames = frames + 1
+    if ended and not frozen then frozen = {frames, content.anchoredPosition.y} end
+    if frozen and frames == frozen[1] + 20 then
+      print(("frozen %s after %d reports"):format(
+        tostring(content.anchoredPosition.y == frozen[2] and frozen[2] < -40), frozenReports))
+      view:SetEndDrag()
+    elseif frozen and frames == frozen[1] + 60 then
+      print(("rests %.2f"):format(content.anchoredPosition.y))
+    end
+  end}})
+  return true
+end
+)";
+
+TEST(TouchViewGameTest, ReplayedTouchesPullPastTheTopFreezeAndSpringBackWhenTheScriptSaysSo) {
+  PlayerRun game({{"scripts/main.lua", kTouchViewGame},
+                  {"touches",
+                   "10 touch down 0 150 165\n11 touch move 0 150 150\n12 touch move 0 150 110\n"
+                   "13 touch move 0 150 70\n14 touch move 0 150 30\n15 touch move 0 150 5\n"
+                   "20 touch up 0\n"}});
+  const ProcessResult result =
+      game.Play({"--frames=100", "--input", game.GetGameFolder() + "/touches"});
+  ASSERT_EQ(result.status, 0) << result.log;
+  EXPECT_THAT(result.output, testing::ContainsRegex("reports [3-9] mismatches 0 largest 4[0-9]"));
+  EXPECT_THAT(result.output, testing::ContainsRegex("frozen true after [1-9][0-9]* reports"));
+  EXPECT_THAT(result.output, testing::HasSubstr("rests 0.00\n"));
 }
 
 }  // namespace
