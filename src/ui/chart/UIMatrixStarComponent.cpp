@@ -5,6 +5,7 @@
 #include "velto/core/Log.h"
 #include "velto/graphics/Primitives.h"
 #include "velto/scene/SceneObject.h"
+#include "velto/ui/Canvas.h"
 #include "velto/ui/RectTransform.h"
 
 using namespace velto;
@@ -98,6 +99,19 @@ void UIMatrixStarComponent::BuildMatrixStar() {
   }
   _currentMesh = mesh;
   if (_meshFilter) _meshFilter->SetSharedMesh(mesh.Get());
+  SortWithCanvas();
+}
+
+void UIMatrixStarComponent::SortWithCanvas() {
+  if (!_canvasRenderer) return;
+  const Canvas* canvas = Canvas::Find(GetSceneObject());
+  while (canvas && !canvas->DrawsItself()) {
+    const SceneObject* parent = canvas->GetSceneObject().GetParent();
+    canvas = parent ? Canvas::Find(*parent) : nullptr;
+  }
+  if (!canvas) return;
+  _canvasRenderer->SetSortingLayerId(canvas->GetSortingLayerId());
+  _canvasRenderer->SetSortingOrder(canvas->GetSortingOrder());
 }
 
 void BezierCurveLineComponent::Describe(Class<BezierCurveLineComponent>& c) {

@@ -40,6 +40,8 @@ class UIMatrixStarComponent : public velto::ScriptBehaviour {
   velto::Ref<velto::Mesh> _currentMesh;
 
  private:
+  // Drawn by its renderer, the chart sorts among the UI as the canvas that draws it does.
+  void SortWithCanvas();
   void Revert(std::vector<float> values, Done callback);
   float GetPercent(std::size_t spoke) const;
 };

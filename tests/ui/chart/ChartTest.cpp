@@ -2,6 +2,7 @@
 #include "ui/chart/UIMatrixStarComponent.h"
 #include "velto/graphics/LineRenderer.h"
 #include "velto/scene/SceneObject.h"
+#include "velto/ui/Canvas.h"
 #include "velto/ui/RectTransform.h"
 
 namespace {
@@ -74,6 +75,25 @@ TEST_F(ChartTest, AHiddenChartCallsBackAtOnceAndACallbackMaySetNewValues) {
   Frames(2);
   EXPECT_TRUE(called);
   EXPECT_THAT(Vertices(empty), testing::ElementsAre(Vector3()));
+}
+
+TEST_F(ChartTest, AChartSortsAsTheCanvasThatDrawsIt) {
+  Run(R"(Velto.SortingLayer.names = {"Default", "Windows"})");
+  SceneObject& root = SceneObject::Create("Canvas");
+  root.AddComponent<Canvas>();
+  SceneObject& window = SceneObject::Create("Window", &root.GetTransform());
+  auto& sorting = window.AddComponent<Canvas>();
+  sorting.SetOverrideSorting(true);
+  sorting.SetSortingLayerName("Windows");
+  sorting.SetSortingOrder(7);
+  SceneObject& panel = SceneObject::Create("Panel", &window.GetTransform());
+  panel.AddComponent<Canvas>().SetSortingOrder(3);  // drawn as a part of the window's
+  UIMatrixStarComponent& chart = MakeChart(5);
+  chart.GetTransform().SetParent(&panel.GetTransform(), false);
+  Frames();
+  const auto* renderer = chart.GetComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->GetSortingLayerName(), "Windows");
+  EXPECT_EQ(renderer->GetSortingOrder(), 7);
 }
 
 TEST_F(ChartTest, ABezierLineGoesThroughItsOddSectionPoints) {
