@@ -1,6 +1,7 @@
 #include "support/TestFiles.h"
 #include "ui/effects/UIEffects.h"
 #include "velto/graphics/Graphics.h"
+#include "velto/graphics/Picture.h"
 #include "velto/scene/Time.h"
 #include "velto/ui/UITest.h"
 
@@ -9,6 +10,17 @@ namespace {
 using velto::Handle;
 using velto::PropertyId;
 using velto::SceneObject;
+
+// A PNG file of `columns` stripes of one pixel, each `height` high, in the given colours.
+std::string StripesPng(const std::vector<velto::Color32>& columns, int height) {
+  velto::Picture picture{static_cast<int>(columns.size()), height, true, {}};
+  for (int y = 0; y < height; ++y) {
+    for (const velto::Color32 color : columns)
+      picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
+  }
+  const velto::Bytes png = velto::EncodePng(picture);
+  return {png.begin(), png.end()};
+}
 
 class EffectsTest : public UITest {
  protected:
@@ -184,6 +196,81 @@ TEST_F(EffectsTest, TheUICameraMixesInWhatThePlayerCameraSees) {
   const velto::Color mixed = velto::Graphics::CaptureScreen()->GetPixel(100, 50);
   EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
   EXPECT_NEAR(mixed.b, 0.5f, 0.02f);
+}
+
+// A window template whose effects run by themselves: children that come back late or in turn, a
+// picture whose frames a clip's events choose, and a texture that a flow light sweeps.
+TEST_F(EffectsTest, AWindowTemplatesEffectsRunWithoutAScript) {
+  const velto::Color32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255);
+  AddResources(
+      {{"pics/red.png", StripesPng(std::vector(20, red), 20)},
+       {"pics/green.png", StripesPng(std::vector(20, green), 20)},
+       {"pics/blue.png", StripesPng(std::vector(20, blue), 20)},
+       {"pics/halves.png", StripesPng({red, red, green, green}, 1)},
+       {"shaders/Test/Flow.shader", R"(
+        queue Transparent
+        texture _FlowlightTex white
+        @pass
+        depthwrite off
+        cull Off
+        @fragment
+        void main() { fragColor = texture(_FlowlightTex, vUv * _FlowlightTex_ST.xy + _FlowlightTex_ST.zw); }
+      )"},
+       {"flow.material", R"({"class": "Material", "shader": "shaders/Test/Flow",
+                            "textures": {"_FlowlightTex": "pics/halves"}})"},
+       {"frames.asset", R"({"class": "AnimationClip", "events": [
+          {"time": 0.1, "functionName": "SetSprite", "intParameter": 2},
+          {"time": 0.3, "functionName": "Rewind"}]})"},
+       {"effects.template", R"({"components": [{"class": "RectTransform", "anchorMin": [0, 0],
+                                                 "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+       "children": [
+        {"name": "Delayed", "components": [{"class": "RectTransform"}, {"class": "Delay", "delayTime": 0.3}],
+         "children": [{"name": "Late", "components": [{"class": "RectTransform"}]}]},
+        {"name": "InTurn", "components": [{"class": "RectTransform"},
+           {"class": "DelayActive", "delayActive": ["./One", "./Two"]}],
+         "children": [{"name": "One", "active": false}, {"name": "Two", "active": false}]},
+        {"name": "Frames", "components": [
+           {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "sizeDelta": [50, 50]},
+           {"class": "Image"},
+           {"class": "UIImageAnima", "SpriteFrames": ["pics/red", "pics/green", "pics/blue"]},
+           {"class": "Animation", "clip": "frames"}]},
+        {"name": "Flow", "components": [
+           {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "anchoredPosition": [100, 0], "sizeDelta": [100, 100]},
+           {"class": "RawImage", "texture": "pics/halves", "material": "flow"},
+           {"class": "UIAniOnce", "USpeed": 0.5}]}]})"}});
+  Run(R"(
+    window = Velto.Object.Instantiate(Velto.Resources.Load("effects", Velto.SceneObject), canvas.transform)
+    function active(path) return window.transform:Find(path).sceneObject.activeSelf end
+    function state()
+      return ("%s %s %s %s"):format(tostring(active("Delayed/Late")), tostring(active("InTurn/One")),
+        tostring(active("InTurn/Two")), tostring(window.transform:Find("InTurn"):GetComponent(DelayActive).isDone))
+    end
+  )");
+  const double start = velto::Time::GetPreciseTime();
+  EXPECT_EQ(Eval<std::string>("state()"), "false false false false");
+  // The picture at the left, and the left end of the swept texture.
+  const auto colors = [&] { return ColorsAt({{5, 5}, {110, 50}}); };
+  EXPECT_EQ(colors(), "WR");
+  std::vector<std::string> turns{Eval<std::string>("state()")};
+  for (int frame = 0; frame < 2; ++frame) {
+    Frames();
+    turns.push_back(Eval<std::string>("state()"));
+  }
+  EXPECT_THAT(turns, testing::ElementsAre("false true false false", "false true true false",
+                                          "false true true true"));
+  const auto at = [&](double seconds) {
+    Until(start, seconds);
+    return colors();
+  };
+  EXPECT_EQ(at(0.2), "BR");  // the clip's first event chose the last frame
+  EXPECT_FALSE(Eval<bool>("active('Delayed/Late')"));
+  EXPECT_EQ(at(0.4), "RR");  // its second rewound the frames, which now play
+  EXPECT_TRUE(Eval<bool>("active('Delayed/Late')"));
+  EXPECT_EQ(at(0.65).front(), 'G');
+  EXPECT_EQ(at(1.05), "BG");  // played to the end, and half a sweep
+  EXPECT_EQ(at(3.05), "BR");  // one sweep of the width, and no more
 }
 
 }  // namespace

@@ -120,4 +120,21 @@ TEST_F(PlacementTest, AHudLabelHangsAboveItsTarget) {
   EXPECT_EQ(ColorsAt({{100, 50}, {60, 32}, {150, 80}}), ".GR");
 }
 
+TEST_F(PlacementTest, WithoutTheUICameraEachSaysSoOnceAndLeavesItsLabelWhereItIs) {
+  Run(R"(
+    uiCamera.sceneObject.name = "Elsewhere"
+    camera.sceneObject.tag = "MainCamera"
+    binding = bind(RED, 0, 0, 0)
+    hud = attach(label(GREEN), HudHanger)
+    hud.target = target(0, -1.8, 0)
+    places = {binding.transform.localPosition, hud.transform.localPosition}
+  )");
+  Frames(3);
+  Run(R"(
+    expectEqual({binding.transform.localPosition, hud.transform.localPosition}, places)
+  )");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("UI/UICamera"),
+                                                 testing::HasSubstr("UI/UICamera")));
+}
+
 }  // namespace
