@@ -134,7 +134,7 @@ constexpr const char* kLightWatcher = R"(
   end
   return hud)";
 
-// The frame of the first line after `from` that begins with `what`, and that line's value.
+// The frame of the first line from `from` on that begins with `what`, and that line's value.
 struct Sighting {
   int frame = -1;
   std::string value;
@@ -150,6 +150,16 @@ Sighting Find(const std::vector<std::string>& lines, const std::string& what, st
     return found;
   }
   return {};
+}
+
+// What a watched value was, and its first change after the first `move` and its change back.
+struct Change {
+  Sighting before, changed, back;
+};
+Change ChangeAfter(const std::vector<std::string>& lines, const std::string& move,
+                   const std::string& what) {
+  const Sighting changed = Find(lines, what, Find(lines, move, 0).line);
+  return {Find(lines, what, 0), changed, Find(lines, what, changed.line + 1)};
 }
 
 // Of the floor between the buttons, where the fighters stand.
@@ -176,26 +186,21 @@ TEST(DuelTest, ACastCallsTheNightForTwoSecondsAndAThrowTurnsTheKeyLightForHalfOf
                   function main() print("main", Velto.Time.frameCount) return Main() end)"}});
   const std::vector<std::string> lines = Lines(game.Play({"--frames=600", "--size=160x90"}));
   const int start = Find(lines, "main", 0).frame;
-  const Sighting day = Find(lines, "stage", 0);
-  const Sighting cast = Find(lines, "Cast", 0);
-  const Sighting night = Find(lines, "stage", cast.line);
-  const Sighting dawn = Find(lines, "stage", night.line + 1);
-  ASSERT_GE(dawn.frame, 0) << testing::PrintToString(lines);
-  EXPECT_NEAR(dawn.frame - night.frame, 60, 1) << "two seconds of thirty frames";
-  EXPECT_EQ(dawn.value, day.value);
+  const Change night = ChangeAfter(lines, "Cast", "stage");
+  ASSERT_GE(night.back.frame, 0) << testing::PrintToString(lines);
+  EXPECT_NEAR(night.back.frame - night.changed.frame, 60, 1) << "two seconds of thirty frames";
+  EXPECT_EQ(night.back.value, night.before.value);
 
-  const Sighting key = Find(lines, "key", 0);
-  const Sighting thrown = Find(lines, "Throw", 0);
-  const Sighting turned = Find(lines, "key", thrown.line);
-  const Sighting back = Find(lines, "key", turned.line + 1);
-  ASSERT_GE(back.frame, 0) << testing::PrintToString(lines);
-  EXPECT_NEAR(back.frame - turned.frame, 15, 1) << "half a second";
-  EXPECT_THAT(turned.value, StartsWith("(0.98")) << "the key light comes from the side";
-  EXPECT_EQ(back.value, key.value);
+  const Change turn = ChangeAfter(lines, "Throw", "key");
+  ASSERT_GE(turn.back.frame, 0) << testing::PrintToString(lines);
+  EXPECT_NEAR(turn.back.frame - turn.changed.frame, 15, 1) << "half a second";
+  EXPECT_THAT(turn.changed.value, StartsWith("(0.98")) << "the key light comes from the side";
+  EXPECT_EQ(turn.back.value, turn.before.value);
 
   // The night darkens the fighters and the floor, and makes them bluer; the dusk comes back.
   std::vector<Color> floors;
-  for (const int frame : {night.frame - 3, night.frame + 30, dawn.frame + 30}) {
+  for (const int frame :
+       {night.changed.frame - 3, night.changed.frame + 30, night.back.frame + 30}) {
     Lines(game.Play({"--frames=" + std::to_string(frame - start), "--size=160x90"}));
     floors.push_back(MeanOfFloor(game.GetScreenshot()));
   }
