@@ -1,7 +1,8 @@
 // The fighters: lit by the scene's two character lights and its point lights, with a highlight and
-// a rim, fogged and adjusted by the scene's lighting. Dissolves, eaten away behind a glowing edge,
-// as "_Amount" goes from 0 to 1.
+// a rim, fogged and adjusted by the scene's lighting, for each vertex unless it has a texture. With
+// the keyword DISSOLVE it is eaten away behind a glowing edge as "_Amount" goes from 0 to 1.
 tag RenderType Opaque
+keywords DISSOLVE
 color _Color 1 1 1 1
 texture _MainTex white
 color _RimColor 0.75 0.85 1 0.45
@@ -15,8 +16,9 @@ float _NoiseScale 8
 @common
 @include Lighting.glsl
 varying vec2 uv;
-varying vec4 lit;
+varying vec3 lit;
 varying vec3 glow;
+varying vec3 finished;
 varying vec3 place;
 varying float fog;
 
@@ -32,21 +34,32 @@ void main() {
   float facing = max(dot(normal, normalize(toEye + _ORVCharDirectionToLight0.xyz)), 0.0);
   float edge = 1.0 - abs(dot(normal, toEye));
   uv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
-  lit = aColor * _Color * vec4(light, 1.0);
+  lit = aColor.rgb * _Color.rgb * light;
   glow = _RimColor.rgb * (_RimColor.a * edge * edge * edge) +
          _ORVCharLightSpecularColor0.rgb * (_Glossiness * pow(facing, 16.0));
   place = (position.xyz - uModel[3].xyz) * _NoiseScale;
   fog = FogAmount(position.xyz);
+  finished = Finish(lit + glow, fog);
   gl_Position = uViewProjection * position;
 }
 
 @fragment
 void main() {
+#if !defined(_MainTex_SET) && !defined(DISSOLVE)
+  fragColor = vec4(finished, 1.0);
+#else
+  vec3 color = lit + glow;
+#ifdef _MainTex_SET
+  color = lit * texture(_MainTex, uv).rgb + glow;
+#endif
+#ifdef DISSOLVE
   // Waves that bend one another make blotches. They stay inside 0..1, so both ends are whole.
   vec3 wave = sin(place + 1.7 * sin(place.yzx * 1.3 + 0.5));
   float left = 0.5 + 0.16 * (wave.x + wave.y + wave.z) - _Amount;
   if (left < 0.0) discard;
   float edge = 1.0 - clamp(left / max(min(_EdgeWidth, _Amount), 0.0001), 0.0, 1.0);
-  vec3 color = lit.rgb * texture(_MainTex, uv).rgb + glow;
-  fragColor = vec4(Finish(mix(color, _EdgeColor.rgb, edge), fog), 1.0);
+  color = mix(color, _EdgeColor.rgb, edge);
+#endif
+  fragColor = vec4(Finish(color, fog), 1.0);
+#endif
 }

@@ -18,6 +18,7 @@ vec3 Wrapped(vec4 color, vec4 toLight, vec3 normal) {
 vec3 PointLights(vec3 position, vec3 normal) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < 4; ++i) {
+    if (_ORVPointLightMultiplier[i] == 0.0) continue;  // an empty slot
     vec3 place = vec3(_ORVPointLightPosition[0][i], _ORVPointLightPosition[1][i],
                       _ORVPointLightPosition[2][i]);
     vec3 toLight = place - position;
