@@ -46,12 +46,14 @@ constexpr const char* kLevel = R"({
        "sharedMesh": "shapes/quad", "sharedMaterials": ["mats/white"]}]}]}
   ]})";
 
-// Prints the draws of one frame once the level stands, and what the lamp was given.
+// Prints the lightmaps before the level, which has one; then the draws of one frame once the level
+// stands, what the lamp was given and the level's lightmap.
 constexpr const char* kMain = R"(
   function main()
     local boot = Velto.SceneObject.Find("BootScreen")
     if boot then boot:SetActive(false) end
     Velto.Shader.globalMaximumLOD = tonumber(LOD)
+    print(#Velto.LightmapSettings.lightmaps)
     Velto.SceneManager.LoadScene("level")
     Velto.StartTask(function()
       for _ = 1, 3 do coroutine.yield() end
@@ -60,7 +62,8 @@ constexpr const char* kMain = R"(
       local lamp = Velto.SceneObject.Find("Lamp"):GetComponent(Velto.MeshRenderer).sharedMaterial
       local custom = lamp:GetTexture("_LightMapCustom")
       print(Velto.Graphics.drawCallCount - before, custom and custom.name or "none",
-            tostring(lamp:GetTextureOffset("_LightMapCustom")))
+            tostring(lamp:GetTextureOffset("_LightMapCustom")),
+            Velto.LightmapSettings.lightmaps[1].lightmapColor.name)
     end)
     return true
   end)";
@@ -100,12 +103,13 @@ TEST(LightmapFrameTest, BakedMeshesShowTheirLightmapsAndBatchingSavesDraws) {
   EXPECT_EQ(QuadColor(screen, 0), Color32(255, 0, 0, 255)) << "A lies in the red half";
   EXPECT_EQ(QuadColor(screen, 1), Color32(0, 0, 255, 255)) << "B in the blue half";
   EXPECT_EQ(QuadColor(screen, 2), Color32(0, 255, 0, 255)) << "C has the second lightmap";
-  EXPECT_THAT(unbatched.output, testing::StartsWith("3\thalves\t(0.125, 0.75)"));
+  EXPECT_THAT(unbatched.output, testing::StartsWith("0\n3\thalves\t(0.125, 0.75)\thalves\n"));
 
   PlayerRun batched = MakeLevel({.batching = true});
   const ProcessResult joined = batched.Play({"--frames", "6"});
   ASSERT_EQ(joined.status, 0) << joined.log;
-  EXPECT_THAT(joined.output, testing::StartsWith("2\t")) << "A and B share a material, so a draw";
+  EXPECT_THAT(joined.output, testing::StartsWith("0\n2\t"))
+      << "A and B share a material, so a draw";
   for (int quad = 0; quad < 3; ++quad) {
     EXPECT_EQ(QuadColor(batched.GetScreenshot(), quad), QuadColor(screen, quad)) << quad;
   }
