@@ -9,6 +9,7 @@
 #include "platform/telemetry/Fluxo.h"
 #include "platform/telemetry/PrismApmAgent.h"
 #include "scripting/core/GLog.h"
+#include "scripting/core/GameConfig.h"
 #include "standins/CrashReport.h"
 #include "velto/scene/Application.h"
 
@@ -66,15 +67,19 @@ std::string LoginText(const LoginRet& ret) {
   return Compact(json);
 }
 
+// Keyed by place from "1". The keys are new by construction, so each is appended without the
+// search for a twin that would make a long friends list take quadratic time.
 Json PersonsOf(const RelationRet& ret) {
   Json persons = Json::object();
-  int place = 0;
+  auto& members = persons.get_ref<Json::object_t&>();
+  members.reserve(ret.persons.size());
   for (const PersonInfo& person : ret.persons) {
-    persons[std::to_string(++place)] = {{"nickName", Nullable(person.nickName)},
-                                        {"openId", Nullable(person.openId)},
-                                        {"pictureSmall", Nullable(person.pictureSmall)},
-                                        {"pictureMiddle", Nullable(person.pictureMiddle)},
-                                        {"pictureLarge", Nullable(person.pictureLarge)}};
+    members.push_back({std::to_string(members.size() + 1),
+                       {{"nickName", Nullable(person.nickName)},
+                        {"openId", Nullable(person.openId)},
+                        {"pictureSmall", Nullable(person.pictureSmall)},
+                        {"pictureMiddle", Nullable(person.pictureMiddle)},
+                        {"pictureLarge", Nullable(person.pictureLarge)}}});
   }
   return persons;
 }
@@ -114,8 +119,8 @@ void OskitAgent::Describe(Class<OskitAgent>& c) {
 void OskitAgent::DescribeCore(Class<OskitAgent>& c) {
   c.StaticProperty("instance", [] { return &instance(); })
       .StaticProperty("obj_name", [] { return std::string(obj_name); })
-      .Property("TalkoAppId", [](OskitAgent&) { return std::string(kTalkoAppId); })
-      .Property("KjAppId", [](OskitAgent&) { return std::string(kKjAppId); })
+      .Property("TalkoAppId", [](OskitAgent&) { return GameConfig::talkoAppId; })
+      .Property("KjAppId", [](OskitAgent&) { return GameConfig::kjAppId; })
       .Field("OskitAgentFunc", &OskitAgent::OskitAgentFunc, Script)
       .Doc("Gets every result but the groups' as (result name, JSON text).")
       .Field("GroupFunc", &OskitAgent::GroupFunc, Script)
@@ -161,7 +166,7 @@ void OskitAgent::Init() {
   Subscribe<LocationRet>(events.LocateEvent, "LocateCallback", &OskitAgent::LocateCallback);
   RegisterGroupEvents();
   GLog::Info("[OSKIT] version = {0}", HBPlatform::Instance().HBGetVersion().value_or(""));
-  Fluxo::Init(kTalkoAppId, false, kFluxoEnvironment, kFluxoReportPlatform);
+  Fluxo::Init(GameConfig::talkoAppId, false, kFluxoEnvironment, kFluxoReportPlatform);
   PrismApmAgent::InitContext(kApmAppId);
 }
 
@@ -281,26 +286,21 @@ void OskitAgent::LocateCallback(const LocationRet& ret) {
   CallLuaFunc("LocateCallback", WholeRecord(ret));
 }
 
-// Each waiting request takes one subscription of its kind away, so one answer ends them all.
-void OskitAgent::NearbyCallback(const RelationRet& ret) {
-  Unsubscribe(OskitEvent::Instance().NearbyEvent, "NearbyCallback");
-  CallLuaFunc("NearbyCallback", WholeRecord(ret));
-}
-
-void OskitAgent::CleanLocationCallback(const RelationRet& ret) {
-  Unsubscribe(OskitEvent::Instance().NearbyEvent, "CleanLocationCallback");
-  CallLuaFunc("CleanLocationCallback", WholeRecord(ret));
-}
-
 // ---- Groups ----
 
 void OskitAgent::HandlerGroupExec(const std::string& name, const GroupRet& ret) {
   if (GroupFunc.IsGone()) return;
   const GroupFunction function = GroupFunc;
-  if (ret.flag == kSucceeded) {
-    function(name, true, WholeRecord(ret), std::nullopt);
+  if (ret.flag != kSucceeded) {
+    return function(name, false, ret.ToString(), std::to_string(ret.errorCode));
+  }
+  // A success has three arguments, not a nil fourth one: a script may count them. A function of
+  // the engine side takes the four that it was made for.
+  using Succeeded = Callback<void(std::string, bool, std::string)>;
+  if (function.GetCallable()->Accepts(detail::kSignature<void, std::string, bool, std::string>)) {
+    Succeeded::FromCallable(function.GetCallable())(name, true, WholeRecord(ret));
   } else {
-    function(name, false, ret.ToString(), std::to_string(ret.errorCode));
+    function(name, true, WholeRecord(ret), std::nullopt);
   }
 }
 

@@ -32,9 +32,6 @@ class OskitAgent : public velto::ScriptBehaviour {
   using GroupFunction = velto::Callback<void(std::string, bool, std::string, Text)>;
 
   static constexpr const char* obj_name = "OSKITAgent";
-  // The product's ids at the two sign-in services: settings of the build, never logged.
-  static constexpr std::string_view kTalkoAppId = "1106273945";
-  static constexpr std::string_view kKjAppId = "kj4f8a2c6e19b7d305";
 
   static void Describe(velto::Class<OskitAgent>& c);
 
@@ -261,8 +258,9 @@ class OskitAgent : public velto::ScriptBehaviour {
   void RelationCallback(const Oskit::RelationRet& ret);
   void RealNameAuthCallback(const Oskit::RealNameAuthRet& ret);
   void LocateCallback(const Oskit::LocationRet& ret);
-  void NearbyCallback(const Oskit::RelationRet& ret);
-  void CleanLocationCallback(const Oskit::RelationRet& ret);
+  // The nearby answers: NearbyCallback and CleanLocationCallback, one per waiting request.
+  void AwaitNearbyAnswer(const char* name, const std::function<void()>& request);
+  void RelayNearbyAnswer(const char* name, const Oskit::RelationRet& ret);
 
   bool replaying_ = false;
 };

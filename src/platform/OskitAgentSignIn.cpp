@@ -93,25 +93,31 @@ void OskitAgent::OpenOSKITLog(bool enabled) { Platform().HBOpenOSKITLog(enabled)
 
 void OskitAgent::GetLocationInfo() { Platform().HBGetLocationInfo(); }
 
-// The subscription waits for the next nearby answer; a call that fails takes it back.
 void OskitAgent::GetNearbyInfo() {
+  AwaitNearbyAnswer("NearbyCallback", [] { Platform().HBGetNearbyPersonInfo(); });
+}
+
+void OskitAgent::CleanLocation() {
+  AwaitNearbyAnswer("CleanLocationCallback", [] { Platform().HBCleanLocation(); });
+}
+
+// The subscription, named as the result it relays, waits for the next nearby answer; a request
+// that fails takes it back.
+void OskitAgent::AwaitNearbyAnswer(const char* name, const std::function<void()>& request) {
   auto& event = OskitEvent::Instance().NearbyEvent;
-  Subscribe<RelationRet>(event, "NearbyCallback", &OskitAgent::NearbyCallback);
+  event.Add({this, name}, [self = Handle<OskitAgent>(this), name](const RelationRet& ret) {
+    if (OskitAgent* agent = self.Get()) agent->RelayNearbyAnswer(name, ret);
+  });
   try {
-    Platform().HBGetNearbyPersonInfo();
+    request();
   } catch (...) {
-    Unsubscribe(event, "NearbyCallback");
+    event.Remove({this, name});
     throw;
   }
 }
 
-void OskitAgent::CleanLocation() {
-  auto& event = OskitEvent::Instance().NearbyEvent;
-  Subscribe<RelationRet>(event, "CleanLocationCallback", &OskitAgent::CleanLocationCallback);
-  try {
-    Platform().HBCleanLocation();
-  } catch (...) {
-    Unsubscribe(event, "CleanLocationCallback");
-    throw;
-  }
+// Each waiting request takes one subscription of its kind away, so one answer ends them all.
+void OskitAgent::RelayNearbyAnswer(const char* name, const RelationRet& ret) {
+  OskitEvent::Instance().NearbyEvent.Remove({this, name});
+  CallLuaFunc(name, WholeRecord(ret));
 }

@@ -216,6 +216,50 @@ TEST_F(ScriptFacadeTest, TheFriendsListNamesTheOtherAccountsOfThePlatform) {
   const Json refused = Only(Results(1), "RelationCallback");
   EXPECT_NE(refused["flag"], 0);
   EXPECT_EQ(refused["persons"], Json::object());
+
+  // The friend's guild group takes us in.
+  Run(R"(
+    joined = nil
+    agent.GroupFunc = function(name, ok, text) joined = {name, ok, text} end
+    agent:JoinTalkoGroup("guild7", "1", "ME", "p", "1", "G7")
+  )");
+  FramesUntil("joined ~= nil");
+  EXPECT_EQ(Eval<std::string>("joined[1] .. tostring(joined[2])"), "OnJoinGrouptrue");
+  const Json group = Json::parse(Eval<std::string>("joined[3]"));
+  EXPECT_EQ(group["mTalkoGroupInfoV2"]["talkoGroups"][0]["groupId"], "G7");
+}
+
+TEST_F(ScriptFacadeTest, AWakeUpCarriesItsPairsAsAnArrayInATextAndARealNameCheckItsCode) {
+  Boot();
+  Run("agent.OskitAgentFunc = collect");
+  WakeupRet wakeup;
+  wakeup.flag = 0;
+  wakeup.platform = 2;
+  wakeup.open_id = "ME";
+  wakeup.media_tag_name = std::nullopt;
+  wakeup.extInfo = {{"room", "7"}, {"from", "{\"x\":1}"}};
+  OskitEvent::Instance().HandleWakeupNofify(&wakeup);
+  OskitEvent::Instance().HandleWakeupNofify(nullptr);
+  RealNameAuthRet realName;
+  realName.flag = -1;
+  realName.errorCode = 3;
+  OskitEvent::Instance().HandleRealNameAuthNotify(realName);
+  const std::vector<std::string> results = Results(2);
+  ASSERT_THAT(results, SizeIs(2));
+  EXPECT_EQ(
+      results[0],
+      "WakeupCallBack " +
+          Json({{"flag", 0},
+                {"desc", ""},
+                {"open_id", "ME"},
+                {"media_tag_name", nullptr},
+                {"platform", 2},
+                {"messageExt", ""},
+                {"extInfo",
+                 R"([{"key":"room","value":"7","_key":"room","_value":"7"},)"
+                 R"({"key":"from","value":"{\"x\":1}","_key":"from","_value":"{\"x\":1}"}])"}})
+              .dump());
+  EXPECT_EQ(results[1], R"(RealNameAuthCallback {"flag":-1,"desc":"","errorCode":3})");
 }
 
 TEST_F(ScriptFacadeTest, OneNearbyAnswerEndsEveryRequestWaitingForIt) {
@@ -256,8 +300,8 @@ TEST_F(ScriptFacadeTest, GroupResultsGoToGroupFuncAloneAndAreNeverKept) {
   Boot();
   Run(R"(
     groups = {}
-    agent.GroupFunc = function(name, ok, text, code)
-      groups[#groups + 1] = {name, ok, text, code or "nil"}
+    agent.GroupFunc = function(name, ok, text, ...)
+      groups[#groups + 1] = {name, ok, text, select("#", ...) == 0 and "none" or tostring((...))}
     end
   )");
   GroupRet found;
@@ -269,7 +313,7 @@ TEST_F(ScriptFacadeTest, GroupResultsGoToGroupFuncAloneAndAreNeverKept) {
   OskitEvent::Instance().HandleQueryGroupInfoV2Notify(found);
   OskitEvent::Instance().HandleJoinKJGroupNotify(missing);
   EXPECT_EQ(Eval<std::string>("groups[1][1] .. tostring(groups[1][2]) .. groups[1][4]"),
-            "QueryGroupInfotruenil");
+            "QueryGroupInfotruenone");
   const Json record = Json::parse(Eval<std::string>("groups[1][3]"));
   EXPECT_EQ(record["mTalkoGroupInfoV2"]["guildId"], "guild7");
   EXPECT_EQ(record["_mTalkoGroupInfoV2"], record["mTalkoGroupInfoV2"]);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/OskitAgent.h"
 #include "platform/telemetry/Fluxo.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ProcessPackRes.h"
@@ -18,6 +17,7 @@
 #include "scripting/bridge/LuaBigFileBufferAsset.h"
 #include "scripting/bridge/LuaFilePicker.h"
 #include "scripting/core/Coroutines.h"
+#include "scripting/core/GameConfig.h"
 #include "scripting/core/GamePrefs.h"
 #include "scripting/core/Region.h"
 #include "scripting/startup/BindAll.h"
@@ -114,7 +114,7 @@ class UpdaterTest : public Test {
     server_.TakeRequests();
     log_.TakeErrors();
     // As the root object's start has done before the updater runs.
-    com::corvane::fluxo::Fluxo::Init(OskitAgent::kTalkoAppId, false, 1, 1);
+    com::corvane::fluxo::Fluxo::Init(GameConfig::talkoAppId, false, 1, 1);
     TakeReports();
     stages_.clear();
     update_ = Coroutines::Run(Updater::DoUpdate([this](Stage stage, float fraction, std::string) {

@@ -46,4 +46,8 @@ class GameConfig {
   // logged.
   static inline std::string voiceAppId = "1712034598";
   static inline std::string voiceAppKey = "5b0e7c3f9d2a4861b7f05c1e8a3d6f92";
+  // The product's ids at the two sign-in services; the first also names it to the network-quality
+  // service. Never logged.
+  static inline std::string talkoAppId = "1106273945";
+  static inline std::string kjAppId = "kj4f8a2c6e19b7d305";
 };
