@@ -22,6 +22,7 @@ void FbAgent::Describe(Class<FbAgent>& c) {
 FbAgent& FbAgent::instance() { return FindOrMakePersistent<FbAgent>(kObjectName); }
 
 void FbAgent::CallLuaFunc(const Text& funcName, const Text& paramStr) {
+  // A restart keeps the old scripts' function, which then counts as none.
   const auto callback = FbLuaCallback;  // it may replace itself
-  if (callback) callback(funcName, paramStr);
+  if (!callback.IsGone()) callback(funcName, paramStr);
 }

@@ -95,8 +95,9 @@ void Platform::CallAndroid(const std::string& funcName, const Text& strParam) {
 void Platform::ThreeDSystemSound() { Handheld::Vibrate(); }
 
 void Platform::ZumiCallBack(const Text& param) {
+  // The answer may outlive the scripts that asked: then it goes nowhere, quietly.
   const TextCallback callback = zumi_call_back;  // it may replace itself
-  if (callback) callback(param);
+  if (!callback.IsGone()) callback(param);
 }
 
 void Platform::OnFirstFrame() {

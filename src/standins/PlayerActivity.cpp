@@ -5,6 +5,7 @@
 #include "standins/Journals.h"
 #include "velto/core/Files.h"
 #include "velto/core/Format.h"
+#include "velto/core/Log.h"
 #include "velto/device/PlatformMessages.h"
 #include "velto/scene/Application.h"
 
@@ -16,17 +17,27 @@ constexpr std::string_view kJournal = "activity";
 constexpr std::size_t kTokenLength = 64;
 constexpr std::string_view kMark = "standsIn";
 
-// The same for as long as the data folder is kept.
+bool IsToken(std::string_view text) {
+  return text.size() == kTokenLength &&
+         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The same for as long as the data folder keeps it. A damaged file gets a new token; one that
+// cannot be kept still answers, as a push service would.
 std::string PushToken() {
   const std::string path =
       JoinPath(Application::GetPersistentDataPath(), PlayerActivity::kTokenFile);
   std::string token = ReadTextFile(path).value_or("");
-  if (token.size() == kTokenLength) return token;
+  if (IsToken(token)) return token;
   std::random_device random;
   token.clear();
   while (token.size() < kTokenLength) token += Format("{0:x8}", random());
-  MakeFolders(ParentFolder(path));
-  WriteFileAtomically(path, token);
+  try {
+    MakeFolders(ParentFolder(path));
+    WriteFileAtomically(path, token);
+  } catch (const FileError& failure) {
+    Log::Warning("The push token is not kept: {0}", failure.what());
+  }
   return token;
 }
 

@@ -4,6 +4,7 @@
 #include "support/LuaTest.h"
 #include "support/StandinJournal.h"
 #include "velto/core/Files.h"
+#include "velto/device/PlatformMessages.h"
 #include "velto/scene/SceneObject.h"
 
 using namespace testing;
@@ -64,6 +65,34 @@ TEST_F(PlatformComponentTest, ThePushTokenComesBackInALaterFrameAndOutlivesTheRu
   Run("Platform.CallAndroid('RegZumiNotify', nil)");
   EXPECT_EQ(ActivityCalls().back(), R"({"call":"RegZumiNotify","args":[null]})");
   EXPECT_THAT(ErrorOf("Platform.CallAndroid('NoSuchMethod', 'x')"), HasSubstr("NoSuchMethod"));
+}
+
+TEST_F(PlatformComponentTest, ADamagedTokenIsReplacedAndOneThatCannotBeKeptStillComes) {
+  const std::string file = GetDataFolder() + "/standins/zumi-token";
+  velto::MakeFolders(GetDataFolder() + "/standins");
+  velto::WriteFileAtomically(file, std::string(64, '\0'));
+  Run("Platform.AskForZumiToken(hear)");
+  FramesUntil("#heard == 1");
+  EXPECT_THAT(Eval<std::string>("heard[1]"), MatchesRegex("[0-9a-f]{64}"));
+  EXPECT_EQ(velto::ReadTextFile(file), Eval<std::string>("heard[1]"));
+
+  velto::RemoveFile(file);
+  velto::MakeFolders(file);
+  Run("Platform.AskForZumiToken(hear)");
+  FramesUntil("#heard == 2");
+  EXPECT_THAT(Eval<std::string>("heard[2]"), MatchesRegex("[0-9a-f]{64}"));
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("The push token is not kept")));
+}
+
+// Neither the activity's late answer nor the social agent calls a function of the old scripts,
+// which would log an error.
+TEST_F(PlatformComponentTest, FunctionsOfScriptsThatAreGoneAreNotCalled) {
+  Run("Platform.zumi_call_back = hear; FbAgent.instance.FbLuaCallback = hear");
+  RestartMachine();
+  velto::PlatformMessages::Post(PlayerActivity::kReceiver, "ZumiCallBack", "late");
+  Frames(2);
+  Run("FbAgent.instance:CallLuaFunc('a', 'b')");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PlatformComponentElsewhereTest, OffAndroidTheSignInsKeepTheirCallbackButAskNothing) {
