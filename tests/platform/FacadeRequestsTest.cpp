@@ -2,6 +2,7 @@
 #include "support/LuaTest.h"
 #include "support/StandinJournal.h"
 #include "velto/core/Files.h"
+#include "velto/core/Text.h"
 
 using namespace testing;
 
@@ -143,6 +144,7 @@ TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTh
       {"-2.5", -2},
       {"'17'", 17},
       {"'+17'", 17},
+      {"' 17 '", 17},
       {"true", 1},
       {"false", 0},
       {"nil", 0},
@@ -164,7 +166,7 @@ TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTh
       EXPECT_EQ(LastCall("QueryBindGuildV2"), (Json{"group", test.sent})) << call;
     }
   }
-  EXPECT_THAT(ReadCalls("oskit", "QueryBindGuildV2"), SizeIs(11));
+  EXPECT_THAT(ReadCalls("oskit", "QueryBindGuildV2"), SizeIs(12));
 
   // Enumerations and records cannot be reached with a script's number or table, texts take only
   // texts, and a name of several operations is refused.
@@ -176,6 +178,11 @@ TEST_F(FacadeRequestsTest, ByNameCallsConvertScriptNumbersForIntegersAndRefuseTh
               HasSubstr("needs a guild"));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBSetPushTag', 12)"),
               HasSubstr("a text, which 12 is not"));
+  EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBSetPushTag', agent)"),
+              HasSubstr("a text, which an object is not"));
+  // A long text is shown cut where a character begins.
+  EXPECT_TRUE(velto::IsValidUtf8(
+      ErrorOf(R"(agent:CallPlatformMethod('HBQueryBindGuildV2', 'g', ('\u{4e2d}'):rep(20)))")));
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethod('HBOpenUrl', 'http://127.0.0.1/')"),
               HasSubstr("HBOpenUrl names 2 operations"));
   EXPECT_THAT(ReadCalls("oskit", "Login"), IsEmpty());

@@ -1,6 +1,5 @@
 #include "platform/oskit/HBPlatformOperations.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include "velto/core/Enum.h"
 #include "velto/core/Error.h"
+#include "velto/core/Text.h"
 
 namespace Oskit {
 namespace {
@@ -25,42 +25,44 @@ struct Slot {
   std::size_t index;
 };
 
+std::string WithArticle(std::string_view noun) {
+  const bool vowel = std::string_view("aeiouAEIOU").find(noun.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + std::string(noun);
+}
+
+// A text is shown up to a length, cut where a character begins.
+std::string Shown(const std::string& text) {
+  if (text.size() <= kShownTextLength) return "\"" + text + "\"";
+  std::size_t end = kShownTextLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return "\"" + text.substr(0, end) + "...\"";
+}
+
 std::string DescribeValue(const OperationValue& value) {
   if (std::holds_alternative<std::monostate>(value)) return "nil";
   if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
   if (const double* number = std::get_if<double>(&value)) return velto::Format("{0}", *number);
-  if (const std::string* text = std::get_if<std::string>(&value)) {
-    if (text->size() <= kShownTextLength) return "\"" + *text + "\"";
-    return "\"" + text->substr(0, kShownTextLength) + "...\"";
-  }
-  if (std::holds_alternative<velto::Bytes>(value)) return "bytes";
-  return "a " + std::get<ForeignValue>(value).kind;
+  if (const std::string* text = std::get_if<std::string>(&value)) return Shown(*text);
+  if (std::holds_alternative<velto::Bytes>(value)) return "a byte array";
+  return WithArticle(std::get<ForeignValue>(value).kind);
 }
 
 [[noreturn]] void Refuse(const OperationValue& value, const Slot& slot) {
-  const std::string& type = slot.operation.parameterTypes[slot.index];
-  const bool vowel = std::string_view("aeiouAEIOU").find(type.front()) != std::string_view::npos;
-  velto::Fail("{0}: argument {1} is {2} {3}, which {4} is not", slot.operation.name, slot.index + 1,
-              vowel ? "an" : "a", type, DescribeValue(value));
+  velto::Fail("{0}: argument {1} is {2}, which {3} is not", slot.operation.name, slot.index + 1,
+              WithArticle(slot.operation.parameterTypes[slot.index]), DescribeValue(value));
 }
 
-// A whole decimal, or for a float parameter any decimal number.
+// A whole decimal, or for a float parameter any decimal number, read as the phone reads one: blanks
+// around it and a sign are allowed.
 template <class N>
 double ParseDecimal(const std::string& text, const OperationValue& value, const Slot& slot) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  const char* end = digits.data() + digits.size();
   if constexpr (std::is_integral_v<N>) {
-    std::int64_t whole = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, whole);
-    if (digits.empty() || error != std::errc() || stop != end) Refuse(value, slot);
-    return static_cast<double>(whole);
+    if (const std::optional<std::int64_t> whole = velto::ParseInt64(text))
+      return static_cast<double>(*whole);
   } else {
-    double number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (digits.empty() || error != std::errc() || stop != end) Refuse(value, slot);
-    return number;
+    if (const std::optional<double> number = velto::ParseDouble(text)) return *number;
   }
+  Refuse(value, slot);
 }
 
 // A number, a decimal text, a flag (1 or 0) or nothing (0); a script number is rounded to the
