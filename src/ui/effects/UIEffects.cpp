@@ -306,12 +306,8 @@ void Rotate::OnLateFrame() {
   Transform& self = GetTransform();
   const Vector3 pivot = local ? Target->GetLocalPosition() : Target->GetPosition();
   const float degrees = RotationFactor * Time::GetDeltaTime();
-  const std::pair<bool, Vector3> turns[] = {
-      {y, local ? self.GetUp() : kUp},
-      {x, local ? self.GetRight() : kRight},
-      {z, local ? self.GetForward() : kForward},
-  };
-  for (const auto& [on, axis] : turns) {
-    if (on) self.RotateAround(pivot, axis, degrees);
-  }
+  // An axis of its own is taken after the turns before it.
+  if (y) self.RotateAround(pivot, local ? self.GetUp() : kUp, degrees);
+  if (x) self.RotateAround(pivot, local ? self.GetRight() : kRight, degrees);
+  if (z) self.RotateAround(pivot, local ? self.GetForward() : kForward, degrees);
 }

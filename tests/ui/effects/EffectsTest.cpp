@@ -173,6 +173,15 @@ TEST_F(EffectsTest, AnObjectOrbitsItsTargetWhileBothSwitchesAreOn) {
   Frames(10);
   Run(R"(
     expectNear(angle(), 10, 0.2)
+    spinner = Velto.SceneObject("Spinner"):AddComponent(Rotate)
+    spinner.Target, spinner.RotationFactor = spinner.transform, 1500
+    spinner.x, spinner.y, spinner["local"] = true, true, true
+  )");
+  Frames();
+  Run(R"(
+    -- It turns about its own up and then about its right as that turn left it, so it looks down.
+    local turned = math.rad(1500 * Velto.Time.deltaTime)
+    expectNear(spinner.transform.forward.y, -math.sin(turned), 1e-3)
   )");
 }
 
