@@ -8,6 +8,9 @@
 #include "scripting/core/GameConfig.h"
 #include "standins/NimbraVoice.h"
 #include "standins/VoiceWire.h"
+#include "support/TestFiles.h"
+#include "velto/Engine.h"
+#include "velto/core/Text.h"
 
 using namespace velto;
 
@@ -15,6 +18,9 @@ namespace {
 
 // Both voice agents poll the engine once a frame; with nothing waiting that costs no allocation.
 void BothAgentsPoll(benchmark::State& state) {
+  // The voice engine starts its Java side, whose journal goes to the data folder.
+  const TemporaryFolder data;
+  const Engine device({.fixedStep = true, .width = 16, .height = 16, .dataFolder = data.GetPath()});
   nimbra_voice::INimbraVoice& engine = *nimbra_voice::NimbraVoice::GetEngine();
   engine.Poll();
   const bench::AllocationCounter allocations(state, 0);
@@ -65,16 +71,35 @@ struct Member {
   voice_wire::Datagram frame;
 };
 
-// A 20 ms frame from one member, through the relay, read and decoded by the other.
+// The voice library of this process, as a member of the relay's room.
+void JoinTheRoom(const VoiceService& service, Engine& device) {
+  NimbraVoice_CreateInstance();
+  NimbraVoice_SetAppInfo(GameConfig::voiceAppId.c_str(), GameConfig::voiceAppKey.c_str(), "b");
+  NimbraVoice_Init();
+  NimbraVoice_SetMode(0);
+  NimbraVoice_SetServerInfo(Format("https://127.0.0.1:{0}", service.GetRelayPort()).c_str());
+  NimbraVoice_JoinTeamRoom("team1", 15'000);
+  std::vector<char> notice(nimbra_voice::NimbraVoiceEngine::kBufferSize);
+  do {
+    device.Step();
+  } while (NimbraVoice_Poll(notice.data(), static_cast<int>(notice.size())) != 0 ||
+           notice[0] != nimbra_voice::NimbraVoiceEngine::MSG_ON_JOINROOM_COMPLETE);
+}
+
+// A 20 ms frame from one member, through the relay, into the other's library, which takes it off
+// its socket on its own thread and queues it for the next frame.
 void FrameThroughRelay(benchmark::State& state) {
+  const TemporaryFolder data;
+  Engine device({.fixedStep = true, .width = 16, .height = 16, .dataFolder = data.GetPath()});
   VoiceService service(0, {GameConfig::voiceAppId, GameConfig::voiceAppKey});
+  JoinTheRoom(service, device);
   Member speaker("a", service.GetRelayPort());
-  Member listener("b", service.GetRelayPort());
-  std::vector<std::uint8_t> buffer(voice_wire::kLargestDatagram);
+  nimbra_voice_standin::TakeArrivals();
   for (auto _ : state) {
     speaker.socket.Send(voice_wire::Encode(speaker.frame), speaker.relay);
-    benchmark::DoNotOptimize(Receive(listener.socket, buffer));
+    while (nimbra_voice_standin::TakeArrivals() == 0) std::this_thread::yield();
   }
+  nimbra_voice_standin::Reset();
 }
 
 // The same datagram, sent to a thread that only sends it back.

@@ -973,6 +973,11 @@ void Reset() {
   library.stored.clear();
 }
 
+std::size_t TakeArrivals() {
+  const std::lock_guard lock(library.mutex);
+  return std::exchange(library.inbox, {}).size();
+}
+
 void PostVerbatim(std::string record) {
   const std::lock_guard lock(library.mutex);
   library.verbatim.push_back(std::move(record));

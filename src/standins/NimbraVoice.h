@@ -90,6 +90,8 @@ namespace nimbra_voice_standin {
 
 // Forgets everything, as a new process would.
 void Reset();
+// Throws away the datagrams that came from the relay and wait for the next frame; says how many.
+std::size_t TakeArrivals();
 // Hands out this record as it is at the next poll, as a library that writes what it likes would.
 void PostVerbatim(std::string record);
 // The library's Java side. The journal "nimbra" notes its start as "init", and the rooms joined and
