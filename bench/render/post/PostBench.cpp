@@ -51,6 +51,7 @@ void Compose(benchmark::State& state) {
   post.StartBlur({0, 1, 0}, 0.4f, 2.5f, 10);
   for (int i = 0; i < 3; ++i) stage.engine.Step();
   RenderTexture* buffer = post.GetColorBuffer();
+  const bench::AllocationCounter allocations(state);  // the blits' own, mostly
   for (auto _ : state) {
     post.PostRender(*stage.camera, buffer, nullptr);
     Finish();
