@@ -29,7 +29,7 @@ OperationValue FromScript(const lua::Value& value) {
       return std::monostate();
     case Type::Boolean:
       return value.IsTrue();
-    case Type::Number:  // only NaN is refused as a double
+    case Type::Number:  // the binding gives NaN no double; it stays NaN for its parameter to refuse
       return value.As<double>().value_or(std::numeric_limits<double>::quiet_NaN());
     case Type::String:
       return value.As<std::string>().value_or("");

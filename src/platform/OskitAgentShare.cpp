@@ -43,7 +43,7 @@ std::string InShareFolder(const Text& fileName) {
 }
 
 // Each pixel of the smaller picture is the mean of the block of the screen that it covers, so the
-// whole screen shows however its size divides.
+// whole screen shows however its size divides; a side shorter than the rate still gives one pixel.
 Ref<Texture2D> Reduce(const Texture2D& screen, int rate) {
   const int width = screen.GetWidth(), height = screen.GetHeight();
   const int smallWidth = std::max(1, width / rate), smallHeight = std::max(1, height / rate);
@@ -94,14 +94,18 @@ bool WriteShareFile(const std::string& path, const Bytes& png) {
 
 void LogSaved(const std::string& path) { GLog::Info("{0}", "Screenshot (" + path + ") saved!"); }
 
+// Without a path the PNG only goes to the action; with one, the file is written first.
+void Deliver(const std::string& path, const Bytes& png, const OskitAgent::ShareAction& action) {
+  if (path.empty()) return action(png);
+  if (!WriteShareFile(path, png)) return;
+  action(png);
+  LogSaved(path);
+}
+
 // A task keeps its own values, so several shares can wait for one frame's end.
 Task TakeScreenshot(std::string path, int rate, OskitAgent::ShareAction completion) {
   co_await EndOfFrame();
-  const Bytes png = ReadScreen(rate);
-  if (path.empty()) co_return completion(png);
-  if (!WriteShareFile(path, png)) co_return;
-  completion(png);
-  LogSaved(path);
+  Deliver(path, ReadScreen(rate), completion);
 }
 
 // Its flag is 1, and there is no failure to report. The agent owns the task, so outlives it.
@@ -253,9 +257,5 @@ void OskitAgent::CaptureScreenshot(const Text& fileName) {
 
 void OskitAgent::ScreenshotEX(const Text& path, Texture2D* picture, const ShareAction& action) {
   Require(picture, "ScreenshotEX needs a picture");
-  const Bytes png = picture->EncodeToPng();
-  if (!path || path->empty()) return action(png);
-  if (!WriteShareFile(*path, png)) return;
-  action(png);
-  LogSaved(*path);
+  Deliver(path.value_or(""), picture->EncodeToPng(), action);
 }

@@ -55,6 +55,16 @@ TEST_F(SharingTest, ASmallScreenshotIsAQuarterOfTheFrameUprightAndSentOnceWritte
               IsSupersetOf({"GetFullPath = " + path, "Screenshot (" + path + ") saved!"}));
 }
 
+TEST_F(SharingTest, AScreenNarrowerThanTheReductionStillGivesAPicture) {
+  Run(R"(
+    Velto.Screen.SetResolution(3, 9)
+    agent:SendToTalko(1, "t", "d", "u", "narrow.png")
+  )");
+  FramesUntil("#answers == 1");
+  const Screenshot shot = Screenshot::Read(InShareFolder("narrow.png"));
+  EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(1, 2));
+}
+
 TEST_F(SharingTest, SharesInOneFrameRunAtOnceEachWithItsOwnValues) {
   Run(R"(
     agent:SendToChatto("First", "one", "tag", "unused.png", "ext-1")
