@@ -495,6 +495,20 @@ TEST_F(VoiceTest, ANoticeRecordIsReadByItsLengthsAndOneThatOverrunsIsRefused) {
   EXPECT_FALSE(engine.NoticeMessage_ParseFrom(played, 3));
 }
 
+TEST_F(VoiceTest, AFailedJoinGivesItsMemberIdAndTheSpeakerOpensAtFullVolume) {
+  LogIn();
+  Run("VoiceAgent.JoinRoom('team1', function(event, argument) print(event, argument) end)");
+  const std::vector<std::uint8_t> refused = Record(1, 3, 3, "team1", {});
+  nimbra_voice_standin::PostVerbatim(std::string(refused.begin(), refused.end()));
+  Frames(1);
+  EXPECT_THAT(TakePrints(), ElementsAre("JoinRoomComplete\t3"));
+
+  nimbra_voice::INimbraVoice& engine = *nimbra_voice::NimbraVoice::GetEngine();
+  engine.SetSpeakerVolume(100);
+  Run("VoiceAgent.OpenRealtimeSpeaker()");
+  EXPECT_EQ(engine.GetSpeakerLevel(), 300);
+}
+
 TEST_F(VoiceTest, APollRaisesByTheRecordsOwnLengthsAndRefusesACountBeyondItsPairs) {
   auto& engine = static_cast<NimbraVoiceEngine&>(*nimbra_voice::NimbraVoice::GetEngine());
   std::vector<std::string> raised;

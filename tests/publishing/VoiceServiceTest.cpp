@@ -118,6 +118,8 @@ TEST_F(VoiceServiceTest, TheRelayTakesAMembersFramesOnlyFromItsAddressWithItsTok
   forged.token[0] ^= 1;
   first.Speak(forged, first.relay);
   stranger.socket.Send(AsBytes("V\x05team1 junk"), stranger.relay);
+  stranger.socket.Send({}, stranger.relay);
+  stranger.socket.Send(Bytes(60'000, 'V'), stranger.relay);  // past the relay's buffer
   EXPECT_FALSE(second.Next());
 
   first.Speak(joined, first.relay);

@@ -413,8 +413,14 @@ int NimbraVoiceEngine::GetHwState() {
 int NimbraVoiceEngine::SetDataFree(bool enable) {
   return Forward("SetDataFree", [&] { return NimbraVoice_SetDataFree(enable); });
 }
+// Unconnected, rather than a refusal, before the engine is initialised.
 int NimbraVoiceEngine::getAudioDeviceConnectionState() {
-  return bInit ? NimbraVoice_GetAudioDeviceConnectionState() : 0;
+  if (!bInit) {
+    GLog::Log("NimbraVoice getAudioDeviceConnectionState");
+    return 0;
+  }
+  return Forward("getAudioDeviceConnectionState",
+                 [] { return NimbraVoice_GetAudioDeviceConnectionState(); });
 }
 
 }  // namespace nimbra_voice
