@@ -145,6 +145,24 @@ TEST_F(SharingTest, AScreenshotThatCannotBeWrittenIsLoggedAndNotSent) {
   EXPECT_EQ(Eval<int>("#answers"), 0);
 }
 
+// Off the phone the share folder is the data folder itself.
+class SharingOffThePhoneTest : public SharingTest {
+ protected:
+  void Configure(velto::EngineOptions& options) override {
+    SharingTest::Configure(options);
+    options.platform = velto::RuntimePlatform::Linux;
+  }
+};
+
+TEST_F(SharingOffThePhoneTest, ScreenshotsGoToTheDataFolder) {
+  Run(R"(agent:SendTalkoWithPhoto(2, "desk.png"))");
+  FramesUntil("#answers == 1");
+  const std::string path = GetDataFolder() + "/desk.png";
+  EXPECT_THAT(ReadCalls("oskit", "SendToTalkoWithPhoto"), ElementsAre(Json{2, path}));
+  EXPECT_EQ(Screenshot::Read(path).width, 200);
+  EXPECT_FALSE(velto::FolderExists(GetDataFolder() + "/sdcard"));
+}
+
 TEST_F(SharingTest, AScreenshotByMessageArrivesThroughTheCacheBeforeTheScriptListens) {
   Run(R"(
     agent.OskitAgentFunc = nil
