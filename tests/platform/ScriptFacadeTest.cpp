@@ -116,7 +116,7 @@ TEST_F(ScriptFacadeTest, AReplayGoesOnThroughFailuresAndReentryAndKeepsWhatItCou
         error("a script's fault")  -- logged; the replay goes on
       end
       if name == "R2" then
-        agent.OskitAgentFunc = nil
+        Platform.ReInit()  -- a restart: what is left waits for the next scripts
         agent:CallLuaFunc("Late", "5")  -- cached behind the rest
       end
     end
@@ -350,6 +350,23 @@ TEST_F(ScriptFacadeTest, ARestartKeepsTheCacheForTheNextScriptsAndASecondStartRe
   const std::optional<velto::Bytes> data = OskitEvent::Instance().HandleCrashDataNotify();
   ASSERT_TRUE(data);
   EXPECT_EQ(velto::AsText(*data), "Report extra data when crash happened. OSKIT version : 3.2.18u");
+}
+
+TEST_F(ScriptFacadeTest, AResultAfterTheComponentIsGoneReachesNobody) {
+  Boot();
+  Run(R"(
+    agent.OskitAgentFunc = collect
+    agent:GetNearbyInfo()
+    Velto.Object.DestroyImmediate(agent.sceneObject)
+  )");
+  ShareRet share;
+  share.flag = 0;
+  OskitEvent::Instance().HandleShareNofify(share);
+  OskitEvent::Instance().HandleLocationNotify(RelationRet());
+  EXPECT_THAT(Results(0), IsEmpty());
+  // The nearby request's own subscription stays, and does nothing.
+  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 1u);
+  EXPECT_EQ(OskitEvent::Instance().ShareEvent.GetCount(), 0u);
 }
 
 TEST_F(ScriptFacadeTest, ReportsReachTheLibraryWithTheirMapsInKeyOrder) {
