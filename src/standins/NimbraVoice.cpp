@@ -331,6 +331,8 @@ class Library {
   void NoteEndedPlayback();
 
   std::vector<std::int32_t> speakingNow_;
+  // Kept, so that a frame in which nothing came allocates nothing.
+  std::deque<voice_wire::Datagram> arrived_;
 
   std::unique_ptr<voice_wire::Socket> socket_;
   std::thread receiver_;
@@ -346,12 +348,12 @@ void Library::DoFrameWork() {
   TakeRecording();
   RetryJoins();
   SendMicrophone();
-  std::deque<voice_wire::Datagram> arrived;
   {
     const std::lock_guard lock(mutex);
-    arrived.swap(inbox);
+    arrived_.swap(inbox);
   }
-  for (voice_wire::Datagram& datagram : arrived) Handle(datagram);
+  for (voice_wire::Datagram& datagram : arrived_) Handle(datagram);
+  arrived_.clear();
   NoteSpeakers();
   NoteEndedPlayback();
 }
