@@ -13,22 +13,34 @@ namespace json_members {
 
 using Json = nlohmann::json;
 
-// Each open bracket costs the parser some 70 bytes, so a deep document is refused before it starts.
-inline Json ParseShallow(std::string_view text) {
-  constexpr int kDeepest = 64;
-  int depth = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
-    } else if (text[i] == '[' || text[i] == '{') {
-      velto::Require(++depth <= kDeepest, "The document is nested too deeply");
-    } else if (text[i] == ']' || text[i] == '}') {
-      --depth;
-    }
+// Builds the document as the parser reads it. Each open bracket costs the parser some 70 bytes, so
+// the first one too deep ends the reading there, before a deep document has cost anything.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  static constexpr int kDeepest = 64;
+
+  using json_sax_dom_parser::json_sax_dom_parser;
+
+  bool start_object(std::size_t size) { return Open() && json_sax_dom_parser::start_object(size); }
+  bool start_array(std::size_t size) { return Open() && json_sax_dom_parser::start_array(size); }
+  bool end_object() { return Close() && json_sax_dom_parser::end_object(); }
+  bool end_array() { return Close() && json_sax_dom_parser::end_array(); }
+
+ private:
+  bool Open() {
+    velto::Require(++depth_ <= kDeepest, "The document is nested too deeply");
+    return true;
   }
-  return Json::parse(text);
+  bool Close() { return --depth_, true; }
+
+  int depth_ = 0;
+};
+
+inline Json ParseShallow(std::string_view text) {
+  Json document;
+  ShallowBuilder builder(document);
+  Json::sax_parse(text, &builder);
+  return document;
 }
 
 inline Json* MemberOf(Json& object, const char* name) {
