@@ -352,6 +352,53 @@ TEST_F(ModelViewerTest, AScriptRestartDuringALoadLeavesTheViewerReadyForTheNext)
   EXPECT_EQ(Eval<std::string>("shown.name"), "b(Clone)");
 }
 
+// A script may destroy a shown model, even while a viewer re-skins it; the next request for its
+// path loads it afresh, in both viewers and for both kinds of load.
+TEST_F(ModelViewerTest, AModelThatAScriptDestroyedIsLoadedAgainOnTheNextRequest) {
+  // Configurations that nothing has loaded yet, so that each re-skin waits for its own.
+  for (const char* name : {"chars/late1.asset", "chars/late2.asset"}) {
+    AddResources({{name, R"({"class": "CustomizationCharacterConfigWrap",
+                     "CharacterConfigurations": [{"ConfiguarationName": "m01v02"}]})"}});
+  }
+  Run(R"(
+    viewers = {}
+    for _, kind in ipairs({{'ui/window', 'Viewer', UIModel}, {'ui/photo', 'Photo', UIModelPhoto}}) do
+      viewers[#viewers + 1] = open(kind[1]).transform:Find(kind[2]):GetComponent(kind[3])
+    end
+    function show(viewer, ...)
+      local args = {...}
+      shown = nil
+      args[#args + 1] = function(o) shown = o end
+      args[#args + 1] = function() end
+      viewer:LoadModel(unpack(args))
+    end
+  )");
+  for (const int viewer : {1, 2}) {
+    const std::string use = "viewer = viewers[" + std::to_string(viewer) + "] ";
+    Run(use + "show(viewer, 'models/c')");
+    FramesUntil("shown ~= nil");
+    Run("Velto.Object.Destroy(shown)");
+    Frames();
+    Run(use + "show(viewer, 'models/c')");
+    FramesUntil("shown ~= nil");
+    EXPECT_EQ(Eval<std::string>("shown.name"), "c(Clone)") << "viewer " << viewer;
+
+    Run(use + "show(viewer, 'models/d', 'chars/config', 'm01v00')");
+    FramesUntil("shown ~= nil");
+    Run(use + R"(
+      local first = shown
+      show(viewer, 'models/d', 'chars/late' .. (viewer == viewers[1] and 1 or 2), 'm01v02')
+      Velto.Object.Destroy(first)
+    )");
+    Frames(5);
+    EXPECT_TRUE(Eval<bool>("shown == nil")) << "a lost re-skin calls nobody back";
+    Run(use + "show(viewer, 'models/d', 'chars/config', 'm01v02')");
+    FramesUntil("shown ~= nil");
+    EXPECT_TRUE(Eval<bool>("Velto.Object.Exists(shown) and shown.transform.parent ~= nil"))
+        << "viewer " << viewer;
+  }
+}
+
 // A thousand loads of seven characters through a cache of five that sweeps, and viewers made and
 // destroyed on the way, leave the memory and the objects where twenty left them.
 TEST_F(ModelViewerTest, LoadsEvictionsAndViewersLeaveNothingBehind) {

@@ -123,6 +123,7 @@ void ModelViewer::ServeQueue() {
 void ModelViewer::LoadModel(std::string url, std::string configPath, std::string subConfigName,
                             ModelCallback callback, ModelCallback postLoaded,
                             std::string loadingSfx) {
+  ForgetLostModel(url);
   if (url == localModelUrl &&
       ServeCurrentPath(url, configPath, subConfigName, callback, postLoaded) == Answer::Done)
     return;
@@ -222,6 +223,7 @@ void ModelViewer::ShowModel(SceneObject& model, const Entry& entry) {
 
 void ModelViewer::LoadModel(std::string url, ModelCallback callback, ModelCallback postLoaded,
                             std::string loadingSfx) {
+  ForgetLostModel(url);
   if (url == localModelUrl) {
     if (const Entry entry = FindEntry(url)) {
       // While its model is still on its way, a repeat has nothing to show.
@@ -365,6 +367,15 @@ void ModelViewer::MoveToEnd(const Entry& entry) {
 }
 
 void ModelViewer::RemoveEntry(const Entry& entry) { std::erase(modelMap, entry); }
+
+// A model that a script destroyed is no longer cached: its path loads afresh. One still on its way
+// has never had an object.
+void ModelViewer::ForgetLostModel(const std::string& url) {
+  const Entry entry = FindEntry(url);
+  if (!entry || entry->model.GetSlot() == 0 || Live(entry->model)) return;
+  RemoveEntry(entry);
+  if (localModelUrl == url) localModelUrl.clear();
+}
 
 SceneObject* ModelViewer::GetCurrentModel() const {
   if (localModelUrl.empty()) return nullptr;

@@ -134,6 +134,7 @@ class ModelViewer : public velto::ScriptBehaviour {
   Entry Insert(const std::string& url, velto::SceneObject* model, const std::string& subConfigName);
   void MoveToEnd(const Entry& entry);
   void RemoveEntry(const Entry& entry);
+  void ForgetLostModel(const std::string& url);
   void ApplyPreset(const Entry& entry);
   void SetStartAnimation(velto::SceneObject& model, const std::string& state);
 
