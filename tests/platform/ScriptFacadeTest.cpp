@@ -37,6 +37,10 @@ class ScriptFacadeTest : public LuaTest {
  protected:
   void SetUp() override {
     LuaTest::SetUp();
+    DefineCollect();
+  }
+
+  void DefineCollect() {
     Run(R"(
       agent = OskitAgent.instance
       results = {}
@@ -350,6 +354,21 @@ TEST_F(ScriptFacadeTest, ARestartKeepsTheCacheForTheNextScriptsAndASecondStartRe
   const std::optional<velto::Bytes> data = OskitEvent::Instance().HandleCrashDataNotify();
   ASSERT_TRUE(data);
   EXPECT_EQ(velto::AsText(*data), "Report extra data when crash happened. OSKIT version : 3.2.18u");
+}
+
+// A machine replaced without the restart's clean-up leaves functions that can no longer be called.
+TEST_F(ScriptFacadeTest, AResultForScriptsThatAreGoneWaitsForTheNextOnes) {
+  Boot();
+  Run("agent.OskitAgentFunc = collect; agent.GroupFunc = collect");
+  RestartMachine();
+  ShareRet share;
+  share.flag = 0;
+  OskitEvent::Instance().HandleShareNofify(share);
+  OskitEvent::Instance().HandleJoinKJGroupNotify(GroupRet());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  DefineCollect();
+  Run("agent.OskitAgentFunc = collect; agent:CheckCache()");
+  EXPECT_THAT(Results(1), ElementsAre(R"(ShareCallback {"flag":0,"desc":"","extInfo":""})"));
 }
 
 TEST_F(ScriptFacadeTest, AResultAfterTheComponentIsGoneReachesNobody) {
