@@ -4662,10 +4662,10 @@ Gyro = {}
 ---@field cameraOffset Velto.Vector3
 ---@field baseFieldView number # The field of view at the canvas scaler's reference height.
 ---@field baseViewPort Velto.Rect
----@field LoadModel fun(self: UIModelComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
----@field LoadModel fun(self: UIModelComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
----@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
----@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
+---@field LoadModel fun(self: UIModelComponent, url: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelComponent, url: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
+---@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelComponent, url: string, configPath: string, subConfigName: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
 ---@field ClearModel fun(self: UIModelComponent)
 ---@field SetGestureClickedEvent fun(self: UIModelComponent, callback?: (fun(a: string)))
 UIModelComponent = {}
@@ -4684,10 +4684,10 @@ UIModel = {}
 ---@field depth integer
 ---@field animationName string
 ---@field cameraOffset Velto.Vector3
----@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
----@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
----@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)))
----@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback?: (fun(a: Velto.SceneObject)), postLoaded?: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)), loadingSfx: string) # postLoaded gets a newly arrived model before the viewer places it, callback after.
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)))
+---@field LoadModel fun(self: UIModelPhotoComponent, url: string, configPath: string, subConfigName: string, callback: (fun(a: Velto.SceneObject)), postLoaded: (fun(a: Velto.SceneObject)), loadingSfx: string) # A customised character; one already shown is re-skinned. Requests made while a load is in flight wait, and only the last of them is served.
 ---@field ClearModel fun(self: UIModelPhotoComponent)
 ---@field SetGestureClickedEvent fun(self: UIModelPhotoComponent, callback?: (fun(a: string)))
 UIModelPhotoComponent = {}

@@ -85,6 +85,7 @@ class ModelViewerTest : public LuaTest {
       scaler.referenceResolution = Velto.Vector2(100, 50)
       function open(name) return Velto.Object.Instantiate(Velto.Resources.Load(name, Velto.SceneObject), canvas.transform) end
       log = {}
+      function none() end
       function note(tag) return function(o) log[#log + 1] = tag .. ':' .. (o and o.name or 'nil') end end
       function at(o) return o.transform.localPosition end
     )");
@@ -125,7 +126,7 @@ TEST_F(ModelViewerTest, ShownModelsTakeTheirPresetAndTheLeastRecentOfFourIsDestr
     expectNear(viewer.transform:Find('Camera'):GetComponent(Velto.Camera).fieldOfView, 60)
 
     log = {}
-    viewer:LoadModel('models/b', note('b'), nil)
+    viewer:LoadModel('models/b', note('b'), none)
   )");
   FramesUntil("#log == 1");
   Run(R"(
@@ -136,10 +137,10 @@ TEST_F(ModelViewerTest, ShownModelsTakeTheirPresetAndTheLeastRecentOfFourIsDestr
     viewer:LoadModel('models/a', note('again'), note('post'))
     expectEqual(log, {'post:a(Clone)', 'again:a(Clone)'})
     expectEqual(at(a), V3(0, 0, 0))
-    viewer:LoadModel('models/c', note('c'), nil)
+    viewer:LoadModel('models/c', note('c'), none)
   )");
   FramesUntil("#log == 3");
-  Run("viewer:LoadModel('models/d', note('d'), nil)");
+  Run("viewer:LoadModel('models/d', note('d'), none)");
   FramesUntil("#log == 4");
   Run(R"(
     assert(viewer.transform:Find('Model/b(Clone)') == nil, 'b was shown least recently')
@@ -150,7 +151,7 @@ TEST_F(ModelViewerTest, ShownModelsTakeTheirPresetAndTheLeastRecentOfFourIsDestr
 TEST_F(ModelViewerTest, AClearDuringALoadParksTheModelOnArrivalAndBadArgumentsAreErrors) {
   Run(R"(
     viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
-    viewer:LoadModel('models/b', note('b'), nil)
+    viewer:LoadModel('models/b', note('b'), none)
     viewer:ClearModel()
   )");
   FramesUntil("#log == 1");
@@ -159,16 +160,18 @@ TEST_F(ModelViewerTest, AClearDuringALoadParksTheModelOnArrivalAndBadArgumentsAr
     expectEqual(at(b), V3(10000, 10000, 10000))
     assert(not b.transform:Find('shadow').sceneObject.activeSelf)
     -- the path stayed current: asking again shows it at once
-    viewer:LoadModel('models/b', note('again'), nil)
+    viewer:LoadModel('models/b', note('again'), none)
     expectEqual(log[2], 'again:b(Clone)')
     expectError('direction', function() viewer.direction = 3 end)
-    expectError('', function() viewer:LoadModel(nil, nil, nil) end)
-    viewer:LoadModel('models/missing', note('missing'), nil)
+    expectError('', function() viewer:LoadModel(nil, none, none) end)
+    expectError('callback', function() viewer:LoadModel('models/b', nil, none) end)
+    expectError('callback', function() viewer:LoadModel('models/b', 'chars/config', 'm01v00', none, nil) end)
+    viewer:LoadModel('models/missing', note('missing'), none)
   )");
   Frames(3);
   // A load that yields nothing leaves the viewer free for the next one.
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("models/missing")));
-  Run("viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('next'), nil)");
+  Run("viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('next'), none)");
   FramesUntil("#log == 3");
   EXPECT_EQ(Eval<int>("viewer.transform:Find('Model').childCount"), 4);
 }
@@ -187,15 +190,15 @@ TEST_F(ModelViewerTest, OnlyTheLastQueuedRequestIsServedAndItsOwnRequestsWaitThe
       return count
     end
     viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
-    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), none, 'fx/loading')
     for _, name in ipairs({'b', 'c'}) do
-      viewer:LoadModel('models/' .. name, 'chars/config', 'm01v00', note(name), nil)
+      viewer:LoadModel('models/' .. name, 'chars/config', 'm01v00', note(name), none)
     end
     viewer:LoadModel('models/d', 'chars/config', 'm01v00', function(o)
       note('d')(o)
-      viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('c again'), nil)
-      viewer:LoadModel('models/b', 'chars/config', 'm01v00', note('b again'), nil)
-    end, nil)
+      viewer:LoadModel('models/c', 'chars/config', 'm01v00', note('c again'), none)
+      viewer:LoadModel('models/b', 'chars/config', 'm01v00', note('b again'), none)
+    end, none)
   )");
   FramesUntil("loadingEffects() == 1");
   FramesUntil("#log == 4");
@@ -208,7 +211,7 @@ TEST_F(ModelViewerTest, OnlyTheLastQueuedRequestIsServedAndItsOwnRequestsWaitThe
 TEST_F(ModelViewerTest, ACurrentCustomisedModelIsReskinnedInPlaceOrRebuiltForAnotherRange) {
   Run(R"(
     viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
-    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('first'), nil)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('first'), none)
   )");
   FramesUntil("#log == 1");
   Run(R"(
@@ -218,7 +221,7 @@ TEST_F(ModelViewerTest, ACurrentCustomisedModelIsReskinnedInPlaceOrRebuiltForAno
   FramesUntil("#log == 3");
   Run(R"(
     expectEqual(log, {'first:a(Clone)', 'post:a(Clone)', 'reskin:a(Clone)'})
-    viewer:LoadModel('models/a', 'chars/config', 'm01v10', note('rebuilt'), nil)
+    viewer:LoadModel('models/a', 'chars/config', 'm01v10', note('rebuilt'), none)
   )");
   FramesUntil("#log == 4");
   EXPECT_FALSE(Eval<bool>("Velto.Object.Exists(first)")) << "the rebuild replaced the model";
@@ -229,7 +232,7 @@ TEST_F(ModelViewerTest, TouchesTurnTheModelAndTapsPlayAnAnimationThatTheScriptHe
   Run(R"(
     viewer = open('ui/window').transform:Find('Viewer'):GetComponent(UIModel)
     viewer:SetGestureClickedEvent(function(name) print('tapped ' .. name) end)
-    viewer:LoadModel('models/b', note('b'), nil)
+    viewer:LoadModel('models/b', note('b'), none)
   )");
   FramesUntil("#log == 1");
   Touch({"touch down 0 50 50", "touch up 0"});
@@ -252,7 +255,7 @@ TEST_F(ModelViewerTest, WithPressureTapsPlayTheLeadingAnimationsAndHardPressesTh
   Run(R"(
     viewer = open('ui/five').transform:Find('Viewer'):GetComponent(UIModel)
     viewer:SetGestureClickedEvent(function(name) print(name) end)
-    viewer:LoadModel('models/b', note('b'), nil)
+    viewer:LoadModel('models/b', note('b'), none)
   )");
   FramesUntil("#log == 1");
   std::set<std::string> taps, presses;
@@ -304,7 +307,7 @@ TEST_F(ModelViewerTest, APhotoModelArrivingAfterAClearIsParkedWithItsStartAnimat
     window = open('ui/photo')
     photo = window.transform:Find('Photo'):GetComponent(UIModelPhoto)
     photo.transform.localScale = V3(3, 3, 3)
-    photo:LoadModel('models/c', note('c'), nil)
+    photo:LoadModel('models/c', note('c'), none)
     photo:ClearModel()
   )");
   FramesUntil("#log == 1");
@@ -322,7 +325,7 @@ TEST_F(ModelViewerTest, ALoadingEffectThatArrivesAfterTheViewerIsGoneEndsAtOnce)
   Run(R"(
     window = open('ui/window')
     viewer = window.transform:Find('Viewer'):GetComponent(UIModel)
-    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), none, 'fx/loading')
     Velto.Object.Destroy(window)
   )");
   Frames(10);
@@ -337,7 +340,7 @@ TEST_F(ModelViewerTest, AScriptRestartDuringALoadLeavesTheViewerReadyForTheNext)
   Run(R"(
     open('ui/window').name = 'Window'
     viewer = canvas.transform:Find('Window/Viewer'):GetComponent(UIModel)
-    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), nil, 'fx/loading')
+    viewer:LoadModel('models/a', 'chars/config', 'm01v00', note('a'), none, 'fx/loading')
   )");
   Frames();
   RestartMachine();
@@ -346,7 +349,7 @@ TEST_F(ModelViewerTest, AScriptRestartDuringALoadLeavesTheViewerReadyForTheNext)
   Run(R"(
     local viewer = Velto.SceneObject.Find('UI/Canvas/Window/Viewer'):GetComponent(UIModel)
     shown = nil
-    viewer:LoadModel('models/b', 'chars/config', 'm01v00', function(o) shown = o end, nil)
+    viewer:LoadModel('models/b', 'chars/config', 'm01v00', function(o) shown = o end, function() end)
   )");
   FramesUntil("shown ~= nil");
   EXPECT_EQ(Eval<std::string>("shown.name"), "b(Clone)");
@@ -417,7 +420,7 @@ TEST_F(ModelViewerTest, LoadsEvictionsAndViewersLeaveNothingBehind) {
       end)
       if i % 25 == 0 then
         local window = open('ui/window')
-        window.transform:Find('Viewer'):GetComponent(UIModel):LoadModel(path, nil, nil)
+        window.transform:Find('Viewer'):GetComponent(UIModel):LoadModel(path, none, none)
         Velto.Object.Destroy(window)
       end
     end

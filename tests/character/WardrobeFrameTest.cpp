@@ -157,7 +157,7 @@ std::string ViewerScript(const std::string& afterOpening) {
          afterOpening + R"(
         local viewer = window.transform:Find('Viewer'):GetComponent(UIModel)
         viewer:LoadModel('wardrobe/hero/simple', 'wardrobe/hero/config', 'm00v00', function(m)
-          print('shown ' .. m.name) end, nil)
+          print('shown ' .. m.name) end, function() end)
       end)
       return true
     end)";
@@ -203,7 +203,7 @@ TEST(WardrobeFrameTest, ThePhotoViewersImageShowsTheModel) {
         photo.enabled = false
         photo.enabled = true
         photo:LoadModel('wardrobe/hero/simple', 'wardrobe/hero/config', 'm00v00', function(m)
-          print('shown ' .. m.name) end, nil)
+          print('shown ' .. m.name) end, function() end)
       end)
       return true
     end)");

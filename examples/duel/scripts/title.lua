@@ -12,11 +12,12 @@ local isSearching = false
 local SHOWCASE = { { "wardrobe/hero/simple_ember", "m00v00" }, { "wardrobe/hero/simple_frost", "m01v00" } }
 local SHOWCASE_SECONDS = 4
 local showcase, shown, shownSeconds = nil, 1, 0
+local function Ignore() end
 
 local function ShowFighter(index)
   shown, shownSeconds = index, 0
   local path, variant = unpack(SHOWCASE[index])
-  showcase:LoadModel(path, "wardrobe/hero/config", variant, nil, nil)
+  showcase:LoadModel(path, "wardrobe/hero/config", variant, Ignore, Ignore)
 end
 
 local function Search()

@@ -490,6 +490,16 @@ void ModelViewer::Play(int index) {
   callbackClick(state);
 }
 
+namespace {
+
+// Both callbacks are a viewer's whole answer: a load without them is a mistake in the script.
+void RequireCallbacks(const ModelViewer::ModelCallback& callback,
+                      const ModelViewer::ModelCallback& postLoaded) {
+  Require(callback && postLoaded, "A model load needs a callback and a postLoaded function");
+}
+
+}  // namespace
+
 template <class T>
 void DescribeModelViewer(Class<T>& c) {
   using Callback = ModelViewer::ModelCallback;
@@ -504,26 +514,30 @@ void DescribeModelViewer(Class<T>& c) {
       .Field("animationName", &T::animationName)
       .Field("cameraOffset", &T::cameraOffset)
       .Field("cachePosition", &T::cachePosition, Stored)
-      .Method("LoadModel(url, callback, postLoaded)",
+      .Method("LoadModel(url, callback!, postLoaded!)",
               [](T& self, std::string url, Callback callback, Callback postLoaded) {
+                RequireCallbacks(callback, postLoaded);
                 self.LoadModel(std::move(url), std::move(callback), std::move(postLoaded), "");
               })
-      .Method("LoadModel(url, callback, postLoaded, loadingSfx)",
+      .Method("LoadModel(url, callback!, postLoaded!, loadingSfx)",
               [](T& self, std::string url, Callback callback, Callback postLoaded,
                  std::string loadingSfx) {
+                RequireCallbacks(callback, postLoaded);
                 self.LoadModel(std::move(url), std::move(callback), std::move(postLoaded),
                                std::move(loadingSfx));
               })
       .Doc("postLoaded gets a newly arrived model before the viewer places it, callback after.")
-      .Method("LoadModel(url, configPath, subConfigName, callback, postLoaded)",
+      .Method("LoadModel(url, configPath, subConfigName, callback!, postLoaded!)",
               [](T& self, std::string url, std::string configPath, std::string name,
                  Callback callback, Callback postLoaded) {
+                RequireCallbacks(callback, postLoaded);
                 self.LoadModel(std::move(url), std::move(configPath), std::move(name),
                                std::move(callback), std::move(postLoaded), "");
               })
-      .Method("LoadModel(url, configPath, subConfigName, callback, postLoaded, loadingSfx)",
+      .Method("LoadModel(url, configPath, subConfigName, callback!, postLoaded!, loadingSfx)",
               [](T& self, std::string url, std::string configPath, std::string name,
                  Callback callback, Callback postLoaded, std::string loadingSfx) {
+                RequireCallbacks(callback, postLoaded);
                 self.LoadModel(std::move(url), std::move(configPath), std::move(name),
                                std::move(callback), std::move(postLoaded), std::move(loadingSfx));
               })
