@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "character/display/PhotoClip.h"
 #include "support/LuaTest.h"
 #include "velto/device/Input.h"
@@ -149,12 +151,17 @@ TEST_F(ShowcaseTest, AClippedPictureShowsTheScaledPictureWhereTheTemplateIsOpaqu
   }
   EXPECT_EQ(Color32(result->GetPixel(40, 3)), Color32(Color(0, 0, 1, 0.5f)));
 
-  clip.scale = 0.001f;
-  EXPECT_FALSE(clip.Clip(*picture));
+  // Each scale that leaves no pixel, or more than a texture may have, is one error.
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  for (const float bad : {0.001f, -1.0f, 41.0f, 1e12f, kNaN}) {
+    clip.scale = bad;
+    EXPECT_FALSE(clip.Clip(*picture)) << bad;
+    EXPECT_EQ(TakeErrors().size(), 1u) << bad;
+  }
   clip.scale = 0.5f;
   clip.alpha_template = nullptr;
   EXPECT_FALSE(clip.Clip(*picture));
-  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 }  // namespace

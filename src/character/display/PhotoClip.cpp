@@ -70,15 +70,19 @@ void PhotoClip::StartClip(std::string spriteName) {
 
 Ref<Texture2D> PhotoClip::Clip(const Texture2D& picture) const {
   const auto* mask = Cast<Texture2D>(alpha_template.Get());
-  const int width = static_cast<int>(static_cast<float>(picture.GetWidth()) * scale);
-  const int height = static_cast<int>(static_cast<float>(picture.GetHeight()) * scale);
-  if (!mask || !GetComponent<ui::RawImage>() || !(width >= 1 && height >= 1)) {
+  // The sides are checked before they become integers: a huge or NaN scale has no integer.
+  const double scaledWidth = static_cast<double>(picture.GetWidth()) * scale;
+  const double scaledHeight = static_cast<double>(picture.GetHeight()) * scale;
+  const auto fits = [](double side) { return side >= 1 && side < Texture::kMaxSize + 1; };
+  if (!mask || !GetComponent<ui::RawImage>() || !fits(scaledWidth) || !fits(scaledHeight)) {
     GLog::LogError(
         "PhotoClip on {0} needs a raw image, a picture template and a scale that keeps "
-        "a pixel",
-        GetSceneObject().GetName());
+        "from a pixel to {1} pixels a side",
+        GetSceneObject().GetName(), Texture::kMaxSize);
     return nullptr;
   }
+  const int width = static_cast<int>(scaledWidth);
+  const int height = static_cast<int>(scaledHeight);
   const Ref<Texture2D> scaled = Scale(*CopyPixels(picture), width, height);
   const auto result = Make<Texture2D>(mask->GetWidth(), mask->GetHeight(), mask->GetFormat());
   std::vector<Color32> pixels = mask->GetPixels();
