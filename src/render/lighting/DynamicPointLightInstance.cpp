@@ -54,14 +54,6 @@ void DynamicPointLightInstance::Sim(float tick) {
   if (OneShot && Lifetime > CycleTime) Stop();
 }
 
-// The fraction of the cycles played is the remainder over the cycle, with the sign of Lifetime, at
-// a fraction of the cost of a remainder.
-float DynamicPointLightInstance::GetCyclePosition() const {
-  if (!(CycleTime > 0)) return 0;
-  const float cycles = Lifetime / CycleTime;
-  return cycles - std::trunc(cycles);
-}
-
 void DynamicPointLightInstance::OnEnabled() {
   if (!AutoPlay) return;
   Reset();

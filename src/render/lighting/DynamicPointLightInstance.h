@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "velto/core/AnimationCurve.h"
@@ -20,8 +21,13 @@ class DynamicPointLightInstance : public velto::ScriptBehaviour {
   void EnableSimMode(bool enable);
   void Sim(float tick);
 
-  // From 0 up to 1; always 0 for a cycle of no length.
-  float GetCyclePosition() const;
+  // From 0 up to 1; always 0 for a cycle of no length. The fraction of the cycles played is the
+  // remainder over the cycle, with the sign of Lifetime, at a fraction of the cost of a remainder.
+  float GetCyclePosition() const {
+    if (!(CycleTime > 0)) return 0;
+    const float cycles = Lifetime / CycleTime;
+    return cycles - std::trunc(cycles);
+  }
 
   void OnEnabled() override;
   void OnDisabled() override { Stop(); }

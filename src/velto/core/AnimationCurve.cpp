@@ -14,7 +14,8 @@ struct Neighbours {
 };
 
 // Anyone may edit the keys, so their order cannot be trusted; curves are short enough to scan.
-Neighbours FindNeighbours(const std::vector<Keyframe>& keys, float time) {
+[[gnu::always_inline]] inline Neighbours FindNeighbours(const std::vector<Keyframe>& keys,
+                                                        float time) {
   Neighbours found;
   for (const Keyframe& key : keys) {
     if (!std::isfinite(key.time)) continue;

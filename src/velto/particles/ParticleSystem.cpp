@@ -60,16 +60,6 @@ float FactorAt(const AnimationCurve& curve, float life) {
 
 }  // namespace
 
-Color ColorAt(const std::vector<ParticleColorKey>& keys, float life) {
-  if (keys.empty()) return Color::White();
-  const auto after = std::find_if(keys.begin(), keys.end(),
-                                  [&](const ParticleColorKey& key) { return key.time > life; });
-  if (after == keys.begin()) return after->color;
-  const ParticleColorKey& before = after[-1];
-  if (after == keys.end()) return before.color;
-  return Lerp(before.color, after->color, InverseLerp(before.time, after->time, life));
-}
-
 void ParticleBurst::Describe(Class<ParticleBurst>& c) {
   c.Doc("So many particles at once, at a time within each run of a system.")
       .Constructor<>()

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "velto/core/Color.h"
+#include "velto/core/Math.h"
 #include "velto/core/Random.h"
 #include "velto/particles/ParticleShape.h"
 #include "velto/scene/Component.h"
@@ -29,8 +31,18 @@ struct ParticleColorKey {
   Color color = Color::White();
 };
 
-// Blends between keys of ascending time; white without any.
-Color ColorAt(const std::vector<ParticleColorKey>& keys, float life);
+// Blends between keys of ascending time; white without any. Inline, because the lighting samples
+// it for every point light in every frame.
+inline Color ColorAt(const std::vector<ParticleColorKey>& keys, float life) {
+  if (keys.empty()) return Color::White();
+  const ParticleColorKey* after = keys.data();
+  const ParticleColorKey* const end = after + keys.size();
+  while (after != end && !(after->time > life)) ++after;
+  if (after == keys.data()) return after->color;
+  const ParticleColorKey& before = after[-1];
+  if (after == end) return before.color;
+  return Lerp(before.color, after->color, InverseLerp(before.time, after->time, life));
+}
 
 // Emits and moves particles; the ParticleSystemRenderer beside it draws them. It has random numbers
 // of its own, so effects never disturb the game's. The transform's scale stretches the shape and
