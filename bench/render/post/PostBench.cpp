@@ -3,6 +3,7 @@
 #include "render/post/PostEffectManager.h"
 #include "support/TestFiles.h"
 #include "velto/Engine.h"
+#include "velto/graphics/GpuObject.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/MeshRenderer.h"
 #include "velto/graphics/Primitives.h"
@@ -25,6 +26,28 @@ void Finish() {
   RenderTexture::SetActive(nullptr);
   pixel->ReadPixels({0, 0, 1, 1}, 0, 0);
 }
+
+// Counts the textures and render textures made between its own making and its end, and fails the
+// row if there are any: a warm compose takes every texture it needs from its own or the pool.
+class TextureCounter {
+ public:
+  explicit TextureCounter(benchmark::State& state) : state_(state) {}
+  TextureCounter(const TextureCounter&) = delete;
+  ~TextureCounter() {
+    const std::int64_t textures = Made(GpuObject::Kind::Texture) - textures_;
+    const std::int64_t targets = Made(GpuObject::Kind::Framebuffer) - targets_;
+    state_.counters["textures made"] = static_cast<double>(textures);
+    state_.counters["render textures made"] = static_cast<double>(targets);
+    if (textures + targets > 0) state_.SkipWithError("a warm compose made a texture");
+  }
+
+ private:
+  static std::int64_t Made(GpuObject::Kind kind) { return GpuObject::GetCreatedCount(kind); }
+
+  benchmark::State& state_;
+  std::int64_t textures_ = Made(GpuObject::Kind::Texture);
+  std::int64_t targets_ = Made(GpuObject::Kind::Framebuffer);
+};
 
 // A 1280 x 720 screen with a main camera over a few quads, one of them on the reflected layer.
 struct Stage {
@@ -51,11 +74,14 @@ void Compose(benchmark::State& state) {
   post.StartBlur({0, 1, 0}, 0.4f, 2.5f, 10);
   for (int i = 0; i < 3; ++i) stage.engine.Step();
   RenderTexture* buffer = post.GetColorBuffer();
-  const bench::AllocationCounter allocations(state);  // the blits' own, mostly
-  for (auto _ : state) {
+  const auto compose = [&] {
     post.PostRender(*stage.camera, buffer, nullptr);
     Finish();
-  }
+  };
+  compose();  // the driver readies its programs for these states on their first draw
+  const TextureCounter textures(state);
+  const bench::AllocationCounter allocations(state);
+  for (auto _ : state) compose();
 }
 
 void PlainCompose(benchmark::State& state) {
@@ -71,12 +97,15 @@ void PlainCompose(benchmark::State& state) {
   const Ref<RenderTexture> bloom = Make<RenderTexture>(kWorkSize, kWorkSize);
   uber->SetTexture("_Bloom", bloom.Get());
   uber->SetTexture("_BumpTex", post.GetDistortTexture());
-  for (auto _ : state) {
+  const auto compose = [&] {
     Graphics::Blit(buffer, middle.Get(), blur.Get(), kHighBloomPass);
     Graphics::Blit(middle.Get(), bloom.Get(), blur.Get(), kHighBloomPass);
     Graphics::Blit(buffer, nullptr, uber.Get());
     Finish();
-  }
+  };
+  compose();
+  const bench::AllocationCounter allocations(state);
+  for (auto _ : state) compose();
 }
 
 void Reflection(benchmark::State& state) {

@@ -8,6 +8,7 @@ unsigned GpuObject::Create(Kind kind) {
   Reset();
   kind_ = kind;
   context_ = currentContext_;
+  ++createdCounts_[static_cast<int>(kind)];
   switch (kind) {
     case Kind::Texture:
       glGenTextures(1, &name_);

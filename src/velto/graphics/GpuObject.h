@@ -33,8 +33,13 @@ class GpuObject {
   // The context is going, and takes every object with it.
   static void ForgetAll() { ++currentContext_; }
 
+  // How many objects of a kind this process has made, for checks that a stretch of drawing makes
+  // none: a render texture makes a texture and a framebuffer.
+  static std::int64_t GetCreatedCount(Kind kind) { return createdCounts_[static_cast<int>(kind)]; }
+
  private:
   static inline std::uint32_t currentContext_ = 1;
+  static inline std::int64_t createdCounts_[static_cast<int>(Kind::Program) + 1] = {};
 
   unsigned name_ = 0;
   std::uint32_t context_ = 0;

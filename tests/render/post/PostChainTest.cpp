@@ -2,6 +2,7 @@
 #include "render/post/ImageEffectSupport.h"
 #include "render/post/PostEffectManager.h"
 #include "render/quality/RenderLevelManagerTriggers.h"
+#include "velto/graphics/GpuObject.h"
 #include "velto/scene/SceneObject.h"
 
 namespace {
@@ -36,6 +37,20 @@ TEST_F(PostChainTest, EffectsWithNothingToDoLeaveThePictureAsItIs) {
   for (int step = 0; step < 5; ++step) PostEffectManager::Instance().OnPhysicsStep();
   Frames();
   EXPECT_NE(Graphics::CaptureScreen()->GetPixels(), plain->GetPixels()) << "the burst smears it";
+}
+
+TEST_F(PostChainTest, WarmFramesMakeNoTexture) {
+  Run("apply(1, {2, 1, 4})");
+  PostEffectManager::Instance().StartBlur({0, 0, 0}, 0.4f, 2.5f, 10);
+  Frames(3);
+  const auto made = [] {
+    return std::pair(GpuObject::GetCreatedCount(GpuObject::Kind::Texture),
+                     GpuObject::GetCreatedCount(GpuObject::Kind::Framebuffer));
+  };
+  const auto before = made();
+  for (int step = 0; step < 3; ++step) PostEffectManager::Instance().OnPhysicsStep();
+  Frames(3);
+  EXPECT_EQ(made(), before) << "every temporary comes back from the pool";
 }
 
 TEST_F(PostChainTest, NoFrameIsBlackAcrossSwitchesAndSceneChanges) {
