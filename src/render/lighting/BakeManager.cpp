@@ -72,7 +72,7 @@ void BakeManager::OnCreated() {
   if (!isEnable) return;
   MakeCopies();
   for (MeshFilterBakedInfo& info : allFilters) {
-    if (info.lmIndex < 0) continue;
+    if (info.lmIndex < 0 || !LeadsSomewhere(info)) continue;
     if (Material* copy = FindCopy(info.ID)) info.SetUV2(copy);
   }
   if (isStaticBatching) StaticBatching::Combine(GetSceneObject());
@@ -89,17 +89,23 @@ void BakeManager::MakeCopies() {
   for (std::size_t i = 0; i < allFilters.size(); ++i) {
     MeshFilterBakedInfo& info = allFilters[i];
     info.ID = KeyOf(info.lmIndex, info.matIndex);
-    if (info.lmIndex < 0 || std::ranges::count(keys_, info.ID)) continue;
-    if (!IsIndexOf(lightMaps, info.lmIndex) || !IsIndexOf(materials, info.matIndex)) {
+    if (info.lmIndex < 0) continue;
+    // Checked before the key, which a lightmap index past 16 bits shares with another pair.
+    if (!LeadsSomewhere(info)) {
       Log::Error("{0}: allFilters[{1}] names lightmap {2} and material {3}, which it lacks",
                  GetSceneObject().GetName(), i, info.lmIndex, info.matIndex);
       continue;
     }
+    if (std::ranges::count(keys_, info.ID)) continue;
     const Ref<Material> copy = materials[info.matIndex]->Copy();
     SetMaterialInfo(*copy, lightMaps[info.lmIndex].Get());
     keys_.push_back(info.ID);
     copies_.push_back(copy);
   }
+}
+
+bool BakeManager::LeadsSomewhere(const MeshFilterBakedInfo& info) const {
+  return IsIndexOf(lightMaps, info.lmIndex) && IsIndexOf(materials, info.matIndex);
 }
 
 Material* BakeManager::FindCopy(std::int32_t key) const {

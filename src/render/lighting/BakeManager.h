@@ -47,6 +47,7 @@ class BakeManager : public velto::ScriptBehaviour {
 
  private:
   void MakeCopies();
+  bool LeadsSomewhere(const MeshFilterBakedInfo& info) const;
   velto::Material* FindCopy(std::int32_t key) const;
 
   std::vector<std::int32_t> keys_;
