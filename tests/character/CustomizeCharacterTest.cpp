@@ -175,6 +175,73 @@ TEST_F(CustomizeCharacterTest, AMainRootBuildCombinesThePartsOntoTheRootsBones) 
   )");
 }
 
+// Broken configurations and a root destroyed mid-build report what they can and leave the cache
+// untouched; a part whose weights point past every bone is drawn without harm.
+TEST_F(CustomizeCharacterTest, AMainRootBuildSurvivesBrokenPartsAndALostRoot) {
+  AddResources({
+      {"parts/wild.asset", std::string(R"({"class": "Mesh", "vertices": [[0,0,0],[1,0,0],[0,1,0]],
+         "triangles": [0, 1, 2], "bindPoses": [)") +
+                               kIdentity + R"(],
+         "boneWeights": [{"boneIndex0": 99, "weight0": 1}, {"boneIndex0": -3, "weight0": 1},
+                         {"boneIndex0": 0, "weight0": 0.5, "boneIndex1": 7, "weight1": 0.5}]})"},
+      {"parts/wild.template",
+       R"({"components": [{"class": "SkinnedMeshRenderer", "sharedMesh": "parts/wild"}]})"},
+      {"chars/h_001/wild.asset", R"({"class": "CustomizationElementConfigWrap", "Name": "wild",
+         "ElementTemplate": "parts/wild", "BoneNames": ["hips"], "SharedMaterials": ["mats/felt"]})"},
+      {"chars/h_001/broken.asset", R"({"class": "CustomizationCharacterConfigWrap",
+         "CharacterMainRootTemplate": "chars/h_001/root", "CharacterConfigurations": [
+           {"ConfiguarationName": "m00v00", "ElementPaths": ["chars/h_001/torso", "chars/h_001/none"]},
+           {"ConfiguarationName": "m00v01", "ElementPaths": ["chars/h_001/body"]},
+           {"ConfiguarationName": "m00v02", "ElementPaths": ["chars/h_001/wild", "chars/h_001/torso"]},
+           {"ConfiguarationName": "m00v03", "ElementPaths": ["chars/h_001/torso"]}]})"},
+      {"chars/h_001/bare.asset", R"({"class": "CustomizationCharacterConfigWrap",
+         "CharacterMainRootTemplate": "chars/h_001/root"})"},
+  });
+  Run(R"(
+    local eye = Velto.SceneObject('eye'):AddComponent(Velto.Camera)
+    eye.transform.position = Velto.Vector3(1000, 0, -5)
+  )");
+  struct Case {
+    const char *config, *variant;
+    bool combined;
+  };
+  for (const Case& c :
+       {Case{"chars/h_001/broken", "m00v00", false}, Case{"chars/h_001/broken", "m00v01", false},
+        Case{"chars/h_001/broken", "m00v02", true}, Case{"chars/h_001/bare", "m00v00", true}}) {
+    const std::size_t cached = CustomizeCharacter::GetCache().GetInfos().size();
+    Run(Format("got.c = nil; CC.LoadCharacterAsync('{0}', '{1}', keep('c'))", c.config, c.variant));
+    FramesUntil("got.c ~= nil");
+    Frames(2);  // drawn, wild weights and all
+    EXPECT_EQ(Eval<bool>("got.c and got.c.transform:Find('model/RenderGameobject') ~= nil"),
+              c.combined)
+        << c.config << " " << c.variant;
+    EXPECT_EQ(CustomizeCharacter::GetCache().GetInfos().size(), cached + (c.combined ? 1 : 0))
+        << c.config << " " << c.variant;
+    TakeErrors();
+    TakeLog();
+    Run("if got.c then Velto.Object.Destroy(got.c) end");
+  }
+  Frames();
+
+  // The root goes while its parts load: nobody gets it, nothing is cached, the next build is whole.
+  const std::size_t cached = CustomizeCharacter::GetCache().GetInfos().size();
+  Run(R"(
+    got.c = nil
+    CC.LoadCharacterAsync('chars/h_001/broken', 'm00v03', keep('c'))
+    function doom()
+      local o = Velto.SceneObject.Find('root(Clone)')
+      if o then Velto.Object.Destroy(o) return true end
+    end
+  )");
+  FramesUntil("doom()");
+  FramesUntil("got.c ~= nil");
+  EXPECT_FALSE(Eval<bool>("got.c"));
+  EXPECT_EQ(CustomizeCharacter::GetCache().GetInfos().size(), cached);
+  Run("got.c = nil; CC.LoadCharacterAsync('chars/h_001/broken', 'm00v03', keep('c'))");
+  FramesUntil("got.c ~= nil");
+  EXPECT_TRUE(Eval<bool>("got.c.transform:Find('model/RenderGameobject') ~= nil"));
+}
+
 TEST_F(CustomizeCharacterTest, ARedirectedVariantLoadsTheOtherFolder) {
   Run("CC.LoadCharacterAsync('chars/h_001/model', 'Chars/H_001/Config', 'm01v10', keep('c'))");
   FramesUntil("got.c ~= nil");

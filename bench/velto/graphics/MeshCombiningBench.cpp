@@ -43,11 +43,20 @@ void Combine(benchmark::State& state) {
   }
 }
 
-// Only the copying: every list appended as it stands, bones and indices left unshifted.
+// Only the copying: every list appended as it stands into room made for all of them, bones and
+// indices left unshifted.
 void CopyLists(benchmark::State& state) {
   const std::vector<Ref<Mesh>> parts = MakeParts();
   for (auto _ : state) {
     MeshData joined;
+    const std::size_t vertices = kParts * kVertices;
+    joined.positions.reserve(vertices);
+    joined.normals.reserve(vertices);
+    joined.tangents.reserve(vertices);
+    joined.uv.reserve(vertices);
+    joined.boneWeights.reserve(vertices);
+    joined.indices.reserve(vertices * 3);
+    joined.bindPoses.reserve(kParts * kBones);
     for (const Ref<Mesh>& part : parts) {
       const MeshData& from = part->GetData();
       const auto append = [](auto& to, const auto& list) {

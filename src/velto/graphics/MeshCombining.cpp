@@ -1,23 +1,32 @@
+#include <type_traits>
+#include <vector>
+
 #include "velto/core/Error.h"
 #include "velto/graphics/Mesh.h"
 
 namespace velto {
 namespace {
 
+// Leaves a value as it stands.
+constexpr auto kSame = [](auto&) {};
+
 // Appends an instance's list, or as many fillers as it has vertices when it lacks that list, so
 // that every list stays aligned with the positions. A list that no instance has stays empty.
 template <class T, class F>
 void AppendAligned(std::vector<T>& to, const std::vector<T>& from, std::size_t vertexCount,
-                   bool anyHasIt, const T& filler, F transform) {
+                   bool anyHasIt, const T& filler, F change) {
   if (!anyHasIt) return;
   if (from.size() != vertexCount) {
     to.insert(to.end(), vertexCount, filler);
     return;
   }
-  for (const T& value : from) to.push_back(transform(value));
+  const std::size_t start = to.size();
+  to.insert(to.end(), from.begin(), from.end());
+  if constexpr (!std::is_same_v<F, std::remove_cvref_t<decltype(kSame)>>) {
+    for (auto it = to.begin() + static_cast<std::ptrdiff_t>(start); it != to.end(); ++it)
+      change(*it);
+  }
 }
-
-constexpr auto kSame = [](const auto& value) { return value; };
 
 struct Present {
   bool normals = false, tangents = false, colors = false, uv = false, uv2 = false, bones = false;
@@ -38,28 +47,47 @@ Present FindPresentLists(std::span<const CombineInstance> instances) {
   return present;
 }
 
+// Room for every list that the result will have, so that appending never moves them.
+void Reserve(MeshData& to, const Present& present, std::size_t vertices) {
+  to.positions.reserve(vertices);
+  if (present.normals) to.normals.reserve(vertices);
+  if (present.tangents) to.tangents.reserve(vertices);
+  if (present.colors) to.colors.reserve(vertices);
+  if (present.uv) to.uv.reserve(vertices);
+  if (present.uv2) to.uv2.reserve(vertices);
+  if (present.bones) to.boneWeights.reserve(vertices);
+}
+
 void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
                     const Matrix4x4* matrix, int boneOffset) {
   const std::size_t count = from.positions.size();
-  const Matrix4x4 normalMatrix = matrix ? glm::transpose(Inverse(*matrix)) : Matrix4x4(1);
-  for (const Vector3& position : from.positions)
-    to.positions.push_back(matrix ? MultiplyPoint3x4(*matrix, position) : position);
-  AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0), [&](Vector3 normal) {
-    return matrix ? Normalized(MultiplyVector(normalMatrix, normal)) : normal;
-  });
-  AppendAligned(to.tangents, from.tangents, count, present.tangents, Vector4(0),
-                [&](Vector4 tangent) {
-                  if (!matrix) return tangent;
-                  const Vector3 turned = Normalized(MultiplyVector(*matrix, Vector3(tangent)));
-                  return Vector4(turned, tangent.w);
-                });
+  const std::size_t start = to.positions.size();
+  to.positions.insert(to.positions.end(), from.positions.begin(), from.positions.end());
   AppendAligned(to.colors, from.colors, count, present.colors, Color32(255, 255, 255, 255), kSame);
   AppendAligned(to.uv, from.uv, count, present.uv, Vector2(0), kSame);
   AppendAligned(to.uv2, from.uv2, count, present.uv2, Vector2(0), kSame);
-  AppendAligned(to.boneWeights, from.boneWeights, count, present.bones, BoneWeight(),
-                [&](BoneWeight weight) {
-                  for (int& bone : weight.bones) bone += boneOffset;
-                  return weight;
+  if (boneOffset == 0) {
+    AppendAligned(to.boneWeights, from.boneWeights, count, present.bones, BoneWeight(), kSame);
+  } else {
+    AppendAligned(to.boneWeights, from.boneWeights, count, present.bones, BoneWeight(),
+                  [boneOffset](BoneWeight& weight) {
+                    for (int& bone : weight.bones) bone += boneOffset;
+                  });
+  }
+  if (!matrix) {
+    AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0), kSame);
+    AppendAligned(to.tangents, from.tangents, count, present.tangents, Vector4(0), kSame);
+    return;
+  }
+  for (std::size_t i = start; i < to.positions.size(); ++i)
+    to.positions[i] = MultiplyPoint3x4(*matrix, to.positions[i]);
+  const Matrix4x4 normalMatrix = glm::transpose(Inverse(*matrix));
+  AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0), [&](Vector3& normal) {
+    normal = Normalized(MultiplyVector(normalMatrix, normal));
+  });
+  AppendAligned(to.tangents, from.tangents, count, present.tangents, Vector4(0),
+                [&](Vector4& tangent) {
+                  tangent = {Normalized(MultiplyVector(*matrix, Vector3(tangent))), tangent.w};
                 });
 }
 
@@ -83,6 +111,16 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
   }
   const Present present = FindPresentLists(instances);
   MeshData combined;
+  std::size_t vertices = 0, indices = 0, bindPoses = 0;
+  for (const CombineInstance& instance : instances) {
+    const MeshData& from = instance.mesh->GetData();
+    vertices += from.positions.size();
+    indices += instance.mesh->GetIndices(instance.subMeshIndex).size();
+    bindPoses += from.bindPoses.size();
+  }
+  Reserve(combined, present, vertices);
+  combined.indices.reserve(indices);
+  combined.bindPoses.reserve(bindPoses);
   int boneOffset = 0;
   for (const CombineInstance& instance : instances) {
     const MeshData& from = instance.mesh->GetData();
