@@ -151,7 +151,7 @@ void XFat::Load(const XFatInfo& info) {
   Clear();
   std::size_t assets = info.files.size();
   for (const auto& pack : info.packs) assets += pack->files.size();
-  _fastIndexs.reserve(assets);
+  _fastIndexs.Reserve(assets);
 
   for (const auto& file : info.files) {
     _files.Add(file);
@@ -166,12 +166,9 @@ void XFat::Load(const XFatInfo& info) {
 }
 
 void XFat::Index(AssetInfo info) {
+  // The key lives in the record's entry, so a later record replaces it too.
   const std::string_view key = IndexKeyOf(info.fullName);
-  const auto [earlier, isNew] = _fastIndexs.try_emplace(key, std::move(info));
-  if (isNew) return;
-  // The key lives in the earlier record's entry, so it is replaced too.
-  _fastIndexs.erase(earlier);
-  _fastIndexs.emplace(key, std::move(info));
+  _fastIndexs.Put(key, std::move(info));
 }
 
 void XFat::Add(const std::shared_ptr<Entry>& entry) {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "resources/EntryTable.h"
+#include "resources/FlatIndex.h"
 #include "velto/scene/Application.h"
 
 // The resource manifest, "fat": every pack, loose file and packed scene of the game, and an index
@@ -116,10 +116,7 @@ class XFat {
   void Clear() { *this = {}; }
 
   // The key is in lower case and has no extension. The answer is good until the next load.
-  const AssetInfo* Find(std::string_view key) const {
-    const auto found = _fastIndexs.find(key);
-    return found == _fastIndexs.end() ? nullptr : &found->second;
-  }
+  const AssetInfo* Find(std::string_view key) const { return _fastIndexs.Find(key); }
 
   std::shared_ptr<Pack> GetPack(std::string_view pack) const { return _packs.Find(pack); }
   std::shared_ptr<File> GetFile(std::string_view file) const { return _files.Find(file); }
@@ -145,7 +142,7 @@ class XFat {
   EntryTable<File> _files;
   EntryTable<Scene> _scenes;
   // A key is the start of its record's fullName.
-  std::unordered_map<std::string_view, AssetInfo> _fastIndexs;
+  FlatIndex<AssetInfo> _fastIndexs;
 };
 
 VELTO_ENUM(XFat::Location, Resource, Data, Streaming, Bundle);
