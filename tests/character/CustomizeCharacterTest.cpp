@@ -242,6 +242,28 @@ TEST_F(CustomizeCharacterTest, AMainRootBuildSurvivesBrokenPartsAndALostRoot) {
   EXPECT_TRUE(Eval<bool>("got.c.transform:Find('model/RenderGameobject') ~= nil"));
 }
 
+TEST_F(CustomizeCharacterTest, AScriptRestartDuringLoadsAndAReskinLeavesTheNextLoadsWhole) {
+  Run(R"(
+    CC.LoadCharacterAsync('chars/h_001/model', 'chars/h_001/config', 'm00v00', keep('plain'))
+    CC.LoadCharacterAsync('chars/h_001/rooted', 'm00v00', keep('root'))
+    local shown = Velto.Object.Instantiate(Velto.Resources.Load('chars/h_001/model', Velto.SceneObject))
+    CC.RefreshCutomization(shown, 'chars/h_001/config', 'm00v01', keep('reskin'))
+  )");
+  Frames();
+  RestartMachine();
+  Frames(10);
+  TakeErrors();  // the old machine's callbacks cannot be called
+  Run(R"(
+    got = {}
+    CustomizeCharacter.LoadCharacterAsync('chars/h_001/model', 'chars/h_001/config', 'm00v00',
+      function(c) got.plain = c end)
+    CustomizeCharacter.LoadCharacterAsync('chars/h_001/rooted', 'm00v00', function(c) got.root = c end)
+  )");
+  FramesUntil("got.plain ~= nil and got.root ~= nil");
+  EXPECT_TRUE(Eval<bool>("got.root.transform:Find('model/RenderGameobject') ~= nil"));
+  EXPECT_TRUE(Eval<bool>("CustomizeCharacter.GetBoneEffect(got.plain) ~= nil"));
+}
+
 TEST_F(CustomizeCharacterTest, ARedirectedVariantLoadsTheOtherFolder) {
   Run("CC.LoadCharacterAsync('chars/h_001/model', 'Chars/H_001/Config', 'm01v10', keep('c'))");
   FramesUntil("got.c ~= nil");
