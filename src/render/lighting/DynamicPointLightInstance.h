@@ -21,12 +21,10 @@ class DynamicPointLightInstance : public velto::ScriptBehaviour {
   void EnableSimMode(bool enable);
   void Sim(float tick);
 
-  // From 0 up to 1; always 0 for a cycle of no length. The fraction of the cycles played is the
-  // remainder over the cycle, with the sign of Lifetime, at a fraction of the cost of a remainder.
+  // From 0 up to 1 (down to -1 for a negative Lifetime): the remainder over the cycle, with the
+  // sign of Lifetime, as a share of it; always 0 for a cycle of no length.
   float GetCyclePosition() const {
-    if (!(CycleTime > 0)) return 0;
-    const float cycles = Lifetime / CycleTime;
-    return cycles - std::trunc(cycles);
+    return CycleTime > 0 ? std::fmod(Lifetime, CycleTime) / CycleTime : 0;
   }
 
   void OnEnabled() override;

@@ -66,6 +66,12 @@ TEST_F(DynamicPointLightTest, LightsAreSampledInTheirCycleAndOneShotsGoWithTheir
   Frames(3);
   EXPECT_EQ(intensity().x, shown) << "switched off, the last frame stays";
   DynamicPointLightManager::SetConfig({});
+
+  // In single precision 0.7 s leaves just under one cycle of 0.1 s, not a whole number of them.
+  looping.CycleTime = 0.1f;
+  looping.Lifetime = 0.7f;
+  DynamicPointLightManager::Instance()->OnLateFrame();
+  EXPECT_NEAR(intensity().x, 1, 1e-5);
 }
 
 }  // namespace
