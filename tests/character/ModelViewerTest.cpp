@@ -201,9 +201,10 @@ TEST_F(ModelViewerTest, OnlyTheLastQueuedRequestIsServedAndItsOwnRequestsWaitThe
     end, none)
   )");
   FramesUntil("loadingEffects() == 1");
-  FramesUntil("#log == 4");
+  FramesUntil("#log == 3");
+  Frames(3);  // c, queued before b, never calls back
   Run(R"(
-    expectEqual(log, {'a:a(Clone)', 'd:d(Clone)(Clone)(Clone)', 'c again:c(Clone)', 'b again:b(Clone)'})
+    expectEqual(log, {'a:a(Clone)', 'd:d(Clone)(Clone)(Clone)', 'b again:b(Clone)'})
     expectEqual(loadingEffects(), 0)
   )");
 }

@@ -293,9 +293,9 @@ void ModelViewer::Arrive(Handle<ModelViewer> self, const std::string& url,
   } else {
     Destroy(model.Get());  // the viewer went during the load, and its window with it
   }
-  // Finished before the callback, so that a load that it starts stays in flight.
-  if (ModelViewer* viewer = self.Get()) viewer->FinishLoad(url, true);
+  // The load is still in flight during the callback: what it asks for meanwhile waits in the queue.
   callback(model.Get());
+  if (ModelViewer* viewer = self.Get()) viewer->FinishLoad(url, true);
 }
 
 void ModelViewer::Place(const std::string& url, SceneObject& model,
