@@ -2029,7 +2029,6 @@ Velto.UI.Slider.ChangeEvent = {}
 ---@field size number
 ---@field value number
 ---@field onValueChanged Velto.UI.Scrollbar.ChangeEvent # (read only)
----@field SetValueSilently fun(self: Velto.UI.Scrollbar, value: number)
 Velto.UI.Scrollbar = {}
 
 ---@enum Velto.UI.Scrollbar.Direction

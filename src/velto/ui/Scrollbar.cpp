@@ -12,8 +12,7 @@ void Scrollbar::Describe(Class<Scrollbar>& c) {
       .Property("direction", &T::GetDirection, &T::SetDirection, kBoth)
       .Property("size", &T::GetSize, &T::SetSize, kBoth)
       .Property("value", &T::GetValue, &T::SetValue, kBoth)
-      .Property("onValueChanged", &T::GetChangeEvent)
-      .Method("SetValueSilently(value)", &T::SetValueSilently);
+      .Property("onValueChanged", &T::GetChangeEvent);
 }
 
 void Scrollbar::SetSize(float size) {

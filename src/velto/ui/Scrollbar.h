@@ -21,6 +21,7 @@ class Scrollbar : public Selectable, public DragHandler {
   // From 0 to 1.
   float GetValue() const { return value_; }
   void SetValue(float value) { Set(value, true); }
+  // For the scroll view that drives the bar: moves it without firing onValueChanged.
   void SetValueSilently(float value) { Set(value, false); }
   // The handle's share of the track, from 0 to 1.
   float GetSize() const { return size_; }
