@@ -45,6 +45,24 @@ void BlitInPlace(RenderTexture& texture, Material* material, int pass) {
   RenderTexture::ReleaseTemporary(copy.Get());
 }
 
+// A plain copy between render textures of one size and format needs no drawing: the driver copies
+// the texels as they are, which is what the copy shader gives, and far faster on software drivers.
+bool CopyTexels(Texture* source, RenderTexture* destination) {
+  auto* texture = dynamic_cast<RenderTexture*>(source);
+  if (!texture || texture->GetFormat() == RenderTextureFormat::Depth) return false;
+  const Surface from = Surface::Whole(texture);
+  const Surface to = Surface::Whole(destination);
+  const RenderTextureFormat targetFormat =
+      destination ? destination->GetFormat() : RenderTextureFormat::ARGB32;
+  if (targetFormat != texture->GetFormat() || from.area.width != to.area.width ||
+      from.area.height != to.area.height) {
+    return false;
+  }
+  RenderTexture::SetActive(destination);
+  from.CopyTo(to);
+  return true;
+}
+
 }  // namespace
 
 void Graphics::Describe(Class<Graphics>& c) {
@@ -62,6 +80,7 @@ void Graphics::Describe(Class<Graphics>& c) {
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
   if (source && source == destination) return BlitInPlace(*destination, material, pass);
+  if (!material && pass == kAllPasses && CopyTexels(source, destination)) return;
   if (!material) material = &GetCopyMaterial();
   Shader& shader = material->GetShader() ? *material->GetShader() : Shader::GetErrorShader();
   RenderTexture::SetActive(destination);

@@ -148,6 +148,42 @@ TEST_F(CameraTest, ATextureIsNeverSampledWhileItIsDrawnInto) {
   EXPECT_THAT(CenterOf(*target), Looks(Color::Green()));
 }
 
+// Every texel of a copy is the source's, whether the driver copies it or the copy shader draws it.
+TEST_F(CameraTest, APlainBlitGivesEveryTexelAsItIs) {
+  constexpr int kSide = 8;
+  std::vector<Color32> pattern;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    pattern.push_back({static_cast<std::uint8_t>(i * 4), static_cast<std::uint8_t>(255 - i * 3),
+                       static_cast<std::uint8_t>(i * 7 % 256), static_cast<std::uint8_t>(i * 2)});
+  }
+  const auto picture = Make<Texture2D>(kSide, kSide);
+  picture->SetFilterMode(FilterMode::Point);
+  picture->SetPixels(pattern);
+  picture->Apply();
+  const auto read = [](RenderTexture& texture) {
+    const auto pixels = Make<Texture2D>(texture.GetWidth(), texture.GetHeight());
+    RenderTexture::SetActive(&texture);
+    pixels->ReadPixels(
+        {0, 0, static_cast<float>(texture.GetWidth()), static_cast<float>(texture.GetHeight())}, 0,
+        0);
+    RenderTexture::SetActive(nullptr);
+    return pixels->GetPixels();
+  };
+  const auto source = Make<RenderTexture>(kSide, kSide);
+  source->SetFilterMode(FilterMode::Point);
+  Graphics::Blit(picture.Get(), source.Get());
+  ASSERT_EQ(read(*source), pattern);
+
+  const auto copy = Make<RenderTexture>(kSide, kSide, 24);
+  Graphics::Blit(source.Get(), copy.Get());
+  EXPECT_EQ(read(*copy), pattern);
+  const auto half = Make<RenderTexture>(kSide, kSide, 0, RenderTextureFormat::ARGBHalf);
+  Graphics::Blit(source.Get(), half.Get());
+  const auto back = Make<RenderTexture>(kSide, kSide);
+  Graphics::Blit(half.Get(), back.Get());
+  EXPECT_EQ(read(*back), pattern) << "through the copy shader";
+}
+
 TEST_F(CameraTest, AReplacementShaderGoesByTag) {
   const Ref<Shader> replacement = Shader::Parse(R"(color _Color 0 0 0 0
 @level 0
