@@ -335,8 +335,9 @@ Vector3 BasicTool::GetNearClipPlanePos(Vector3 vFarPos, float maxZ) {
 
 void BasicTool::ReplaceMaterials(SceneObject& tar, Material* mat, std::vector<std::string> param_s,
                                  const AnimationCurve& curve_s, bool isMulti, float multipler) {
+  if (!mat) return;  // no material to put in: the character keeps its own
   const std::string_view target = tar.GetName();
-  const bool ice = mat && Contains(mat->GetName(), "ice");
+  const bool ice = Contains(mat->GetName(), "ice");
   if ((Contains(target, "weapon") || Contains(target, "sword")) && !ice) return;
   if (tar.GetComponent<ParticleSystem>()) return;
   auto* renderer = tar.GetComponent<Renderer>();
@@ -353,7 +354,7 @@ void BasicTool::ReplaceMaterials(SceneObject& tar, Material* mat, std::vector<st
 
 void BasicTool::AddMaterials(SceneObject& obj, Material* mat) {
   auto* renderer = obj.GetComponent<SkinnedMeshRenderer>();
-  if (!renderer) return;
+  if (!renderer || !mat) return;
   renderer->SetMaterials(MaterialList(renderer->GetSharedMaterials().size(), mat));
 }
 

@@ -163,7 +163,13 @@ TEST_F(MaterialOperationsTest, SmallOperations) {
     BasicTool.ReplaceMaterials(body.sceneObject, ice, {"_Amount"}, curve, true, 4)
     expectEqual({#body.sharedMaterials, body.sharedMaterials[2], ice:GetFloat("_Amount")},
                 {2, ice, 2})
-    BasicTool.AddMaterials(character, ice))");
+    BasicTool.AddMaterials(character, ice)
+    local skinned = Velto.SceneObject("skinned"):AddComponent(Velto.SkinnedMeshRenderer)
+    skinned.sharedMaterials = {skin, glass}
+    BasicTool.ReplaceMaterials(head.sceneObject, nil, {"_Amount"}, curve)
+    BasicTool.AddMaterials(skinned.sceneObject, nil)
+    expectEqual({head.sharedMaterials[1], #skinned.sharedMaterials, skinned.sharedMaterials[2]},
+                {before[2][1], 2, glass}))");
 }
 
 TEST_F(MaterialOperationsTest, TheRimSwitchOverlaysClonesThatGoWithTheFade) {
