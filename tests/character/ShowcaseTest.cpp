@@ -123,6 +123,10 @@ TEST_F(ShowcaseTest, AGyroStopsAtItsLimitsAndShiftsItsLayers) {
   EXPECT_NEAR(Eval<float>("model.transform.localPosition.x"), -45, 1e-4f);
   EXPECT_FLOAT_EQ(Eval<float>("Gyro.ClampAngle(725, -10, 10)"), 5);
   EXPECT_FLOAT_EQ(Eval<float>("Gyro.ClampAngle(-365, -10, 10)"), -5);
+  // Only angles past a full turn lose whole turns, so a full turn stays one.
+  EXPECT_FLOAT_EQ(Eval<float>("Gyro.ClampAngle(360, 0, 400)"), 360);
+  EXPECT_FLOAT_EQ(Eval<float>("Gyro.ClampAngle(720, 0, 400)"), 360);
+  EXPECT_FLOAT_EQ(Eval<float>("Gyro.ClampAngle(-720, -400, 0)"), -360);
 }
 
 TEST_F(ShowcaseTest, AClippedPictureShowsTheScaledPictureWhereTheTemplateIsOpaque) {
@@ -162,6 +166,34 @@ TEST_F(ShowcaseTest, AClippedPictureShowsTheScaledPictureWhereTheTemplateIsOpaqu
   clip.alpha_template = nullptr;
   EXPECT_FALSE(clip.Clip(*picture));
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// The scaled picture is a new one, so it reads past its edges by the default wrap, not by the
+// sprite's: its first column blends the sprite's last, and a read left of it comes round.
+TEST_F(ShowcaseTest, AClippedPictureReadsPastItsEdgesByTheDefaultWrap) {
+  const auto picture = Make<Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color(x == 3 ? 1.0f : 0.0f, 0, 0, 1));
+  }
+  picture->SetWrapMode(TextureWrapMode::Clamp);
+  const auto mask = Make<Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) mask->SetPixel(x, y, Color(0, 0, 1, 1));
+  }
+  SceneObject& object = SceneObject::Create("photo");
+  object.AddComponent<RectTransform>();
+  object.AddComponent<ui::RawImage>();
+  auto& clip = object.AddComponent<PhotoClip>();
+  clip.alpha_template = mask;
+  clip.scale = 1;
+  const Ref<Texture2D> result = clip.Clip(*picture);
+  ASSERT_TRUE(result);
+  EXPECT_NEAR(result->GetPixel(0, 1).r, 0.5f, 1 / 255.0f);
+  EXPECT_NEAR(result->GetPixel(3, 1).r, 0.5f, 1 / 255.0f);
+  clip.offset_x = -1;
+  EXPECT_NEAR(clip.Clip(*picture)->GetPixel(0, 1).r, 0.5f, 1 / 255.0f);
+  EXPECT_NEAR(clip.Clip(*picture)->GetPixel(1, 1).r, 0.5f, 1 / 255.0f);
+  EXPECT_NEAR(clip.Clip(*picture)->GetPixel(2, 1).r, 0, 1 / 255.0f);
 }
 
 }  // namespace

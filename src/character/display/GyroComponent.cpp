@@ -56,7 +56,11 @@ void GyroComponent::Describe(Class<GyroComponent>& c) {
 }
 
 float GyroComponent::ClampAngle(float angle, float min, float max) {
-  angle = std::fmod(angle, kTurn);  // keeps the sign, so it lies within (-360, 360)
+  if (angle < -kTurn || angle > kTurn) {
+    // Whole turns off, keeping the sign: a whole number of turns past one ends on a full turn.
+    const float rest = std::fmod(angle, kTurn);
+    angle = rest != 0 ? rest : std::copysign(kTurn, angle);
+  }
   return Clamp(angle, min, max);
 }
 

@@ -19,15 +19,14 @@ constexpr float kKeptAlpha = 0.55f;
 
 Ref<Texture2D> CopyPixels(const Texture2D& source) {
   const auto copy = Make<Texture2D>(source.GetWidth(), source.GetHeight(), source.GetFormat());
-  copy->SetWrapMode(source.GetWrapMode());
   copy->SetPixels(source.GetPixels());
   return copy;
 }
 
-// Sampled between texels at each new pixel's corner, as the picture's own reads go.
+// Sampled between texels at each new pixel's corner. The copies are new pictures with the default
+// wrap mode, whatever the sprite's own, and reads past their edges go by it.
 Ref<Texture2D> Scale(const Texture2D& source, int width, int height) {
   const auto scaled = Make<Texture2D>(width, height, source.GetFormat());
-  scaled->SetWrapMode(source.GetWrapMode());
   std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
