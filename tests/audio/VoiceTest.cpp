@@ -497,6 +497,8 @@ TEST_F(VoiceTest, ANoticeRecordIsReadByItsLengthsAndOneThatOverrunsIsRefused) {
 
 TEST_F(VoiceTest, AFailedJoinGivesItsMemberIdAndTheSpeakerOpensAtFullVolume) {
   LogIn();
+  // No relay answers the join, so the refusal below is the only answer it gets.
+  nimbra_voice::NimbraVoice::GetEngine()->SetServerInfo("https://127.0.0.1:1/voice");
   Run("VoiceAgent.JoinRoom('team1', function(event, argument) print(event, argument) end)");
   const std::vector<std::uint8_t> refused = Record(1, 3, 3, "team1", {});
   nimbra_voice_standin::PostVerbatim(std::string(refused.begin(), refused.end()));
