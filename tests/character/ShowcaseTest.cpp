@@ -70,10 +70,22 @@ TEST_F(ShowcaseTest, AnExhibitDissolvesThenFadesTheGlowAndCallsBackOnce) {
   Run("exhibit:ResetMaterials()");
   EXPECT_EQ(Eval<std::string>("skin.sharedMaterials[1].shader.name"), "Velto/Unlit");
   EXPECT_FALSE(Eval<bool>("skin.sharedMaterials[1]:GetFloat('_Amount') ~= 0"));
-  EXPECT_THAT(ErrorOf("exhibit:BeginEvoluteExhibit(-1, 0, Velto.Color(), Velto.Color(), nil)"),
-              testing::HasSubstr("seconds"));
-  EXPECT_THAT(ErrorOf("exhibit:BeginEvoluteExhibit(0/0, 0, Velto.Color(), Velto.Color(), nil)"),
-              testing::Not(testing::IsEmpty()));
+  // A duration that would never end, or one no clock can count, is refused at the call: NaN
+  // by the binding, as any number argument, the others by the exhibit.
+  const struct {
+    const char* durations;
+    const char* error;
+  } refused[] = {{"-1, 0", "An exhibit's durations are seconds from 0, not -1 and 0"},
+                 {"0/0, 0", "got the number NaN"},
+                 {"1/0, 0", "An exhibit's durations are seconds from 0, not Infinity and 0"},
+                 {"0, 1/0", "An exhibit's durations are seconds from 0, not 0 and Infinity"},
+                 {"3e38, 3e38", "An exhibit's durations are seconds from 0"}};
+  for (const auto& [durations, error] : refused) {
+    EXPECT_THAT(ErrorOf(std::string("exhibit:BeginEvoluteExhibit(") + durations +
+                        ", Velto.Color(), Velto.Color(), nil)"),
+                testing::HasSubstr(error))
+        << durations;
+  }
 }
 
 TEST_F(ShowcaseTest, AHitFlashFadesTheSecondMaterialAndRestartsOnEachHit) {

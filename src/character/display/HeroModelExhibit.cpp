@@ -62,9 +62,10 @@ void HeroModelExhibit::OnCreated() {
 
 void HeroModelExhibit::BeginEvoluteExhibit(float frontDuration, float behindDuration,
                                            Color rimColor, Color dissolveColor, Finished callback) {
-  Require(frontDuration >= 0 && behindDuration >= 0,
-          "An exhibit's durations are seconds from 0, not {0} and {1}", frontDuration,
-          behindDuration);
+  // Each part finite is not enough: two huge halves still add up to a length that never ends.
+  Require(
+      frontDuration >= 0 && behindDuration >= 0 && std::isfinite(frontDuration + behindDuration),
+      "An exhibit's durations are seconds from 0, not {0} and {1}", frontDuration, behindDuration);
   if (!dissolveMaterial) return;
   static const PropertyId rim("_RimColor"), dissolve("_DissolveColor");
   for (const Skin& skin : skinList_) {
