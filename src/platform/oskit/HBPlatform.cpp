@@ -44,8 +44,7 @@ const GameGuild& RequireGuild(const char* operation, const GameGuild* guild) {
 
 [[noreturn]] void RefuseOtherPlatform(const char* operation) {
   OskitUtil::Log(kOtherPlatformOnly);
-  throw velto::Error(
-      velto::Format("{0} belongs to the other mobile platform and fails here", operation));
+  throw velto::Error(velto::Format("{0} is not implemented on this platform", operation));
 }
 
 std::string SceneName(eChattoScene scene) {
