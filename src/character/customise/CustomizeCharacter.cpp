@@ -29,24 +29,6 @@ CharaterUseType UseTypeOf(std::string_view characterPath) {
   return CharaterUseType::Battle;
 }
 
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('/', start);
-    parts.emplace_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 void Park(SceneObject& character) {
   character.GetTransform().SetPosition(CustomizeCharacter::kParking);
 }
@@ -173,13 +155,12 @@ Task CustomizeCharacter::Redirect(std::string configPath, std::string configurat
   const auto entry =
       std::ranges::find(combines, configurationName, &ConfigsCombine::ConfiguarationName);
   if (entry == combines.end()) co_return;
-  const std::vector<std::string> from = Split(ToLower(configPath));
-  const std::vector<std::string> to = Split(ToLower(entry->CustomizationConfigPath));
+  const std::vector<std::string> from = Split(ToLower(configPath), '/');
+  const std::vector<std::string> to = Split(ToLower(entry->CustomizationConfigPath), '/');
   if (from.size() < 2 || to.size() < 2) co_return;
   for (std::string* path : {redirectedConfigPath, redirectedCharacterPath}) {
     if (!path) continue;
-    *path = ToLower(*path);
-    ReplaceAll(*path, from[1], to[1]);
+    *path = Replace(ToLower(*path), from[1], to[1]);
   }
 }
 
