@@ -144,6 +144,8 @@ void OskitAgent::DescribeCore(Class<OskitAgent>& c) {
 
 OskitAgent& OskitAgent::instance() { return FindOrMakePersistent<OskitAgent>(obj_name); }
 
+IOskit& OskitAgent::PlatformLayer() { return HBPlatform::Instance(); }
+
 void OskitAgent::Init() {
   OskitEvent& events = OskitEvent::Instance();
   HBPlatform::SetPCDebug(true);

@@ -19,6 +19,10 @@ namespace velto {
 class Texture2D;
 }
 
+namespace Oskit {
+class IOskit;
+}
+
 // The scripts' one door to the publisher's services, on a scene object that survives scene loads.
 // Requests go straight to the platform operations; their results come back as events, and each
 // reaches the scripts as one compact JSON text through OskitAgentFunc. Results that come before the
@@ -248,6 +252,9 @@ class OskitAgent : public velto::ScriptBehaviour {
   // Each is the registration of one family of members, called by Describe.
   static void DescribeCore(velto::Class<OskitAgent>& c);
   static void DescribeSignIn(velto::Class<OskitAgent>& c);
+
+  // The platform operations that the members' requests go to.
+  static Oskit::IOskit& PlatformLayer();
 
   void RegisterGroupEvents();
   void UnRegisterGroupEvents();

@@ -5,12 +5,6 @@ using namespace velto;
 using Oskit::GameGuild;
 using Oskit::Text;
 
-namespace {
-
-Oskit::IOskit& PlatformLayer() { return Oskit::HBPlatform::Instance(); }
-
-}  // namespace
-
 void OskitAgent::DescribeGroups(Class<OskitAgent>& c) {
   using A = OskitAgent;
   c.Method("CreateTalkoGroup(guildId, guildName, zoneId, roleId, partition, areaId)",

@@ -19,8 +19,6 @@ constexpr int kNotificationType = 1;
 constexpr int kNotificationAction = 1;
 constexpr int kLoadLevelQuality = 0;
 
-Oskit::IOskit& PlatformLayer() { return Oskit::HBPlatform::Instance(); }
-
 // A script's value in the kinds that the platform layer's description takes.
 OperationValue FromScript(const lua::Value& value) {
   using Type = lua::Value::Type;

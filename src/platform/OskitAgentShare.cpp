@@ -21,8 +21,6 @@ namespace {
 constexpr int kShareRate = 4;
 constexpr int kFullSize = 1;
 
-Oskit::IOskit& PlatformLayer() { return Oskit::HBPlatform::Instance(); }
-
 Oskit::eTalkoScene TalkoScene(int scene) { return static_cast<Oskit::eTalkoScene>(scene); }
 Oskit::eChattoScene ChattoScene(int scene) { return static_cast<Oskit::eChattoScene>(scene); }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr int kLoginTimeoutSeconds = 20;
 constexpr std::string_view kNoGuestId = "android no guest id";
 
-IOskit& Platform() { return HBPlatform::Instance(); }
-
 ePlatform PlatformOf(int platform) { return static_cast<ePlatform>(platform); }
 
 }  // namespace
@@ -54,51 +52,53 @@ void OskitAgent::DescribeSignIn(Class<OskitAgent>& c) {
 
 void OskitAgent::Login(int platform) {
   GLog::Log("login with platform = {0}", platform);
-  Platform().HBLoginOpt(PlatformOf(platform), kLoginTimeoutSeconds);
+  PlatformLayer().HBLoginOpt(PlatformOf(platform), kLoginTimeoutSeconds);
 }
 
 // Platform 0 is the locally stored account.
-void OskitAgent::LoginWithLocalInfo() { Platform().HBLogin(ePlatform::ePlatform_None); }
+void OskitAgent::LoginWithLocalInfo() { PlatformLayer().HBLogin(ePlatform::ePlatform_None); }
 
-void OskitAgent::QrCodeLogin(int platform) { Platform().HBQrCodeLogin(PlatformOf(platform)); }
+void OskitAgent::QrCodeLogin(int platform) { PlatformLayer().HBQrCodeLogin(PlatformOf(platform)); }
 
-void OskitAgent::Logout() { Platform().HBLogout(); }
+void OskitAgent::Logout() { PlatformLayer().HBLogout(); }
 
 // Only for the log, without its secrets; the scripts get nothing.
 void OskitAgent::GetLoginRecord() {
-  GLog::Log("GetLoginRecord {0}", Platform().HBGetLoginRecord().ToPublicString());
+  GLog::Log("GetLoginRecord {0}", PlatformLayer().HBGetLoginRecord().ToPublicString());
 }
 
-bool OskitAgent::SwitchUser(bool flag) { return Platform().HBSwitchUser(flag); }
-void OskitAgent::HBRefreshKJToken() { Platform().HBRefreshKJToken(); }
-bool OskitAgent::QueryTalkoMyInfo() { return Platform().HBQueryTalkoMyInfo(); }
-bool OskitAgent::QueryTalkoGameFriendsInfo() { return Platform().HBQueryTalkoGameFriendsInfo(); }
-bool OskitAgent::QueryKJMyInfo() { return Platform().HBQueryKJMyInfo(); }
-bool OskitAgent::QueryKJGameFriendsInfo() { return Platform().HBQueryKJGameFriendsInfo(); }
-Text OskitAgent::GetVersion() { return Platform().HBGetVersion(); }
-Text OskitAgent::GetChannelId() { return Platform().HBGetChannelId(); }
-Text OskitAgent::GetRegisterChannelId() { return Platform().HBGetRegisterChannelId(); }
-bool OskitAgent::IsPlatformInstalled(int platform) {
-  return Platform().HBIsPlatformInstalled(PlatformOf(platform));
+bool OskitAgent::SwitchUser(bool flag) { return PlatformLayer().HBSwitchUser(flag); }
+void OskitAgent::HBRefreshKJToken() { PlatformLayer().HBRefreshKJToken(); }
+bool OskitAgent::QueryTalkoMyInfo() { return PlatformLayer().HBQueryTalkoMyInfo(); }
+bool OskitAgent::QueryTalkoGameFriendsInfo() {
+  return PlatformLayer().HBQueryTalkoGameFriendsInfo();
 }
-Text OskitAgent::GetPf() { return Platform().HBGetPf(); }
-Text OskitAgent::GetPfKey() { return Platform().HBGetPfKey(); }
+bool OskitAgent::QueryKJMyInfo() { return PlatformLayer().HBQueryKJMyInfo(); }
+bool OskitAgent::QueryKJGameFriendsInfo() { return PlatformLayer().HBQueryKJGameFriendsInfo(); }
+Text OskitAgent::GetVersion() { return PlatformLayer().HBGetVersion(); }
+Text OskitAgent::GetChannelId() { return PlatformLayer().HBGetChannelId(); }
+Text OskitAgent::GetRegisterChannelId() { return PlatformLayer().HBGetRegisterChannelId(); }
+bool OskitAgent::IsPlatformInstalled(int platform) {
+  return PlatformLayer().HBIsPlatformInstalled(PlatformOf(platform));
+}
+Text OskitAgent::GetPf() { return PlatformLayer().HBGetPf(); }
+Text OskitAgent::GetPfKey() { return PlatformLayer().HBGetPfKey(); }
 
 std::string OskitAgent::GetGuestID() { return std::string(kNoGuestId); }
 
 void OskitAgent::ResetGuestID() { GLog::Log("Android not support ResetGuestID "); }
 
 // The other mobile platform's: here the platform layer refuses it.
-void OskitAgent::OpenOSKITLog(bool enabled) { Platform().HBOpenOSKITLog(enabled); }
+void OskitAgent::OpenOSKITLog(bool enabled) { PlatformLayer().HBOpenOSKITLog(enabled); }
 
-void OskitAgent::GetLocationInfo() { Platform().HBGetLocationInfo(); }
+void OskitAgent::GetLocationInfo() { PlatformLayer().HBGetLocationInfo(); }
 
 void OskitAgent::GetNearbyInfo() {
-  AwaitNearbyAnswer("NearbyCallback", [] { Platform().HBGetNearbyPersonInfo(); });
+  AwaitNearbyAnswer("NearbyCallback", [] { PlatformLayer().HBGetNearbyPersonInfo(); });
 }
 
 void OskitAgent::CleanLocation() {
-  AwaitNearbyAnswer("CleanLocationCallback", [] { Platform().HBCleanLocation(); });
+  AwaitNearbyAnswer("CleanLocationCallback", [] { PlatformLayer().HBCleanLocation(); });
 }
 
 // The subscription, named as the result it relays, waits for the next nearby answer; a request
