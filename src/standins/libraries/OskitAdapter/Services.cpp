@@ -66,16 +66,22 @@ std::string Dump(const Json& json) {
 Answer Reply(Json result, const Json& callback) { return {std::move(result), {Dump(callback)}}; }
 Answer Reply(const Json& callback) { return Reply(nullptr, callback); }
 
+// A player of the platform on the device, with fresh ids.
+Json NewAccount(int platform, Json deviceId, const char* name, const char* gender) {
+  return Json{{"platform", platform},    {"deviceId", std::move(deviceId)},
+              {"openId", RandomHex(32)}, {"userId", RandomHex(16)},
+              {"nickName", name},        {"gender", gender},
+              {"province", "Guangdong"}, {"city", "Shenzhen"},
+              {"lang", "zh_CN"},         {"country", "CN"}};
+}
+
 // The state, made on first use: this device and a few other players around it.
 Json& Accounts(State& state) {
   Json& root = state.Get();
   if (!root.contains("deviceId")) root["deviceId"] = RandomHex(32);
   if (!root.contains("accounts")) {
     const auto other = [](int platform, const char* name, const char* gender) {
-      return Json{{"platform", platform},    {"deviceId", RandomHex(32)}, {"openId", RandomHex(32)},
-                  {"userId", RandomHex(16)}, {"nickName", name},          {"gender", gender},
-                  {"province", "Guangdong"}, {"city", "Shenzhen"},        {"lang", "zh_CN"},
-                  {"country", "CN"}};
+      return NewAccount(platform, RandomHex(32), name, gender);
     };
     root["accounts"] = Json::array({other(kTalko, "Lanfeng", "1"), other(kTalko, "Xiaoyu", "2"),
                                     other(kChatto, "Baishi", "1")});
@@ -107,16 +113,8 @@ Json* FindOwnAccount(State& state, int platform) {
 Json& OwnAccount(State& state, int platform) {
   if (Json* found = FindOwnAccount(state, platform)) return *found;
   Json& accounts = Accounts(state);
-  accounts.push_back({{"platform", platform},
-                      {"deviceId", state.Get()["deviceId"]},
-                      {"openId", RandomHex(32)},
-                      {"userId", RandomHex(16)},
-                      {"nickName", platform == kGuest ? "Guest" : "Player"},
-                      {"gender", "1"},
-                      {"province", "Guangdong"},
-                      {"city", "Shenzhen"},
-                      {"lang", "zh_CN"},
-                      {"country", "CN"}});
+  accounts.push_back(
+      NewAccount(platform, state.Get()["deviceId"], platform == kGuest ? "Guest" : "Player", "1"));
   state.Save();
   return accounts.back();
 }
