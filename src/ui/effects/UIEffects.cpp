@@ -219,9 +219,17 @@ void UIAniOnce::OnPhysicsStep() {
   const Vector2 sweep =
       Loop ? Vector2(t * USpeed, t * VSpeed)
            : Vector2(Clamp(t * USpeed, -1.0f, 1.0f), Clamp(t * VSpeed, -1.0f, 1.0f));
-  material->SetTextureOffset(Property, sweep + Vector2(UOff, VOff));
+  material->SetTextureOffset(PropertyKey(), sweep + Vector2(UOff, VOff));
   static const PropertyId power("_Power");
   material->SetFloat(power, alpha_curve.Evaluate(t));
+}
+
+PropertyId UIAniOnce::PropertyKey() {
+  if (!key_ || keyName_ != Property) {
+    key_ = PropertyId(Property);
+    keyName_ = Property;
+  }
+  return *key_;
 }
 
 void UiAniRawMask::Describe(Class<UiAniRawMask>& c) {

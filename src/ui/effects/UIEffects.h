@@ -1,11 +1,14 @@
 // Small components that animate parts of windows from the values on their templates.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "velto/core/AnimationCurve.h"
 #include "velto/graphics/Camera.h"
 #include "velto/graphics/Material.h"
+#include "velto/graphics/PropertyId.h"
 #include "velto/graphics/RenderTexture.h"
 #include "velto/graphics/Sprite.h"
 #include "velto/ui/Image.h"
@@ -101,6 +104,13 @@ class UIAniOnce : public velto::ScriptBehaviour {
   float VSpeed = 0;
   float VOff = 0;
   velto::AnimationCurve alpha_curve;
+
+ private:
+  // The id of Property, looked up again only when a script renames it.
+  velto::PropertyId PropertyKey();
+
+  std::optional<velto::PropertyId> key_;
+  std::string keyName_;
 };
 
 // Scrolls "_MaskTex" of the material of the image or raw image beside it without end.

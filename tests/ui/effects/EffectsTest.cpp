@@ -138,6 +138,9 @@ TEST_F(EffectsTest, MaterialsSweepTheirTexturesAndLearnTheSpritesInnerRectangle)
   const velto::Vector4 sweepTiling = material->GetVector(PropertyId("_FlowlightTex").GetTiling());
   EXPECT_FLOAT_EQ(sweepTiling.z, 1.25f);  // stopped after one width
   EXPECT_NEAR(material->GetFloat("_Power"), 0.75f, 0.02f);
+  sweep.Property = "_DetailTex";  // a renamed property is swept from the next step on
+  Until(start, 3.2);
+  EXPECT_FLOAT_EQ(material->GetVector(PropertyId("_DetailTex").GetTiling()).z, 1.25f);
   EXPECT_NEAR(mask._uvOffsets.x, 3 * 0.005f, 0.001f);
   EXPECT_NEAR(material->GetVector(PropertyId("_MaskTex").GetTiling()).z, mask._uvOffsets.x, 1e-6f);
   Run(R"(
