@@ -158,16 +158,15 @@ void OskitAgent::Init() {
                                      &OskitAgent::CrashReportMessageCallback);
   events.CrashReportDataEvent.Add({this, "CrashReportDataCallback"},
                                   [] { return std::optional(CrashReportDataCallback()); });
-  HBPlatform::Instance().HBGrittoLog(eGrittoLogLevel::eGrittoLogLevel_D,
-                                     "Awake " + HBPlatform::Version());
-  HBPlatform::Instance().Init();
+  PlatformLayer().HBGrittoLog(eGrittoLogLevel::eGrittoLogLevel_D, "Awake " + HBPlatform::Version());
+  PlatformLayer().Init();
   Subscribe<ShareRet>(events.ShareEvent, "ShareCallback", &OskitAgent::ShareCallback);
   Subscribe<RelationRet>(events.RelationEvent, "RelationCallback", &OskitAgent::RelationCallback);
   Subscribe<RealNameAuthRet>(events.RealNameAuthEvent, "RealNameAuthCallback",
                              &OskitAgent::RealNameAuthCallback);
   Subscribe<LocationRet>(events.LocateEvent, "LocateCallback", &OskitAgent::LocateCallback);
   RegisterGroupEvents();
-  GLog::Info("[OSKIT] version = {0}", HBPlatform::Instance().HBGetVersion().value_or(""));
+  GLog::Info("[OSKIT] version = {0}", PlatformLayer().HBGetVersion().value_or(""));
   Fluxo::Init(GameConfig::talkoAppId, false, kFluxoEnvironment, kFluxoReportPlatform);
   PrismApmAgent::InitContext(kApmAppId);
 }
@@ -374,13 +373,13 @@ Bytes OskitAgent::CrashReportDataCallback() {
 bool OskitAgent::ReportEvent(std::string_view eventName) {
   GLog::Log("PharoxReportEvent:{0}", eventName);
   const TextMap none;
-  HBPlatform::Instance().HBReportEvent(std::string(eventName), &none, true);
+  PlatformLayer().HBReportEvent(std::string(eventName), &none, true);
   return true;
 }
 
 bool OskitAgent::ReportEventWithDic(std::string_view eventName, const TextMap& eventParams) {
   GLog::Log("PharoxReportEvent:[{0}]", eventName);
-  HBPlatform::Instance().HBReportEvent(std::string(eventName), &eventParams, true);
+  PlatformLayer().HBReportEvent(std::string(eventName), &eventParams, true);
   return true;
 }
 
