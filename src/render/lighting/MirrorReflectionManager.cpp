@@ -151,12 +151,7 @@ void MirrorReflectionManager::PreCullRender(Camera& host) {
 
   mirror->SetClearFlags(host.GetClearFlags());
   mirror->SetBackgroundColor(host.GetBackgroundColor());
-  mirror->SetFarClipPlane(host.GetFarClipPlane());
-  mirror->SetNearClipPlane(host.GetNearClipPlane());
-  mirror->SetOrthographic(host.IsOrthographic());
-  mirror->SetFieldOfView(host.GetFieldOfView());
-  mirror->SetAspect(host.GetAspect());
-  mirror->SetOrthographicSize(host.GetOrthographicSize());
+  image_effects::CopyLens(*mirror, host);
 
   if (IsPvp() != isPvp_) InitPlayerTrans();
   const float height = isPvp_ || !player_ ? 0.0f : player_->GetGroundHeight();
@@ -231,8 +226,7 @@ void CameraClone::Sync() {
   Camera* from = origin.Get();
   Camera* own = own_.Get();
   if (!from || !own) return;
-  own->GetTransform().SetPosition(from->GetTransform().GetPosition());
-  own->GetTransform().SetRotation(from->GetTransform().GetRotation());
+  image_effects::CopyPlacement(*own, *from);
   own->SetFieldOfView(from->GetFieldOfView());
   own->SetDepth(static_cast<float>(depth));
   own->SetClearFlags(clearFlags);
