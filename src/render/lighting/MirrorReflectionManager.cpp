@@ -25,7 +25,6 @@ constexpr std::string_view kBlurShader = "QV/ImageEffect/DownSampleAndBlurOnce";
 constexpr std::string_view kPlayerHolder = "UltimateBattleCamPlayer";
 
 const PropertyId kReflectionTexture("_PlanarReflectionTex");
-const PropertyId kScreenStep("_ScreenStep");
 
 Handle<MirrorReflectionManager> instance;
 
@@ -199,10 +198,7 @@ void MirrorReflectionManager::Blur() const {
   const int pass = quality_ == eMirrorReflectionQuality::high ? kHighBlurPass : kLowBlurPass;
   const Ref<RenderTexture> temporary =
       RenderTexture::GetTemporary(kTextureWidths[index], kTextureHeights[index], kDepthBits);
-  blur_->SetVector(kScreenStep, {0, 1, 0, 0});
-  Graphics::Blit(texture_.Get(), temporary.Get(), blur_.Get(), pass);
-  blur_->SetVector(kScreenStep, {1, 0, 0, 0});
-  Graphics::Blit(temporary.Get(), texture_.Get(), blur_.Get(), pass);
+  image_effects::BlurBothWays(*blur_, pass, *texture_, *temporary, *texture_);
   RenderTexture::ReleaseTemporary(temporary.Get());
 }
 

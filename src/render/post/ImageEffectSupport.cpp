@@ -38,6 +38,15 @@ void Draw(Texture* source, RenderTexture* destination, Material* material, int p
   }
 }
 
+void BlurBothWays(Material& blur, int pass, Texture& source, RenderTexture& via,
+                  RenderTexture& target) {
+  static const PropertyId step("_ScreenStep");
+  blur.SetVector(step, {0, 1, 0, 0});
+  Graphics::Blit(&source, &via, &blur, pass);
+  blur.SetVector(step, {1, 0, 0, 0});
+  Graphics::Blit(&via, &target, &blur, pass);
+}
+
 void CopyLens(Camera& to, const Camera& from) {
   to.SetFieldOfView(from.GetFieldOfView());
   to.SetAspect(from.GetAspect());

@@ -20,6 +20,10 @@ velto::Ref<velto::Material> MakeMaterial(std::string_view shaderName);
 void Draw(velto::Texture* source, velto::RenderTexture* destination, velto::Material* material,
           int pass = -1);
 
+// The source through the blur's pass upwards into `via`, then from there sideways into the target.
+void BlurBothWays(velto::Material& blur, int pass, velto::Texture& source,
+                  velto::RenderTexture& via, velto::RenderTexture& target);
+
 // The host's field of view, aspect, near and far planes and orthographic flag and size.
 void CopyLens(velto::Camera& to, const velto::Camera& from);
 // The host's position and rotation.

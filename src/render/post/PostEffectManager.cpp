@@ -37,7 +37,6 @@ constexpr std::string_view kBloomBlurShader = "QV/ImageEffect/DownSampleAndBlurO
 constexpr std::string_view kMotionBlurShader = "QV/ImageEffect/MotionBlur";
 
 const PropertyId kBloomThreshold("_BloomThreshhold");
-const PropertyId kScreenStep("_ScreenStep");
 const PropertyId kBloomIntensity("_BloomIntensity");
 const PropertyId kBloom("_Bloom");
 const PropertyId kBumpTexture("_BumpTex");
@@ -355,10 +354,7 @@ void PostEffectManager::BlurForBloom(RenderTexture& source, RenderTexture& targe
   source.SetFilterMode(FilterMode::Bilinear);
   const Ref<RenderTexture> temporary = RenderTexture::GetTemporary(size, size);
   temporary->SetFilterMode(FilterMode::Bilinear);
-  _bloomBlurMaterial->SetVector(kScreenStep, {0, 1, 0, 0});
-  Graphics::Blit(&source, temporary.Get(), _bloomBlurMaterial.Get(), pass);
-  _bloomBlurMaterial->SetVector(kScreenStep, {1, 0, 0, 0});
-  Graphics::Blit(temporary.Get(), &target, _bloomBlurMaterial.Get(), pass);
+  image_effects::BlurBothWays(*_bloomBlurMaterial, pass, source, *temporary, target);
   RenderTexture::ReleaseTemporary(temporary.Get());
 }
 
