@@ -52,6 +52,16 @@ void SetUpLight(Light* light, Vector3 position, Color color, float range, float 
   light->intensity = intensity;
 }
 
+// A repeat that runs everything, before its callback: the script's postLoaded again, then the
+// shown model's start animation anew.
+void RerunPostLoaded(SceneObject* object, const Handle<SceneObject>& shown,
+                     const ModelViewer::ModelCallback& postLoaded) {
+  postLoaded(object);
+  if (SceneObject* model = Live(shown)) {
+    if (auto* start = model->GetComponent<ModelStartAnimation>()) start->Trigger();
+  }
+}
+
 }  // namespace
 
 void ModelViewer::SetDirection(int value) {
@@ -188,10 +198,7 @@ void ModelViewer::Reskin(SceneObject* model, const std::string& configPath,
        shown = Handle<SceneObject>(model)](SceneObject* object) {
         if (!runsEverything) return callback(object);
         if (!object) return;
-        postLoaded(object);
-        if (SceneObject* entryModel = Live(shown)) {
-          if (auto* start = entryModel->GetComponent<ModelStartAnimation>()) start->Trigger();
-        }
+        RerunPostLoaded(object, shown, postLoaded);
         callback(object);
       });
 }
@@ -229,12 +236,7 @@ void ModelViewer::LoadModel(std::string url, ModelCallback callback, ModelCallba
       // While its model is still on its way, a repeat has nothing to show.
       const Handle<SceneObject> model = Live(entry->model);
       if (!model) return;
-      if (manner_.repeatsRunEverything) {
-        postLoaded(model.Get());
-        if (SceneObject* shown = Live(model)) {
-          if (auto* start = shown->GetComponent<ModelStartAnimation>()) start->Trigger();
-        }
-      }
+      if (manner_.repeatsRunEverything) RerunPostLoaded(model.Get(), model, postLoaded);
       callback(model.Get());
       return;
     }
