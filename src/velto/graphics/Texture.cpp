@@ -3,6 +3,13 @@
 #include <GLES3/gl3.h>
 
 namespace velto {
+namespace {
+
+GLenum GetTarget(const Texture& texture) {
+  return texture.IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+}  // namespace
 
 void Texture::Describe(Class<Texture>& c) {
   c.Base<Asset>()
@@ -25,7 +32,7 @@ void Texture::SetWrapMode(TextureWrapMode mode) {
 void Texture::Bind() {
   const bool isNew = !object_;
   if (isNew) object_.Create(GpuObject::Kind::Texture);
-  glBindTexture(IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, object_.Get());
+  glBindTexture(GetTarget(*this), object_.Get());
   Upload(isNew);
   if (isNew || !samplingSent_) SendSampling();
 }
@@ -44,7 +51,7 @@ void Texture::SendSampling() {
   static constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
                                              GL_LINEAR_MIPMAP_LINEAR};
   const GLint filter = filterMode_ == FilterMode::Point || !CanFilter() ? GL_NEAREST : GL_LINEAR;
-  const GLenum target = IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+  const GLenum target = GetTarget(*this);
   // The faces of a cube meet at their edges, which nothing repeats past.
   const GLint wrap = IsCube() ? GL_CLAMP_TO_EDGE : kWraps[static_cast<int>(wrapMode_)];
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
