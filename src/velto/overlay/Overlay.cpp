@@ -10,7 +10,7 @@ namespace velto {
 
 int Overlay::AddPanel(Panel panel) {
   OverlayPanels& panels = OverlayPanels::Get();
-  panels.entries.push_back({++panels.lastId, std::move(panel)});
+  panels.entries.push_back({++panels.lastId, std::make_shared<Panel>(std::move(panel))});
   return panels.lastId;
 }
 

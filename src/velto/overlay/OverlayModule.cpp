@@ -136,14 +136,16 @@ void OverlayModule::ReadInput() {
   building_ = true;
 }
 
-// A panel may add or remove panels, itself included.
+// A panel may add or remove panels, itself included; one removed before its turn does not run.
 void OverlayModule::AfterLateHooks() {
   if (!building_) return;
-  const std::vector<OverlayPanels::Entry> panels = OverlayPanels::Get().entries;
-  for (const OverlayPanels::Entry& entry : panels) {
-    Guarded([&] { entry.panel(); });
+  running_.assign(OverlayPanels::Get().entries.begin(), OverlayPanels::Get().entries.end());
+  for (const OverlayPanels::Entry& entry : running_) {
+    if (!OverlayPanels::Get().Has(entry.id)) continue;
+    Guarded([&] { (*entry.panel)(); });
     ImGui::ErrorCheckEndFrameRecover(&LogRecovery);
   }
+  running_.clear();
 }
 
 void OverlayModule::Draw() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "velto/overlay/OverlayPanels.h"
 #include "velto/scene/Module.h"
 
 namespace velto {
@@ -23,6 +25,7 @@ class OverlayModule final : public Module {
   bool Start();
 
   std::unique_ptr<OverlayRenderer> renderer_;
+  std::vector<OverlayPanels::Entry> running_;  // the panels of this frame, kept for their room
   bool building_ = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "velto/graphics/Texture.h"
@@ -15,14 +17,19 @@ struct OverlayPanels {
   static constexpr std::uintptr_t kFontId = 1;
   static constexpr std::uintptr_t kFirstPictureId = 2;
 
+  // Shared, so that a panel that removes itself runs to its end.
   struct Entry {
     int id;
-    Overlay::Panel panel;
+    std::shared_ptr<Overlay::Panel> panel;
   };
 
   static OverlayPanels& Get() {
     static OverlayPanels panels;
     return panels;
+  }
+
+  bool Has(int id) const {
+    return std::ranges::any_of(entries, [id](const Entry& entry) { return entry.id == id; });
   }
 
   std::vector<Entry> entries;

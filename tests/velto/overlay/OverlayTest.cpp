@@ -82,4 +82,22 @@ TEST_F(OverlayTest, AFailingPanelCostsOnlyItsOwnWindow) {
   EXPECT_EQ(TakeErrors().size(), 0u);
 }
 
+// A panel may remove another, whose owner may then be gone: the removed one does not run again,
+// and one that removes itself runs to its end.
+TEST_F(OverlayTest, APanelRemovedInTheFrameRunsNoMore) {
+  int own = 0, later = 0, runs = 0;
+  own = Overlay::AddPanel([&, text = std::string("still here")] {
+    Overlay::RemovePanel(own);
+    EXPECT_EQ(text, "still here");
+  });
+  const int remover = Overlay::AddPanel([&] {
+    ++runs;
+    Overlay::RemovePanel(later);
+  });
+  later = Overlay::AddPanel([] { ADD_FAILURE() << "a removed panel ran"; });
+  Frames(2);
+  EXPECT_EQ(runs, 2);
+  Overlay::RemovePanel(remover);
+}
+
 }  // namespace
