@@ -67,6 +67,19 @@ GLuint Link() {
 
 void* OffsetOf(std::size_t offset) { return reinterpret_cast<void*>(offset); }
 
+// Vertex 0 of the draws that follow is this one of the bound buffer. The toolkit starts its 16-bit
+// indices anew from a later vertex when a list outgrows them, and GL ES 3.0 draws from no base
+// vertex of its own.
+void PointFrom(std::size_t firstVertex) {
+  const std::size_t start = firstVertex * sizeof(ImDrawVert);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                        OffsetOf(start + offsetof(ImDrawVert, pos)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                        OffsetOf(start + offsetof(ImDrawVert, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                        OffsetOf(start + offsetof(ImDrawVert, col)));
+}
+
 // The screen's origin is its bottom left, the toolkit's its top left.
 void SetState(const ImDrawData& data, GLuint program, GLint projection, GLint texture) {
   glEnable(GL_BLEND);
@@ -103,12 +116,7 @@ OverlayRenderer::OverlayRenderer() {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                        OffsetOf(offsetof(ImDrawVert, pos)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                        OffsetOf(offsetof(ImDrawVert, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                        OffsetOf(offsetof(ImDrawVert, col)));
+  PointFrom(0);
   glBindVertexArray(0);
   CreateFontTexture();
 }
@@ -163,8 +171,11 @@ void OverlayRenderer::Render(const ImDrawData& data, const std::vector<Ref<Textu
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.IdxBuffer.Size * GLsizeiptr{sizeof(ImDrawIdx)},
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
+    unsigned int firstVertex = 0;
+    PointFrom(firstVertex);
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback) continue;
+      if (command.VtxOffset != firstVertex) PointFrom(firstVertex = command.VtxOffset);
       const ImVec2 from(command.ClipRect.x - data.DisplayPos.x,
                         command.ClipRect.y - data.DisplayPos.y);
       const ImVec2 to(command.ClipRect.z - data.DisplayPos.x,

@@ -100,4 +100,20 @@ TEST_F(OverlayTest, APanelRemovedInTheFrameRunsNoMore) {
   Overlay::RemovePanel(remover);
 }
 
+// A frame may hold more vertices than 16-bit indices reach: the toolkit then starts its indices
+// anew from a later vertex, and what follows still lands where it was drawn.
+TEST_F(OverlayTest, AFrameOfMoreThan65536VerticesDrawsItsLastShapes) {
+  constexpr int kSpecks = 17'000;  // four vertices each
+  const auto& keeper = SceneObject::Create("Keeper").AddComponent<FrameKeeper>();
+  const int crowd = Overlay::AddPanel([] {
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    for (int i = 0; i < kSpecks; ++i) list.AddRectFilled({1, 700}, {2, 701}, IM_COL32_WHITE);
+    list.AddRectFilled({900, 300}, {1000, 400}, IM_COL32(255, 0, 0, 255));
+  });
+  Frames(2);
+  Overlay::RemovePanel(crowd);
+  ASSERT_TRUE(keeper.frame);
+  EXPECT_EQ(Color32(keeper.frame->GetPixel(950, 720 - 350)), Color32(255, 0, 0));
+}
+
 }  // namespace
