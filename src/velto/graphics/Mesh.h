@@ -95,8 +95,9 @@ class Mesh final : public Asset {
   // Replaces this mesh by the instances' vertices, one after another, and their sub-meshes: one
   // sub-mesh for each instance, or one for all of them when merged. A vertex list that only some
   // instances have is padded for the others (white colours, zeros elsewhere). Bone indices are
-  // offset by the bind poses of the meshes before, whose bind poses are concatenated. The mesh
-  // itself may be one of the instances.
+  // offset by the bind poses of the meshes before, whose bind poses are concatenated. Triangles
+  // through a mirroring matrix are turned, so that they show the same fronts. The mesh itself may
+  // be one of the instances.
   void CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
                      bool useMatrices = true);
   // Whether every index has a vertex.

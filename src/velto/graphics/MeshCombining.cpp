@@ -1,8 +1,10 @@
+#include <span>
 #include <type_traits>
 #include <vector>
 
 #include "velto/core/Error.h"
 #include "velto/graphics/Mesh.h"
+#include "velto/graphics/Winding.h"
 
 namespace velto {
 namespace {
@@ -85,10 +87,18 @@ void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
   AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0), [&](Vector3& normal) {
     normal = Normalized(MultiplyVector(normalMatrix, normal));
   });
-  AppendAligned(to.tangents, from.tangents, count, present.tangents, Vector4(0),
-                [&](Vector4& tangent) {
-                  tangent = {Normalized(MultiplyVector(*matrix, Vector3(tangent))), tangent.w};
-                });
+  const float handedness = IsMirroring(*matrix) ? -1.0f : 1.0f;
+  AppendAligned(
+      to.tangents, from.tangents, count, present.tangents, Vector4(0), [&](Vector4& tangent) {
+        tangent = {Normalized(MultiplyVector(*matrix, Vector3(tangent))), tangent.w * handedness};
+      });
+}
+
+// A mirroring matrix turns clockwise triangles anticlockwise; the combined mesh is drawn without
+// it, so its triangles are turned back to show the same fronts.
+void KeepFronts(std::span<std::uint32_t> triangles) {
+  for (; triangles.size() >= 3; triangles = triangles.subspan(3))
+    std::swap(triangles[1], triangles[2]);
 }
 
 }  // namespace
@@ -134,6 +144,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
     const auto first = static_cast<std::uint32_t>(combined.indices.size());
     for (std::uint32_t index : instance.mesh->GetIndices(instance.subMeshIndex))
       combined.indices.push_back(index + base);
+    if (useMatrices && range.topology == MeshTopology::Triangles && IsMirroring(instance.transform))
+      KeepFronts(std::span(combined.indices).subspan(first));
     if (!mergeSubMeshes) combined.subMeshes.push_back({first, range.indexCount, range.topology});
   }
   Edit() = std::move(combined);

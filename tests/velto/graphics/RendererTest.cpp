@@ -6,6 +6,7 @@
 #include "velto/graphics/RenderSettings.h"
 #include "velto/graphics/SkinnedMeshRenderer.h"
 #include "velto/graphics/SpriteRenderer.h"
+#include "velto/graphics/StaticBatching.h"
 #include "velto/graphics/TrailRenderer.h"
 
 namespace velto {
@@ -97,6 +98,22 @@ TEST_F(RendererTest, OnlyFrontsShowAlsoWhenMirrored) {
       EXPECT_THAT(Shoot(), Looks(Color::Red())) << NameOf(type) << width;
     }
   }
+}
+
+// Combined through its mirroring matrix, a part still shows its fronts and only them.
+TEST_F(RendererTest, AMirroredPartStaysRightSideOutWhenBatched) {
+  const Ref<Material> front = FromCode(
+      "@pass\n@common\nvarying float z;\n@vertex\n"
+      "void main() { z = WorldNormal(aNormal).z; gl_Position = uViewProjection * uModel * "
+      "aPosition; }\n"
+      "@fragment\nvoid main() { fragColor = vec4(-z, z, 0.0, 1.0); }");
+  SceneObject& root = SceneObject::Create("Level");
+  MeshRenderer& part = AddQuad({0, 0, 0}, front);
+  part.GetTransform().SetParent(&root.GetTransform());
+  part.GetTransform().SetLocalScale({-2, 2, 2});
+  StaticBatching::Combine(root);
+  EXPECT_FALSE(part.IsEnabled());
+  EXPECT_THAT(Shoot(), Looks(Color::Red()));
 }
 
 TEST_F(RendererTest, MeshEditsShowAndBadIndicesAreReportedOnce) {
