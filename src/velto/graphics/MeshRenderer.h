@@ -20,9 +20,9 @@ class MeshRenderer : public Renderer {
   Bounds GetBounds() override;
   void Submit(const Camera& camera, const SortKey& key, DrawList& list) override;
 
- private:
   Material* GetDefaultMaterial() const override { return &Material::GetDefault(); }
 
+ private:
   Ref<Mesh> mesh_;
   Handle<Mesh> ownMesh_;
   Bounds bounds_;

@@ -119,12 +119,15 @@ void Renderer::SubmitMesh(Draw draw, const SortKey& key, DrawList& list, Materia
     if (draw.material) list.Add(draw, key);
     return;
   }
-  const int lastSubMesh = draw.mesh->GetSubMeshCount() - 1;
   for (std::size_t i = 0; i < materials_.size(); ++i) {
-    draw.subMesh = std::min(static_cast<int>(i), lastSubMesh);
+    draw.subMesh = GetDrawnSubMesh(static_cast<int>(i), *draw.mesh);
     draw.material = materials_[i] ? materials_[i].Get() : fallback;
     list.Add(draw, key);
   }
+}
+
+int Renderer::GetDrawnSubMesh(int slot, const Mesh& mesh) {
+  return std::min(slot, mesh.GetSubMeshCount() - 1);
 }
 
 void Renderer::SetVisible(bool visible) {

@@ -50,6 +50,12 @@ class Renderer : public Behaviour {
   // Clamped to 16 bits.
   void SetSortingOrder(int order);
 
+  // The sub-mesh that its material `slot` draws: its own number, or the last one for a material
+  // past them. A sub-mesh past its materials is not drawn.
+  static int GetDrawnSubMesh(int slot, const Mesh& mesh);
+  // What it draws with while it has no materials; null draws nothing.
+  virtual Material* GetDefaultMaterial() const { return nullptr; }
+
   // Whether a camera saw it in the last frame drawn, or has in this one.
   bool IsVisible() const { return visible_; }
 
@@ -65,9 +71,6 @@ class Renderer : public Behaviour {
   static void HideUnseen();
 
  protected:
-  // What it draws with while it has no materials; null draws nothing.
-  virtual Material* GetDefaultMaterial() const { return nullptr; }
-
   // Draws each sub-mesh with the material of its number, and the last one again with any further
   // materials. Without any material it uses `fallback`, or the default. `draw` has the rest.
   void SubmitMesh(Draw draw, const SortKey& key, DrawList& list, Material* fallback = nullptr);

@@ -23,17 +23,19 @@ Batch& BatchOf(std::vector<Batch>& batches, Material* material, int layer) {
   return batches.emplace_back(Batch{material, layer, {}});
 }
 
-// A sub-mesh past the materials draws with the last one, as the renderer itself draws it.
+// The draws that the renderer itself makes, one for each material.
 void AddParts(std::vector<Batch>& batches, MeshRenderer& renderer, const Matrix4x4& toRoot) {
   Mesh* mesh = renderer.GetSharedMesh();
-  const auto& materials = renderer.GetSharedMaterials();
   const Matrix4x4 transform = toRoot * renderer.GetTransform().GetLocalToWorld();
   const int layer = renderer.GetSceneObject().GetLayer();
-  for (int subMesh = 0; subMesh < mesh->GetSubMeshCount(); ++subMesh) {
-    Material* material =
-        materials.empty() ? nullptr
-                          : materials[std::min<std::size_t>(subMesh, materials.size() - 1)].Get();
-    BatchOf(batches, material, layer).parts.push_back({mesh, subMesh, transform});
+  const auto& materials = renderer.GetSharedMaterials();
+  if (materials.empty()) {
+    BatchOf(batches, renderer.GetDefaultMaterial(), layer).parts.push_back({mesh, 0, transform});
+    return;
+  }
+  for (int slot = 0; slot < std::ssize(materials); ++slot) {
+    BatchOf(batches, materials[slot].Get(), layer)
+        .parts.push_back({mesh, Renderer::GetDrawnSubMesh(slot, *mesh), transform});
   }
 }
 
@@ -63,7 +65,7 @@ void StaticBatching::Combine(SceneObject& root) {
     joined.SetLayer(batch.layer);
     auto& renderer = joined.AddComponent<MeshRenderer>();
     renderer.SetSharedMesh(mesh.Get());
-    if (batch.material) renderer.SetSharedMaterial(batch.material);
+    renderer.SetSharedMaterial(batch.material);
   }
 }
 

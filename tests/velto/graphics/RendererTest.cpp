@@ -116,6 +116,27 @@ TEST_F(RendererTest, AMirroredPartStaysRightSideOutWhenBatched) {
   EXPECT_THAT(Shoot(), Looks(Color::Red()));
 }
 
+// Batched, a renderer draws what it drew: a sub-mesh past its materials not at all, and a material
+// past its sub-meshes over the last one.
+TEST_F(RendererTest, BatchingDrawsWhatEachRendererDrew) {
+  const Ref<Mesh> halves = MakePrimitiveMesh(PrimitiveType::Quad);
+  halves->SetSubMeshCount(2);
+  halves->SetTriangles(std::array{0u, 3u, 1u}, 1);
+  halves->SetTriangles(std::array{0u, 2u, 3u}, 0);
+  SceneObject& root = SceneObject::Create("Level");
+  MeshRenderer& fewer = AddQuad({-2, 0, 0}, Flat(Color::Red()));
+  fewer.SetSharedMesh(halves.Get());
+  MeshRenderer& more = AddQuad({2, 0, 0}, nullptr);
+  more.SetSharedMaterials({Flat(Color::Red()), Flat(Color::Green(), kSpriteShader)});
+  for (MeshRenderer* part : {&fewer, &more}) part->GetTransform().SetParent(&root.GetTransform());
+  for (const bool batched : {false, true}) {
+    if (batched) StaticBatching::Combine(root);
+    EXPECT_THAT(Shoot(-2.5f, 0.5f), Looks(Color::Red())) << batched;
+    EXPECT_THAT(At(-1.5f, -0.5f), Looks(Color::Black())) << batched;
+    EXPECT_THAT(At(2, 0), Looks(Color::Green())) << batched;
+  }
+}
+
 TEST_F(RendererTest, MeshEditsShowAndBadIndicesAreReportedOnce) {
   const Ref<Mesh> mesh = MakePrimitiveMesh(PrimitiveType::Quad);
   MeshRenderer& renderer = AddQuad({0, 0, 0}, nullptr);
