@@ -23,11 +23,12 @@ void CallMain(const lua::Machine& machine) {
   if (const lua::Function main = machine.GetFunction("main")) main.Call();
 }
 
-void RunScripts() {
-  UITestInitialize::lua->GetGlobals().Set("_DEBUG", true);
+// The chunk may destroy the component, which gives up `lua`; the machine lasts to the frame's end.
+void RunScripts(lua::Machine& machine) {
+  machine.GetGlobals().Set("_DEBUG", true);
   Application::NoteScriptsStarted();
-  UITestInitialize::lua->RunChunk(kChunk);
-  CallMain(*UITestInitialize::lua);
+  machine.RunChunk(kChunk);
+  CallMain(machine);
 }
 
 // The machine may be the one whose script destroyed the component; it goes when the frame ends.
@@ -64,5 +65,5 @@ Task UITestInitialize::Start() {
   }
   LuaFilePicker::InitPicker();  // the packed scripts, now that the resources are known
   lua = std::make_unique<lua::Machine>(lua::Machine::Extensions::All);
-  ScriptHost::RegisterEveryClass(*lua, &RunScripts);
+  ScriptHost::RegisterEveryClass(*lua, [machine = lua.get()] { RunScripts(*machine); });
 }

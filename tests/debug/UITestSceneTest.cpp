@@ -68,6 +68,21 @@ TEST(UITestSceneTest, ASecondStartCallsTheMachineThatExists) {
   EXPECT_EQ(result.output, "top\nmain\nmain\n");
 }
 
+// The chunk may destroy the scene's start component at once; its machine still calls main.
+TEST(UITestSceneTest, AChunkThatDestroysItsStartComponentStillHasItsMainCalled) {
+  PlayerRun game = UITestGame(R"(
+    for _, transform in ipairs(Velto.Object.FindAll(Velto.Transform, true)) do
+      if transform.sceneObject.name == 'UITest' then
+        Velto.Object.DestroyImmediate(transform.sceneObject)
+      end
+    end
+    print('top')
+    function main() print('main') end)");
+  const ProcessResult result = game.Play({kUITest, "--headless", "--frames=10"});
+  EXPECT_EQ(result.status, 0) << result.log;
+  EXPECT_EQ(result.output, "top\nmain\n");
+}
+
 TEST(UITestSceneTest, AnUnknownSceneIsRefused) {
   const ProcessResult result = UITestGame(kCountingTest).Play({"--scene=Nowhere"});
   EXPECT_EQ(result.status, 1);
