@@ -141,7 +141,8 @@ struct Decoded : Shared {
   Ref<Texture2D> texture;
 };
 
-// A GIF answer gives its first frame, after logging when it gives none.
+// A GIF answer gives its first frame, after logging when it gives none. The frames after it are
+// never shown, so they are not decoded.
 Task DecodeAnswer(Ref<WebRequest> request, AnswerKind kind, Ref<Decoded> result) {
   if (kind != AnswerKind::Gif) {
     result->texture = DecodeQuietly(request->GetBytes());
@@ -149,7 +150,7 @@ Task DecodeAnswer(Ref<WebRequest> request, AnswerKind kind, Ref<Decoded> result)
   }
   const Ref<GifDecoding> gif = Make<GifDecoding>();
   co_await Coroutines::Run(
-      DecodeGifInSteps(request->GetBytes(), FilterMode::Bilinear, TextureWrapMode::Clamp, gif));
+      DecodeGifInSteps(request->GetBytes(), FilterMode::Bilinear, TextureWrapMode::Clamp, gif, 1));
   if (gif->result) result->texture = gif->result->frames.front();
   if (!result->texture) GLog::LogError("Gif texture get error.");
 }

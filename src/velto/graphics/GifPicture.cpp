@@ -150,7 +150,8 @@ void ReadLoopCount(GifFileType& gif, GifByteType*& extension, int& loopCount) {
 // Reads the file record by record, a frame at a time.
 class Decoder {
  public:
-  Decoder(ByteView file, FilterMode filter, TextureWrapMode wrap) : reader_{file} {
+  Decoder(ByteView file, FilterMode filter, TextureWrapMode wrap, std::size_t maxFrames)
+      : reader_{file}, maxFrames_(maxFrames) {
     int error = 0;
     gif_.reset(DGifOpen(&reader_, &Read, &error));
     Require(gif_ != nullptr, "This is no GIF file: {0}", GifErrorString(error));
@@ -159,8 +160,9 @@ class Decoder {
     composer_.emplace(*gif_, filter, wrap);
   }
 
-  // Whether a frame was added; false at the file's end.
+  // Whether a frame was added; false at the file's end, or once it has as many as it wants.
   bool DecodeFrame() {
+    if (result_.frames.size() >= maxFrames_) return false;
     for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE;) {
       Require(DGifGetRecordType(gif_.get(), &type) == GIF_OK, "The GIF is damaged or cut short");
       if (type == IMAGE_DESC_RECORD_TYPE) {
@@ -200,6 +202,7 @@ class Decoder {
   }
 
   Reader reader_;
+  std::size_t maxFrames_;
   GifFile gif_;
   GifFrames result_;
   std::optional<Composer> composer_;
@@ -207,17 +210,18 @@ class Decoder {
 
 }  // namespace
 
-GifFrames DecodeGif(ByteView file, FilterMode filter, TextureWrapMode wrap) {
-  Decoder decoder(file, filter, wrap);
+GifFrames DecodeGif(ByteView file, FilterMode filter, TextureWrapMode wrap, std::size_t maxFrames) {
+  Decoder decoder(file, filter, wrap, maxFrames);
   while (decoder.DecodeFrame()) {
   }
   return decoder.Finish();
 }
 
-Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into) {
+Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into,
+                      std::size_t maxFrames) {
   std::optional<Decoder> decoder;
   try {
-    decoder.emplace(file, filter, wrap);
+    decoder.emplace(file, filter, wrap, maxFrames);
     for (std::size_t composed = 0; decoder->DecodeFrame();) {
       composed += decoder->GetLastCost();
       if (composed < kPixelsPerStep) continue;

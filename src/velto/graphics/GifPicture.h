@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,15 @@ struct GifFrames {
   int height = 0;
 };
 
+// Each frame kept costs a whole screen, so a caller that shows fewer says how many it wants: the
+// file is read no further than that.
+constexpr std::size_t kEveryGifFrame = SIZE_MAX;
+
 // Raises an Error for a damaged or truncated file, and for a screen or frame beyond the texture
 // limit, before making anything of that size.
 GifFrames DecodeGif(ByteView file, FilterMode filter = FilterMode::Bilinear,
-                    TextureWrapMode wrap = TextureWrapMode::Clamp);
+                    TextureWrapMode wrap = TextureWrapMode::Clamp,
+                    std::size_t maxFrames = kEveryGifFrame);
 
 // What a decoding task hands back: the frames, or none and why.
 struct GifDecoding : Shared {
@@ -32,6 +38,7 @@ struct GifDecoding : Shared {
 
 // Decodes as a task, a screen of about a million pixels at a time, so that a small file is done
 // when the start call returns and a long animation holds up no frame.
-Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into);
+Task DecodeGifInSteps(Bytes file, FilterMode filter, TextureWrapMode wrap, Ref<GifDecoding> into,
+                      std::size_t maxFrames = kEveryGifFrame);
 
 }  // namespace velto

@@ -43,6 +43,20 @@ std::string BlueThenRedGif() {
   return gif + ';';
 }
 
+// A screen of `side` pixels with `frames` one-pixel frames: a small file that a
+// decoder keeping every frame would make a whole screen of each.
+std::string ManyFramedGif(int side, int frames) {
+  std::string gif = "GIF89a";
+  for (int i = 0; i < 2; ++i) gif += {static_cast<char>(side & 0xFF), static_cast<char>(side >> 8)};
+  gif += std::string("\xF1\x00\x00", 3);
+  gif += std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF", 12);
+  // 1 x 1 at the corner: clear, blue, end in three-bit codes.
+  const std::string frame = std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02", 11) +
+                            std::string("\x02\x5C\x01\x00", 4);
+  for (int i = 0; i < frames; ++i) gif += frame;
+  return gif + ';';
+}
+
 std::string PictureTemplate(std::string_view sprite) {
   return velto::Format(R"({{"components": [{{"class": "SpriteRenderer", "sprite": "{0}"}}]}})",
                        sprite);
@@ -163,6 +177,19 @@ TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
   FramesUntil("calls == 1");
   EXPECT_EQ(Shown(), 'M');
   TakeErrors();
+}
+
+// Only the first frame is shown, so the rest of the file is not decoded: were each of its frames
+// made into a screen of its own, this answer would hold up its callback for some 60 frames and
+// take 256 MB.
+TEST_F(HeadPicturesTest, AnAnimatedHeadDecodesOnlyItsFirstFrame) {
+  server.Answer("many.gif", ManyFramedGif(256, 1000), ScriptedServer::Manner::Honest, "image/gif");
+  Run("BasicTool.SetPlayerHeadSocial(SERVER .. 'many.gif', head, done)");
+  int frames = 0;
+  for (; !Eval<bool>("calls == 1") && frames < 200; ++frames) Frames();
+  EXPECT_LT(frames, 20);
+  EXPECT_EQ(Eval<int>("head.sprite.texture.width"), 256);
+  EXPECT_TRUE(velto::FileExists(CachedFile("HeadIcons", "many.gif")));
 }
 
 TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
