@@ -17,6 +17,9 @@ constexpr int kLoopBlockSize = 11;
 // A decoding task handles about this many pixels in a step, so that small files finish at once and
 // a long animation, or one of large frames on a small screen, holds up no frame.
 constexpr std::size_t kPixelsPerStep = std::size_t{1} << 20;
+// All frames together hold at most this many pixels (128 MB): each frame is a whole screen, so a
+// small file of many tiny frames could otherwise ask for any amount of memory.
+constexpr std::size_t kMostPixels = std::size_t{1} << 25;
 
 struct Reader {
   ByteView bytes;
@@ -167,6 +170,10 @@ class Decoder {
       Require(DGifGetRecordType(gif_.get(), &type) == GIF_OK, "The GIF is damaged or cut short");
       if (type == IMAGE_DESC_RECORD_TYPE) {
         Require(DGifGetImageDesc(gif_.get()) == GIF_OK, "The GIF is damaged or cut short");
+        const std::size_t screen = static_cast<std::size_t>(result_.width) * result_.height;
+        Require((result_.frames.size() + 1) * screen <= kMostPixels,
+                "The GIF's frames of {0} x {1} hold more than {2} pixels from frame {3} on",
+                result_.width, result_.height, kMostPixels, result_.frames.size() + 1);
         result_.frames.push_back(composer_->AddFrame());
         return true;
       }

@@ -24,8 +24,9 @@ struct GifFrames {
 // file is read no further than that.
 constexpr std::size_t kEveryGifFrame = SIZE_MAX;
 
-// Raises an Error for a damaged or truncated file, and for a screen or frame beyond the texture
-// limit, before making anything of that size.
+// Raises an Error for a damaged or truncated file, for a screen or frame beyond the texture limit,
+// and for frames that together hold more than 32 million pixels, before making anything of that
+// size.
 GifFrames DecodeGif(ByteView file, FilterMode filter = FilterMode::Bilinear,
                     TextureWrapMode wrap = TextureWrapMode::Clamp,
                     std::size_t maxFrames = kEveryGifFrame);

@@ -129,6 +129,9 @@ TEST_F(GifTest, DamagedAndHugeFilesAreErrorsBeforeAnythingIsMade) {
   GifWriter hugeFrame(2, 2);
   hugeFrame.Frame(0, 0, 65535, 65535, false, {});
   GifWriter none(2, 2);
+  // A few bytes a frame, each frame the whole screen once decoded: too many of them for memory.
+  GifWriter crowded(2048, 2048);
+  for (int frame = 0; frame < 9; ++frame) crowded.Frame(0, 0, 1, 1, false, {1});
   const std::string html = "<html>not found</html>";
   const std::vector<Bytes> bad = {
       {},
@@ -137,6 +140,7 @@ TEST_F(GifTest, DamagedAndHugeFilesAreErrorsBeforeAnythingIsMade) {
       huge.Finish(),
       hugeFrame.Finish(),
       none.Finish(),
+      crowded.Finish(),
   };
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(DecodeGif(bad[i]), Error) << i;
   EXPECT_EQ(DecodeGif(file).loopCount, 1);
