@@ -65,11 +65,11 @@ class Composer {
     const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif_.SColorMap;
     Require(colors, "The GIF has a frame without colours");
     const std::vector<GifPixelType> indices = ReadIndices(frame);
-    const std::vector<Color32> before = screen_;
+    if (control_.DisposalMode == DISPOSE_PREVIOUS) previous_ = screen_;
     Draw(frame, *colors, indices);
     Ref<Texture2D> texture = MakeTexture();
     if (control_.DisposalMode == DISPOSE_BACKGROUND) Clear(frame);
-    if (control_.DisposalMode == DISPOSE_PREVIOUS) screen_ = before;
+    if (control_.DisposalMode == DISPOSE_PREVIOUS) std::swap(screen_, previous_);
     control_ = {};
     control_.TransparentColor = NO_TRANSPARENT_COLOR;
     return texture;
@@ -138,6 +138,7 @@ class Composer {
   FilterMode filter_;
   TextureWrapMode wrap_;
   std::vector<Color32> screen_;
+  std::vector<Color32> previous_;  // what a frame that restores it drew over
   GraphicsControlBlock control_{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
 };
 
