@@ -193,7 +193,14 @@ TEST_F(CustomizeCharacterTest, AMainRootBuildSurvivesBrokenPartsAndALostRoot) {
            {"ConfiguarationName": "m00v00", "ElementPaths": ["chars/h_001/torso", "chars/h_001/none"]},
            {"ConfiguarationName": "m00v01", "ElementPaths": ["chars/h_001/body"]},
            {"ConfiguarationName": "m00v02", "ElementPaths": ["chars/h_001/wild", "chars/h_001/torso"]},
-           {"ConfiguarationName": "m00v03", "ElementPaths": ["chars/h_001/torso"]}]})"},
+           {"ConfiguarationName": "m00v03", "ElementPaths": ["chars/h_001/torso"]},
+           {"ConfiguarationName": "m00v04", "ElementPaths": ["chars/h_001/torso", "chars/h_001/stray"]}]})"},
+      {"parts/stray.asset", R"({"class": "Mesh", "vertices": [[0,0,0],[1,0,0],[0,1,0]],
+         "triangles": [0, 1, 5]})"},
+      {"parts/stray.template",
+       R"({"components": [{"class": "SkinnedMeshRenderer", "sharedMesh": "parts/stray"}]})"},
+      {"chars/h_001/stray.asset", R"({"class": "CustomizationElementConfigWrap", "Name": "stray",
+         "ElementTemplate": "parts/stray", "SharedMaterials": ["mats/felt"]})"},
       {"chars/h_001/bare.asset", R"({"class": "CustomizationCharacterConfigWrap",
          "CharacterMainRootTemplate": "chars/h_001/root"})"},
   });
@@ -207,7 +214,8 @@ TEST_F(CustomizeCharacterTest, AMainRootBuildSurvivesBrokenPartsAndALostRoot) {
   };
   for (const Case& c :
        {Case{"chars/h_001/broken", "m00v00", false}, Case{"chars/h_001/broken", "m00v01", false},
-        Case{"chars/h_001/broken", "m00v02", true}, Case{"chars/h_001/bare", "m00v00", true}}) {
+        Case{"chars/h_001/broken", "m00v02", true}, Case{"chars/h_001/broken", "m00v04", false},
+        Case{"chars/h_001/bare", "m00v00", true}}) {
     const std::size_t cached = CustomizeCharacter::GetCache().GetInfos().size();
     Run(Format("got.c = nil; CC.LoadCharacterAsync('{0}', '{1}', keep('c'))", c.config, c.variant));
     FramesUntil("got.c ~= nil");

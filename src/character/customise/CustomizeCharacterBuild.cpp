@@ -67,6 +67,10 @@ bool AddElement(const Ref<CustomizationElementConfig>& element, const std::strin
   }
   const auto* skinned = part->GetComponent<SkinnedMeshRenderer>();
   Mesh* mesh = skinned ? skinned->GetSharedMesh() : nullptr;
+  if (mesh && !mesh->IsValid()) {
+    GLog::LogError("The element {0} has a mesh with an index beyond its vertices", element->Name);
+    mesh = nullptr;
+  }
   if (mesh) {
     combination.meshes.push_back({mesh, 0, element->SmrLocalToWorldMatrix});
     AppendBones(*element, *mesh, rootBones, combination.bones);

@@ -97,7 +97,7 @@ class Mesh final : public Asset {
   // instances have is padded for the others (white colours, zeros elsewhere). Bone indices are
   // offset by the bind poses of the meshes before, whose bind poses are concatenated. Triangles
   // through a mirroring matrix are turned, so that they show the same fronts. The mesh itself may
-  // be one of the instances.
+  // be one of the instances. An instance whose mesh has an index beyond its vertices is an Error.
   void CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
                      bool useMatrices = true);
   // Whether every index has a vertex.

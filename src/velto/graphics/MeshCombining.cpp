@@ -118,6 +118,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
     Require(instance.subMeshIndex >= 0 && instance.subMeshIndex < instance.mesh->GetSubMeshCount(),
             "The mesh \"{0}\" has no sub-mesh {1}", instance.mesh->GetName(),
             instance.subMeshIndex);
+    Require(instance.mesh->IsValid(), "The mesh \"{0}\" has an index beyond its {1} vertices",
+            instance.mesh->GetName(), instance.mesh->GetVertexCount());
   }
   const Present present = FindPresentLists(instances);
   MeshData combined;

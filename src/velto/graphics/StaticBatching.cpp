@@ -53,7 +53,9 @@ void StaticBatching::Combine(SceneObject& root) {
   const Matrix4x4 toRoot = root.GetTransform().GetWorldToLocal();
   std::vector<Batch> batches;
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-    if (!renderer->IsEnabled() || !renderer->GetSharedMesh()) continue;
+    // One that cannot be drawn goes on reporting itself.
+    const Mesh* mesh = renderer->GetSharedMesh();
+    if (!renderer->IsEnabled() || !mesh || !mesh->IsValid()) continue;
     AddParts(batches, *renderer, toRoot);
     renderer->SetEnabled(false);
   }

@@ -61,6 +61,11 @@ TEST(MeshTest, CombiningIntoAnInputOrFromNothingIsSafe) {
   EXPECT_EQ(part->GetVertexCount(), 0);
   EXPECT_THROW(part->CombineMeshes(std::vector<CombineInstance>{{nullptr, 0}}), Error);
   EXPECT_THROW(part->CombineMeshes(std::vector<CombineInstance>{{MakePart(0, false), 2}}), Error);
+  // Its stray index would land on the next part's vertices.
+  const Ref<Mesh> broken = MakePart(0, false);
+  broken->Edit().indices[2] = 3;
+  EXPECT_THROW(part->CombineMeshes(std::vector<CombineInstance>{{broken, 0}, {MakePart(1, false)}}),
+               Error);
 }
 
 }  // namespace

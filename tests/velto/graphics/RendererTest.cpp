@@ -137,6 +137,21 @@ TEST_F(RendererTest, BatchingDrawsWhatEachRendererDrew) {
   }
 }
 
+// A mesh that cannot be drawn stays with its own renderer, which reports it, and the rest is
+// joined.
+TEST_F(RendererTest, BatchingLeavesABrokenMeshOut) {
+  SceneObject& root = SceneObject::Create("Level");
+  MeshRenderer& broken = AddQuad({-2, 0, 0}, Flat(Color::Red()));
+  broken.GetMesh()->Edit().indices[0] = 4;
+  MeshRenderer& whole = AddQuad({2, 0, 0}, Flat(Color::Green()));
+  for (MeshRenderer* part : {&broken, &whole}) part->GetTransform().SetParent(&root.GetTransform());
+  StaticBatching::Combine(root);
+  EXPECT_TRUE(broken.IsEnabled());
+  EXPECT_FALSE(whole.IsEnabled());
+  EXPECT_THAT(Shoot(2, 0), Looks(Color::Green()));
+  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("beyond its 4 vertices")));
+}
+
 TEST_F(RendererTest, MeshEditsShowAndBadIndicesAreReportedOnce) {
   const Ref<Mesh> mesh = MakePrimitiveMesh(PrimitiveType::Quad);
   MeshRenderer& renderer = AddQuad({0, 0, 0}, nullptr);
