@@ -44,6 +44,8 @@ TEST_F(RecordingTest, CallsReachTheServiceAndItsAnswersReachTheirHandlers) {
   vidora.ShowVideoListDialog();
   Frames();
   EXPECT_THAT(heard, ElementsAre("features 7", "granted", "shared 1"));
+  // The service has no position (null) until one is set.
+  EXPECT_EQ(vidora.currentRecorderPosition(), std::pair(0.0f, 0.0f));
   vidora.SetCurrentRecorderPosition(0.25f, 0.8f);
   EXPECT_EQ(vidora.currentRecorderPosition(), std::pair(0.25f, 0.8f));
   vidora.SetDefaultUploadShareDialogPosition(0.1f, 1.5f);

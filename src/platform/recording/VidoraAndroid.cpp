@@ -74,9 +74,10 @@ JavaValue VidoraAndroidProxy::CallStatic(std::string_view methodName,
     Log(std::string(methodName) + " get mTrevamoObj fail");
     return defaultParam;
   }
+  // A null answer stays null: the default stands only for a class that is missing.
   JavaValue result = JavaClass(kClassName).Call(methodName, args);
   if (callback) callback();
-  return std::holds_alternative<std::monostate>(result) ? defaultParam : result;
+  return result;
 }
 
 void VidoraAndroidProxy::Log(std::string_view msglog) {
