@@ -8,33 +8,48 @@
 namespace velto {
 namespace {
 
-// What one joined renderer draws: the sub-meshes that share a material and a layer.
-struct Batch {
+// What draws of one joined renderer share: a material, a layer, and a place in the sorting order.
+struct Kind {
   Material* material = nullptr;
   int layer = 0;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+
+  bool operator==(const Kind&) const = default;
+};
+
+struct Batch {
+  Kind kind;
   std::vector<CombineInstance> parts;
 };
 
-Batch& BatchOf(std::vector<Batch>& batches, Material* material, int layer) {
-  const auto found = std::ranges::find_if(batches, [&](const Batch& batch) {
-    return batch.material == material && batch.layer == layer;
-  });
+Batch& BatchOf(std::vector<Batch>& batches, const Kind& kind) {
+  const auto found = std::ranges::find(batches, kind, &Batch::kind);
   if (found != batches.end()) return *found;
-  return batches.emplace_back(Batch{material, layer, {}});
+  return batches.emplace_back(Batch{kind, {}});
+}
+
+// One that cannot be drawn goes on reporting itself.
+bool CanJoin(const MeshRenderer& renderer) {
+  const Mesh* mesh = renderer.GetSharedMesh();
+  return renderer.IsEnabled() && mesh && mesh->IsValid();
 }
 
 // The draws that the renderer itself makes, one for each material.
 void AddParts(std::vector<Batch>& batches, MeshRenderer& renderer, const Matrix4x4& toRoot) {
   Mesh* mesh = renderer.GetSharedMesh();
   const Matrix4x4 transform = toRoot * renderer.GetTransform().GetLocalToWorld();
-  const int layer = renderer.GetSceneObject().GetLayer();
+  Kind kind{nullptr, renderer.GetSceneObject().GetLayer(), renderer.GetSortingLayerId(),
+            renderer.GetSortingOrder()};
   const auto& materials = renderer.GetSharedMaterials();
   if (materials.empty()) {
-    BatchOf(batches, renderer.GetDefaultMaterial(), layer).parts.push_back({mesh, 0, transform});
+    kind.material = renderer.GetDefaultMaterial();
+    BatchOf(batches, kind).parts.push_back({mesh, 0, transform});
     return;
   }
   for (int slot = 0; slot < std::ssize(materials); ++slot) {
-    BatchOf(batches, materials[slot].Get(), layer)
+    kind.material = materials[slot].Get();
+    BatchOf(batches, kind)
         .parts.push_back({mesh, Renderer::GetDrawnSubMesh(slot, *mesh), transform});
   }
 }
@@ -45,17 +60,15 @@ void StaticBatching::Describe(Class<StaticBatching>& c) {
   c.Doc("Joins the meshes of a still part of the scene, so that it costs fewer draws.")
       .StaticMethod("Combine(root)", &Combine)
       .Doc(
-          "One mesh and renderer for each material and layer of the active mesh renderers under "
-          "root, made under root; those renderers stop drawing.");
+          "One mesh and renderer for each material, layer and sorting place of the active mesh "
+          "renderers under root, made under root; those renderers stop drawing.");
 }
 
 void StaticBatching::Combine(SceneObject& root) {
   const Matrix4x4 toRoot = root.GetTransform().GetWorldToLocal();
   std::vector<Batch> batches;
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-    // One that cannot be drawn goes on reporting itself.
-    const Mesh* mesh = renderer->GetSharedMesh();
-    if (!renderer->IsEnabled() || !mesh || !mesh->IsValid()) continue;
+    if (!CanJoin(*renderer)) continue;
     AddParts(batches, *renderer, toRoot);
     renderer->SetEnabled(false);
   }
@@ -64,10 +77,12 @@ void StaticBatching::Combine(SceneObject& root) {
     mesh->SetName("Combined Mesh (root: " + root.GetName() + ")");
     mesh->CombineMeshes(batch.parts);
     SceneObject& joined = SceneObject::Create(mesh->GetName(), &root.GetTransform());
-    joined.SetLayer(batch.layer);
+    joined.SetLayer(batch.kind.layer);
     auto& renderer = joined.AddComponent<MeshRenderer>();
     renderer.SetSharedMesh(mesh.Get());
-    renderer.SetSharedMaterial(batch.material);
+    renderer.SetSharedMaterial(batch.kind.material);
+    renderer.SetSortingLayerId(batch.kind.sortingLayer);
+    renderer.SetSortingOrder(batch.kind.sortingOrder);
   }
 }
 

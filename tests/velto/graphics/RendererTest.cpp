@@ -137,6 +137,21 @@ TEST_F(RendererTest, BatchingDrawsWhatEachRendererDrew) {
   }
 }
 
+// What sets renderers of one material apart survives batching: their places in the sorting order.
+TEST_F(RendererTest, BatchingKeepsWhatSetsRenderersApart) {
+  SceneObject& root = SceneObject::Create("Level");
+  const Ref<Material> blended = Flat(Color::Green(), kSpriteShader);
+  MeshRenderer& under = AddQuad({0, -2, 1}, blended);  // the farther, drawn last by its order
+  MeshRenderer& over = AddQuad({0, -2, 0}, Flat(Color::Blue(), kSpriteShader));
+  over.SetSortingOrder(1);
+  under.SetSortingOrder(2);
+  for (MeshRenderer* part : {&under, &over}) part->GetTransform().SetParent(&root.GetTransform());
+  for (const bool batched : {false, true}) {
+    if (batched) StaticBatching::Combine(root);
+    EXPECT_THAT(Shoot(0, -2), Looks(Color::Green())) << batched;
+  }
+}
+
 // A mesh that cannot be drawn stays with its own renderer, which reports it, and the rest is
 // joined.
 TEST_F(RendererTest, BatchingLeavesABrokenMeshOut) {
