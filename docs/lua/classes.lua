@@ -1058,7 +1058,7 @@ Velto.LightmapSettings = {}
 
 ---Joins the meshes of a still part of the scene, so that it costs fewer draws.
 ---@class Velto.StaticBatching
----@field Combine fun(root: Velto.SceneObject) # One mesh and renderer for each material, layer and sorting place of the active mesh renderers under root, made under root; those renderers stop drawing.
+---@field Combine fun(root: Velto.SceneObject) # One mesh and renderer for each material, layer and sorting place of the active mesh renderers under root, made under root; those renderers stop drawing. One with property values of its own stays as it is.
 Velto.StaticBatching = {}
 
 ---@class Velto.RectTransform : Velto.Transform

@@ -29,10 +29,11 @@ Batch& BatchOf(std::vector<Batch>& batches, const Kind& kind) {
   return batches.emplace_back(Batch{kind, {}});
 }
 
-// One that cannot be drawn goes on reporting itself.
+// One that cannot be drawn goes on reporting itself, and one with property values of its own
+// keeps them by drawing itself.
 bool CanJoin(const MeshRenderer& renderer) {
   const Mesh* mesh = renderer.GetSharedMesh();
-  return renderer.IsEnabled() && mesh && mesh->IsValid();
+  return renderer.IsEnabled() && mesh && mesh->IsValid() && renderer.GetProperties().IsEmpty();
 }
 
 // The draws that the renderer itself makes, one for each material.
@@ -61,7 +62,8 @@ void StaticBatching::Describe(Class<StaticBatching>& c) {
       .StaticMethod("Combine(root)", &Combine)
       .Doc(
           "One mesh and renderer for each material, layer and sorting place of the active mesh "
-          "renderers under root, made under root; those renderers stop drawing.");
+          "renderers under root, made under root; those renderers stop drawing. One with property "
+          "values of its own stays as it is.");
 }
 
 void StaticBatching::Combine(SceneObject& root) {

@@ -137,18 +137,25 @@ TEST_F(RendererTest, BatchingDrawsWhatEachRendererDrew) {
   }
 }
 
-// What sets renderers of one material apart survives batching: their places in the sorting order.
+// What sets renderers of one material apart survives batching: their own property values, and
+// their places in the sorting order.
 TEST_F(RendererTest, BatchingKeepsWhatSetsRenderersApart) {
   SceneObject& root = SceneObject::Create("Level");
-  const Ref<Material> blended = Flat(Color::Green(), kSpriteShader);
+  const Ref<Material> shared = Flat(Color::Red()), blended = Flat(Color::Green(), kSpriteShader);
+  MeshRenderer& plain = AddQuad({-2, 0, 0}, shared);
+  MeshRenderer& tinted = AddQuad({2, 0, 0}, shared);
+  tinted.EditProperties().SetColor("_Color", Color::Blue());
   MeshRenderer& under = AddQuad({0, -2, 1}, blended);  // the farther, drawn last by its order
   MeshRenderer& over = AddQuad({0, -2, 0}, Flat(Color::Blue(), kSpriteShader));
   over.SetSortingOrder(1);
   under.SetSortingOrder(2);
-  for (MeshRenderer* part : {&under, &over}) part->GetTransform().SetParent(&root.GetTransform());
+  for (MeshRenderer* part : {&plain, &tinted, &under, &over})
+    part->GetTransform().SetParent(&root.GetTransform());
   for (const bool batched : {false, true}) {
     if (batched) StaticBatching::Combine(root);
-    EXPECT_THAT(Shoot(0, -2), Looks(Color::Green())) << batched;
+    EXPECT_THAT(Shoot(-2, 0), Looks(Color::Red())) << batched;
+    EXPECT_THAT(At(2, 0), Looks(Color::Blue())) << batched;
+    EXPECT_THAT(At(0, -2), Looks(Color::Green())) << batched;
   }
 }
 
