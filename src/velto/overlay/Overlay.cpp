@@ -25,11 +25,11 @@ void* Overlay::PictureId(const Ref<Texture>& picture) {
 }
 
 bool Overlay::TakesPointer() {
-  return OverlayPanels::Get().isRunning && ImGui::GetIO().WantCaptureMouse;
+  return OverlayPanels::Get().isShown && ImGui::GetIO().WantCaptureMouse;
 }
 
 bool Overlay::TakesKeyboard() {
-  return OverlayPanels::Get().isRunning && ImGui::GetIO().WantCaptureKeyboard;
+  return OverlayPanels::Get().isShown && ImGui::GetIO().WantCaptureKeyboard;
 }
 
 }  // namespace velto

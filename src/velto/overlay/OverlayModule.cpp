@@ -125,8 +125,11 @@ bool OverlayModule::Start() {
 
 void OverlayModule::ReadInput() {
   building_ = false;
-  OverlayPanels::Get().pictures.clear();
-  if (OverlayPanels::Get().entries.empty() || !Start()) return;
+  OverlayPanels& panels = OverlayPanels::Get();
+  panels.pictures.clear();
+  // What the toolkit wanted when its last window closed holds no longer.
+  panels.isShown = !panels.entries.empty() && Start();
+  if (!panels.isShown) return;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(Screen::GetSize().x, Screen::GetSize().y);
   io.DeltaTime = std::max(Time::GetUnscaledDeltaTime(), kShortestFrame);

@@ -36,6 +36,7 @@ struct OverlayPanels {
   std::vector<Ref<Texture>> pictures;
   int lastId = 0;
   bool isRunning = false;
+  bool isShown = false;  // whether the frame has panels, whose windows may take input
 };
 
 }  // namespace velto

@@ -82,6 +82,21 @@ TEST_F(OverlayTest, AFailingPanelCostsOnlyItsOwnWindow) {
   EXPECT_EQ(TakeErrors().size(), 0u);
 }
 
+// Closing the last panel with a tap gives the pointer back to the game at once.
+TEST_F(OverlayTest, WithoutPanelsTheOverlayTakesNothing) {
+  Frames();
+  Input::Inject("touch down 0 100 660");
+  Frames();
+  EXPECT_TRUE(Overlay::TakesPointer());
+  Overlay::RemovePanel(panel_);
+  Frames();
+  Input::Inject("touch up 0 100 660");
+  Frames();
+  Input::Inject("touch down 0 100 660");
+  Frames();
+  EXPECT_FALSE(Overlay::TakesPointer());
+}
+
 // A panel may remove another, whose owner may then be gone: the removed one does not run again,
 // and one that removes itself runs to its end.
 TEST_F(OverlayTest, APanelRemovedInTheFrameRunsNoMore) {
