@@ -60,6 +60,15 @@ void Reserve(MeshData& to, const Present& present, std::size_t vertices) {
   if (present.bones) to.boneWeights.reserve(vertices);
 }
 
+// Turns normals as the matrix turns surfaces: by its cofactors, which an axis scaled to nothing
+// leaves whole for the surfaces that lie across it, where an inverse does not exist at all.
+glm::mat3 GetNormalMatrix(const Matrix4x4& m) {
+  const glm::mat3 axes(m);
+  const glm::mat3 cofactors(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]),
+                            Cross(axes[0], axes[1]));
+  return IsMirroring(m) ? -cofactors : cofactors;
+}
+
 void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
                     const Matrix4x4* matrix, int boneOffset) {
   const std::size_t count = from.positions.size();
@@ -83,10 +92,9 @@ void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
   }
   for (std::size_t i = start; i < to.positions.size(); ++i)
     to.positions[i] = MultiplyPoint3x4(*matrix, to.positions[i]);
-  const Matrix4x4 normalMatrix = glm::transpose(Inverse(*matrix));
-  AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0), [&](Vector3& normal) {
-    normal = Normalized(MultiplyVector(normalMatrix, normal));
-  });
+  const glm::mat3 normalMatrix = GetNormalMatrix(*matrix);
+  AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0),
+                [&](Vector3& normal) { normal = Normalized(normalMatrix * normal); });
   const float handedness = IsMirroring(*matrix) ? -1.0f : 1.0f;
   AppendAligned(
       to.tangents, from.tangents, count, present.tangents, Vector4(0), [&](Vector4& tangent) {

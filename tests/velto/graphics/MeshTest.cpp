@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "velto/core/Error.h"
+#include "velto/core/Format.h"
 #include "velto/graphics/Mesh.h"
 
 namespace velto {
@@ -49,6 +50,27 @@ TEST(MeshTest, CombiningKeepsListsAlignedAndBonesApart) {
   EXPECT_EQ(combined->GetSubMeshCount(), 1);
   EXPECT_THAT(combined->GetIndices(0), ElementsAre(0, 1, 2, 3, 4));
   EXPECT_EQ(combined->GetData().positions[4], Vector3(6, 10, 0));
+}
+
+// Normals follow the surfaces through stretching, mirroring and flattening: a floor squashed to no
+// height still faces up.
+TEST(MeshTest, CombinedNormalsStayOnTheirSurfaces) {
+  const auto floor = Make<Mesh>();
+  floor->Edit().positions = {{0, 0, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}};
+  floor->Edit().normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {1, 0, 0}};
+  const auto combined = Make<Mesh>();
+  struct Case {
+    Vector3 scale;
+    Vector3 up, side;
+  };
+  for (const Case& c :
+       {Case{{1, 4, 1}, {0, 1, 0}, {1, 0, 0}}, Case{{-2, 1, 1}, {0, 1, 0}, {-1, 0, 0}},
+        Case{{2, 0, 2}, {0, 1, 0}, {0, 0, 0}}}) {
+    combined->CombineMeshes(
+        std::vector<CombineInstance>{{floor, 0, glm::scale(Matrix4x4(1), c.scale)}});
+    EXPECT_EQ(combined->GetData().normals[0], c.up) << Format("{0}", c.scale);
+    EXPECT_EQ(combined->GetData().normals[3], c.side) << Format("{0}", c.scale);
+  }
 }
 
 TEST(MeshTest, CombiningIntoAnInputOrFromNothingIsSafe) {
