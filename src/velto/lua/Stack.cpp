@@ -132,13 +132,21 @@ void PushStruct(State& state, lua_State* L, const TypeInfo& type, const void* va
   box.keeper = copy;
 }
 
-// An empty item of a list is false, so that # and ipairs count it.
+// Nil and NaN name no entry of a table.
+bool IsTableKey(lua_State* L, int index) {
+  return !lua_isnil(L, index) &&
+         !(lua_type(L, index) == LUA_TNUMBER && std::isnan(lua_tonumber(L, index)));
+}
+
+// An empty item of a list is false, so that # and ipairs count it. A map's entry whose key Lua
+// cannot hold, such as a destroyed object, is left out.
 void PushContainer(State& state, lua_State* L, const TypeInfo& type, const void* value) {
   MakeRoom(L);
   lua_createtable(L, type.key ? 0 : static_cast<int>(type.count(value)), 0);
   int position = 0;
   type.ForEach(value, [&](const void* key, void* item) {
     key ? Push(state, L, *type.key, key) : lua_pushinteger(L, ++position);
+    if (!IsTableKey(L, -1)) return lua_pop(L, 1);
     Push(state, L, *type.item, item);
     if (!key && lua_isnil(L, -1)) lua_pushboolean(L, false), lua_replace(L, -2);
     lua_rawset(L, -3);

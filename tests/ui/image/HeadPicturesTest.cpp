@@ -216,6 +216,20 @@ TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
   EXPECT_EQ(Shown(), 'G');
   EXPECT_EQ(Eval<int>("calls"), 4);
 
+  // The entry of a destroyed image stays until its load ends, and scripts see only the live ones.
+  server.Answer("slowest.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  Run(R"(
+    local other = box(canvas, WHITE, 0, 0, 10, 10)
+    BasicTool.SetPlayerHeadSocial(SERVER .. 'slowest.png', other, done)
+    BasicTool.SetPlayerHeadSocial(SERVER .. 'slowest.png', head, done)
+    Velto.Object.DestroyImmediate(other.sceneObject))");
+  Frames(2);
+  Run("waiting = 0 for _ in pairs(BasicTool.socialHeadLoading) do waiting = waiting + 1 end");
+  EXPECT_EQ(Eval<int>("waiting"), 1);
+  EXPECT_EQ(BasicTool::socialHeadLoading.size(), 2u);
+  server.Answer("slowest.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  FramesUntil("calls == 6");
+
   // A stopped download leaves no entry behind.
   Run(R"(
     local other = box(canvas, WHITE, 0, 0, 10, 10)
