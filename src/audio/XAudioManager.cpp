@@ -78,7 +78,7 @@ void XAudioManager::Play(int id, FinishCallback callback) {
 }
 
 void XAudioManager::Play(const Config& config, FinishCallback callback) {
-  if (XAudioComponent* cached = config->audio.Get(); cached && !cached->IsDoomed()) {
+  if (XAudioComponent* cached = Live(config->audio)) {
     if (!cached->IsInPlay() && !cached->autoDestroy) {
       if (callback) cached->finishCallback = callback;
       cached->Restart();

@@ -291,7 +291,7 @@ void BoxesManager::ReportWarnings(Workspace& work) {
   }
   for (const Handle<HeroComponent>& hero : work.unwarned) {
     const bool knows = std::erase(alarmed, hero) > 0;
-    if (knows && hero && !hero->IsDoomed()) hero->AttackWarningEventCallback(false);
+    if (knows && Live(hero)) hero->AttackWarningEventCallback(false);
   }
 }
 

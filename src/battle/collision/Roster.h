@@ -45,8 +45,7 @@ class Roster {
   T* GetIfPresent(const Entry& entry) const {
     const auto bySerial = [](const Entry& a, const Entry& b) { return a.serial < b.serial; };
     const bool isListed = std::binary_search(entries_.begin(), entries_.end(), entry, bySerial);
-    T* member = isListed ? entry.member.Get() : nullptr;
-    return member && !member->IsDoomed() ? member : nullptr;
+    return isListed ? Live(entry.member) : nullptr;
   }
 
  private:

@@ -177,12 +177,8 @@ bool BulletComponent::IsFlying(unsigned flight) const {
   return flight == flight_ && !_isStop && property && !IsDoomed();
 }
 
-Transform* BulletComponent::GetIfPresent(const Handle<Transform>& target) {
-  return target && !target->IsDoomed() ? target.Get() : nullptr;
-}
-
 Transform* BulletComponent::GetFirstTarget() const {
-  return hitTargets && !hitTargets->empty() ? GetIfPresent(hitTargets->front()) : nullptr;
+  return hitTargets && !hitTargets->empty() ? Live(hitTargets->front()) : nullptr;
 }
 
 // Each target that is not hit lowers the floor to its feet.
@@ -191,7 +187,7 @@ bool BulletComponent::OfferTargets(Test isTouching) {
   const unsigned flight = flight_;
   if (!hitTargets) minHeight = 0;
   for (std::size_t i = 0; IsFlying(flight) && hitTargets && i < hitTargets->size(); ++i) {
-    Transform* target = GetIfPresent((*hitTargets)[i]);
+    Transform* target = Live((*hitTargets)[i]);
     if (!target) continue;
     if (isTouching(*target) && OnHit(target)) return true;
     if (IsFlying(flight) && target->IsAlive())

@@ -74,7 +74,6 @@ class BulletComponent : public velto::ScriptBehaviour {
   enum class CoinStage { Start, Lift, Scatter, Return, Absorbed };
 
   // Null too for one that is being destroyed, which would else count until the frame's end.
-  static velto::Transform* GetIfPresent(const velto::Handle<velto::Transform>& target);
   velto::Transform* GetFirstTarget() const;
   template <class Test>
   bool OfferTargets(Test isTouching);

@@ -21,10 +21,7 @@ void StopFighterAnimator(SceneObject& character) {
 
 }  // namespace
 
-SceneObject* CharacterCacheInfo::GetLiveTemplate() const {
-  SceneObject* object = CharacterTemplate.Get();
-  return object && !object->IsDoomed() ? object : nullptr;
-}
+SceneObject* CharacterCacheInfo::GetLiveTemplate() const { return Live(CharacterTemplate); }
 
 void CharacterCache::CacheCharacter(Entry entry) {
   if (!entry) return;

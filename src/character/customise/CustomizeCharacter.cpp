@@ -77,10 +77,9 @@ void CustomizeCharacter::Describe(Class<CustomizeCharacter>& c) {
 }
 
 Transform& CustomizeCharacter::GetDarozoro() {
-  if (Transform* parent = _darozoro.Get(); parent && !parent->GetSceneObject().IsDoomed())
-    return *parent;
+  if (Transform* parent = Live(_darozoro)) return *parent;
   SceneObject* found = SceneObject::Find("Darozoro");
-  if (!found || found->IsDoomed()) {
+  if (!Live(found)) {
     found = &SceneObject::Create("Darozoro");
     found->KeepAcrossLoads();
   }
@@ -221,7 +220,7 @@ Task CustomizeCharacter::LoadPlain(std::string characterPath, std::string config
   Park(*instance);
   Task effects = GenEffectToBone(instance, configurationName, config, nullptr);
   co_await std::move(effects);
-  if (!instance || instance->IsDoomed()) {
+  if (!Live(instance)) {
     callback(nullptr);
     co_return;
   }
@@ -248,8 +247,7 @@ Task CustomizeCharacter::LoadMainRoot(std::string configPath, std::string config
   Task build = GenMeshInEditor(configPath, configurationName, config, useType,
                                [built](SceneObject* root) { *built = root; });
   co_await std::move(build);
-  SceneObject* root = built->Get();
-  callback(root && !root->IsDoomed() ? root : nullptr);
+  callback(Live(*built));
 }
 
 Task CustomizeCharacter::LoadMulti(std::vector<std::string> paths,

@@ -141,13 +141,13 @@ Task CustomizeCharacter::GenMeshInEditor(std::string configPath, std::string nam
     chosen = &config->CharacterConfigurations.front();
   if (!chosen) GLog::LogError("CustomizationCharacterConfig {0} has no variants", configPath);
   const Configuration variant = chosen ? *chosen : Configuration();
-  if (!root || root->IsDoomed()) co_return;
+  if (!Live(root)) co_return;
 
   std::vector<Handle<Transform>> rootBones;
   for (Transform* bone : root->GetComponentsInChildren<Transform>()) rootBones.push_back(bone);
   Task combine = Combine(root, entry, variant, std::move(rootBones), useType);
   co_await std::move(combine);
-  if (!root || root->IsDoomed()) co_return;
+  if (!Live(root)) co_return;
   Task secondEffects = GenEffectToBone(root, name, config, [root, callback] {
     if (root && callback) callback(root.Get());
   });
@@ -166,7 +166,7 @@ Task CustomizeCharacter::Combine(Handle<SceneObject> root,
       co_return;
     entry->ConfigElements.push_back((*elements)[i]);
   }
-  if (!root || root->IsDoomed()) co_return;
+  if (!Live(root)) co_return;
   AddRenderer(*root, combination);
   KeepAsTemplate(*root, std::move(entry));
   root->GetTransform().SetPosition(CustomizeCharacter::kParking);

@@ -51,10 +51,6 @@ void DressBySimpleSets(const std::vector<Renderer*>& renderers,
   }
 }
 
-bool IsLive(const Component* component) {
-  return component && !component->GetSceneObject().IsDoomed();
-}
-
 // Puts a copy of the element's part where the renderer's object stands, and retires that object.
 void ReplaceByPart(Renderer& renderer, const CustomizationElementConfig& element,
                    CharaterUseType useType) {
@@ -80,7 +76,8 @@ void CustomizeCharacter::ApplyRenderElements(SceneObject& object, const Elements
   if (elements.empty()) return;
   for (const Handle<Renderer>& held : Snapshot(object.GetComponentsInChildren<Renderer>(true))) {
     Renderer* renderer = held.Get();
-    if (!IsLive(renderer)) continue;  // an earlier replacement took it
+    // Passed over when an earlier replacement retired its object.
+    if (!renderer || !Live(&renderer->GetSceneObject())) continue;
     const CustomizationElementConfig* element =
         FindElement(elements, renderer->GetSceneObject().GetName());
     if (!element) continue;
@@ -111,7 +108,7 @@ void CustomizeCharacter::RefreshElements(SceneObject& object, const Elements& el
 
 void CustomizeCharacter::RefreshCutomization(SceneObject* object, std::string configPath,
                                              std::string configurationName, Done callback) {
-  if (!object || object->IsDoomed() || configPath.empty() || configurationName.empty()) {
+  if (!Live(object) || configPath.empty() || configurationName.empty()) {
     callback(object);
     return;
   }
@@ -138,7 +135,7 @@ Task CustomizeCharacter::Reskin(Handle<SceneObject> object, std::string configPa
     co_await loadElements;
     elements = std::move(*fetched);
   }
-  if (!object || object->IsDoomed() || !config) co_return;
+  if (!Live(object) || !config) co_return;
   if (!elements.empty()) {
     if (config->CharacterMainRootTemplate.empty()) {
       DressBySimpleSets(object->GetComponentsInChildren<Renderer>(true), elements);
@@ -163,11 +160,11 @@ Task CustomizeCharacter::GenEffectToBone(Handle<SceneObject> object, std::string
     for (const Handle<Transform>& held :
          Snapshot(object->GetComponentsInChildren<Transform>(true))) {
       Transform* transform = held.Get();
-      if (IsLive(transform) && _skinEffect.contains(transform->GetName()))
+      if (Live(transform) && _skinEffect.contains(transform->GetName()))
         Destroy(&transform->GetSceneObject());
     }
   }
-  if (object && !object->IsDoomed() && !name.empty() && config) {
+  if (Live(object) && !name.empty() && config) {
     if (!object->GetComponent<HeroComponentBase>()) {
       GLog::LogError("CAN'T FIND HEROCOMPONENTBASE IN HERO: {0}", object->GetName());
     } else {
@@ -183,7 +180,7 @@ Task CustomizeCharacter::GenEffectToBone(Handle<SceneObject> object, std::string
         auto [load, effects] = FetchAll<Object>(std::move(paths));
         co_await load;
         // A character destroyed meanwhile gets nothing; the completion runs all the same.
-        if (object && !object->IsDoomed()) SpawnEffects(*object, variant, *effects);
+        if (Live(object)) SpawnEffects(*object, variant, *effects);
         if (completion) completion();
         co_return;
       }
@@ -222,7 +219,7 @@ SceneObject* CustomizeCharacter::GetBoneEffect(const SceneObject& object) {
   if (_skinEffect.empty()) return nullptr;
   for (Transform* transform : object.GetComponentsInChildren<Transform>(true)) {
     const std::string& name = transform->GetName();
-    if (IsLive(transform) && name.find(kFindableEffect) != std::string::npos &&
+    if (Live(transform) && name.find(kFindableEffect) != std::string::npos &&
         _skinEffect.contains(name))
       return &transform->GetSceneObject();
   }

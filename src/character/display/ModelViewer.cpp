@@ -39,11 +39,6 @@ Random& TapChoices() {
   return random;
 }
 
-SceneObject* Live(const Handle<SceneObject>& held) {
-  SceneObject* object = held.Get();
-  return object && !object->IsDoomed() ? object : nullptr;
-}
-
 void SetUpLight(Light* light, Vector3 position, Color color, float range, float intensity) {
   if (!light) return;
   light->GetTransform().SetLocalPosition(position);
@@ -302,8 +297,8 @@ void ModelViewer::Arrive(Handle<ModelViewer> self, const std::string& url,
 
 void ModelViewer::Place(const std::string& url, SceneObject& model,
                         const std::string& subConfigName) {
-  Transform* parent = container.Get();
-  if (!parent || parent->GetSceneObject().IsDoomed()) {
+  Transform* parent = Live(container);
+  if (!parent) {
     // A viewer on its way out is not asked where its container went.
     if (!IsDoomed())
       Log::Error("The model viewer on {0} has no model container for {1}",
@@ -435,7 +430,7 @@ void ModelViewer::StartLoadingEffect(const std::string& path) {
         ModelViewer* viewer = self.Get();
         RectTransform* rect = heldArea.Get();
         // With no time of its own it would last for ever: whoever is not waiting ends it at once.
-        const bool isGone = !viewer || viewer->IsDoomed() || !rect || rect->IsDoomed();
+        const bool isGone = !Live(viewer) || !Live(rect);
         if (isGone || !viewer->_isLoading || viewer->_loadingSfxId != 0) {
           XEffectManager::Destroy(effect->gid);
           return;

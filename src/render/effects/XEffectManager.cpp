@@ -137,7 +137,7 @@ XEffectComponent* XEffectManager::GenerateEffect(const Cache& cache) {
 XEffectComponent* XEffectManager::ReuseEffect(TemplateCache& cache) {
   auto* effect = static_cast<XEffectComponent*>(cache.queue.front().Get());
   cache.queue.pop_front();
-  if (!effect || effect->IsDoomed()) {
+  if (!Live(effect)) {
     GLog::LogError("THERE SOME BIG PROBLEM IN CACHE : {0}  has been destroyed but IN QUEUE!!!!",
                    cache.effectPath);
     return nullptr;

@@ -83,9 +83,9 @@ Task XEffectManager::FireWhenLoaded(Shot shot) {
 BulletComponent* XEffectManager::GenerateBullet(TemplateCache& cache) {
   BulletComponent* bullet = nullptr;
   while (!bullet && !cache.queue.empty()) {
-    Component* queued = cache.queue.front().Get();
+    Component* queued = Live(cache.queue.front());
     cache.queue.pop_front();
-    if (queued && !queued->IsDoomed()) bullet = static_cast<BulletComponent*>(queued);
+    if (queued) bullet = static_cast<BulletComponent*>(queued);
   }
   if (bullet) {
     bullet->GetSceneObject().SetActive(true);
@@ -116,8 +116,7 @@ void XEffectManager::FixedUpdate(float step) { Instance().BulletFixedUpdate(step
 
 void XEffectManager::BulletFixedUpdate(float step) {
   for (const int id : IdsOf(_bulletMap)) {
-    BulletComponent* bullet = FindBullet(id);
-    if (bullet && !bullet->IsDoomed()) {
+    if (BulletComponent* bullet = Live(FindBullet(id))) {
       bullet->ForceFixedUpdate(step);
     } else {
       _bulletMap.erase(id);

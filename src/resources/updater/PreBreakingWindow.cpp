@@ -22,8 +22,8 @@ PreBreakingWindow* PreBreakingWindow::ShowBreakingWindow() {
 void PreBreakingWindow::CloseBreakingWidnow() { Destroy(SceneObject::Find(kName)); }
 
 PreBreakingWindow* PreBreakingWindow::FindShown() {
-  const SceneObject* window = SceneObject::Find(kName);
-  return window && !window->IsDoomed() ? window->GetComponent<PreBreakingWindow>() : nullptr;
+  const SceneObject* window = Live(SceneObject::Find(kName));
+  return window ? window->GetComponent<PreBreakingWindow>() : nullptr;
 }
 
 void PreBreakingWindow::OnCreated() {

@@ -11,7 +11,7 @@ Handle<Coroutines::CoreCoroutines> host;
 }  // namespace
 
 Ref<RunningTask> Coroutines::Run(Task task) {
-  if (!host || host->IsDoomed()) {
+  if (!Live(host)) {
     SceneObject& object = SceneObject::Create("COROUTINES");
     object.KeepAcrossLoads();
     host = &object.AddComponent<CoreCoroutines>();

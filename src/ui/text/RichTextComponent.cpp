@@ -166,7 +166,7 @@ void RichTextComponent::OnLateFrame() {
   if (!isNeedRebuild) return;
   isNeedRebuild = false;
   std::erase_if(images, [](const Ref<ImageExtension>& image) {
-    return !image || !image->relativeImage || image->relativeImage->IsDoomed();
+    return !image || !Live(image->relativeImage);
   });
   while (images.size() < picInfos.size()) images.push_back(AddImage());
   const RectTransform& rect = GetRectTransform();

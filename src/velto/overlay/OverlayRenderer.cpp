@@ -149,8 +149,8 @@ bool OverlayRenderer::BindPicture(void* id, const std::vector<Ref<Texture>>& pic
   }
   const std::uintptr_t index = number - OverlayPanels::kFirstPictureId;
   if (number < OverlayPanels::kFirstPictureId || index >= pictures.size()) return false;
-  Texture* picture = pictures[index].Get();
-  if (!picture || picture->IsDoomed() || !picture->HasPixels()) return false;
+  Texture* picture = Live(pictures[index].Get());
+  if (!picture || !picture->HasPixels()) return false;
   picture->Bind();
   return true;
 }

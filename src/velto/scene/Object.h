@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "velto/core/Class.h"
+#include "velto/core/Handle.h"
 
 namespace velto {
 
@@ -45,6 +47,17 @@ class Object : public Shared {
   bool doomed_ = false;
   bool tornDown_ = false;
 };
+
+// The object while it is there and not doomed to go at the end of this frame; otherwise null. A
+// component is doomed with its scene object.
+template <std::derived_from<Object> T>
+T* Live(T* object) {
+  return object && !object->IsDoomed() ? object : nullptr;
+}
+template <std::derived_from<Object> T>
+T* Live(const Handle<T>& held) {
+  return Live(held.Get());
+}
 
 // Destroys the object at the end of the frame. Null, doomed and destroyed objects are ignored.
 void Destroy(Object* object);
