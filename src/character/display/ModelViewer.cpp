@@ -129,11 +129,13 @@ void ModelViewer::LoadModel(std::string url, std::string configPath, std::string
                             ModelCallback callback, ModelCallback postLoaded,
                             std::string loadingSfx) {
   ForgetLostModel(url);
-  if (url == localModelUrl &&
-      ServeCurrentPath(url, configPath, subConfigName, callback, postLoaded) == Answer::Done)
+  if (url == localModelUrl && ServeKnownPath(Known::Current, url, configPath, subConfigName,
+                                             callback, postLoaded) == Answer::Done)
     return;
   ParkCurrent();
-  if (ServeCachedPath(url, configPath, subConfigName, callback, postLoaded) == Answer::Done) return;
+  if (ServeKnownPath(Known::Cached, url, configPath, subConfigName, callback, postLoaded) ==
+      Answer::Done)
+    return;
   if (_isLoading) {
     _loadDatas.push_back({std::move(url), std::move(configPath), std::move(subConfigName),
                           std::move(callback), std::move(postLoaded), std::move(loadingSfx)});
@@ -147,37 +149,23 @@ void ModelViewer::LoadModel(std::string url, std::string configPath, std::string
           SceneObject* model) { Arrive(self, url, model, subConfigName, callback, postLoaded); });
 }
 
-ModelViewer::Answer ModelViewer::ServeCurrentPath(const std::string& url,
-                                                  const std::string& configPath,
-                                                  const std::string& subConfigName,
-                                                  const ModelCallback& callback,
-                                                  const ModelCallback& postLoaded) {
+// A customised request for the current path or a cached one. A variant that needs a rebuild drops
+// the entry and goes on to a load; else a cached entry comes into view and its model is re-skinned.
+ModelViewer::Answer ModelViewer::ServeKnownPath(Known known, const std::string& url,
+                                                const std::string& configPath,
+                                                const std::string& subConfigName,
+                                                const ModelCallback& callback,
+                                                const ModelCallback& postLoaded) {
   const Entry entry = FindEntry(url);
-  if (!entry) return Answer::GoOn;  // it was evicted meanwhile
+  if (!entry) return Answer::GoOn;  // for the current path, it was evicted meanwhile
   if (entry->IsNeedReload(subConfigName)) {
     Rebuild(entry);
     return Answer::GoOn;
   }
+  if (known == Known::Cached) ShowCached(entry);
   SceneObject* model = Live(entry->model);
-  if (!model && !manner_.reskinsWhileLoading) return Answer::GoOn;
-  Reskin(model, configPath, subConfigName, callback, postLoaded);
-  return Answer::Done;
-}
-
-ModelViewer::Answer ModelViewer::ServeCachedPath(const std::string& url,
-                                                 const std::string& configPath,
-                                                 const std::string& subConfigName,
-                                                 const ModelCallback& callback,
-                                                 const ModelCallback& postLoaded) {
-  const Entry entry = FindEntry(url);
-  if (!entry) return Answer::GoOn;
-  if (entry->IsNeedReload(subConfigName)) {
-    Rebuild(entry);
-    return Answer::GoOn;
-  }
-  ShowCached(entry);
-  SceneObject* model = Live(entry->model);
-  if (!model) return Answer::GoOn;
+  const bool reskinsNone = known == Known::Current && manner_.reskinsWhileLoading;
+  if (!model && !reskinsNone) return Answer::GoOn;
   Reskin(model, configPath, subConfigName, callback, postLoaded);
   return Answer::Done;
 }

@@ -111,13 +111,12 @@ class ModelViewer : public velto::ScriptBehaviour {
 
  private:
   enum class Answer { Done, GoOn };
+  // Whether a request's path is the one shown or being loaded, or one only kept in the cache.
+  enum class Known { Current, Cached };
 
-  Answer ServeCurrentPath(const std::string& url, const std::string& configPath,
-                          const std::string& subConfigName, const ModelCallback& callback,
-                          const ModelCallback& postLoaded);
-  Answer ServeCachedPath(const std::string& url, const std::string& configPath,
-                         const std::string& subConfigName, const ModelCallback& callback,
-                         const ModelCallback& postLoaded);
+  Answer ServeKnownPath(Known known, const std::string& url, const std::string& configPath,
+                        const std::string& subConfigName, const ModelCallback& callback,
+                        const ModelCallback& postLoaded);
   void Reskin(velto::SceneObject* model, const std::string& configPath,
               const std::string& subConfigName, ModelCallback callback, ModelCallback postLoaded);
   void Rebuild(const Entry& entry);
