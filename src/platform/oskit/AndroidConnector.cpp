@@ -64,13 +64,19 @@ struct FreeText {
 };
 using OwnedText = std::unique_ptr<char, FreeText>;
 
+// A copy that the library may free; null when there is no memory.
+char* CopyForLibrary(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
 OwnedText Copy(const char* entry, const Text& text) {
   if (!text) return nullptr;
   velto::Require(text->find('\0') == std::string::npos, "{0}: a text may not hold a NUL", entry);
-  char* copy = static_cast<char*>(std::malloc(text->size() + 1));
-  velto::Require(copy, "{0}: there is no memory for a text", entry);
-  std::memcpy(copy, text->c_str(), text->size() + 1);
-  return OwnedText(copy);
+  OwnedText copy(CopyForLibrary(*text));
+  velto::Require(copy != nullptr, "{0}: there is no memory for a text", entry);
+  return copy;
 }
 
 Text TakeText(char* text) {
@@ -168,10 +174,7 @@ char* AndroidConnector::ReceiveFromLibrary(const char* jsonStr) {
   try {
     const Text text = jsonStr ? Text(velto::RepairUtf8(jsonStr)) : Text();
     const Text answer = MessageCenter::MessageConsumer(text);
-    if (!answer) return nullptr;
-    char* copy = static_cast<char*>(std::malloc(answer->size() + 1));
-    if (copy) std::memcpy(copy, answer->c_str(), answer->size() + 1);
-    return copy;
+    return answer ? CopyForLibrary(*answer) : nullptr;
   } catch (...) {
     // Nothing may cross back into the library.
     return nullptr;
