@@ -66,6 +66,9 @@ Answer Serve(const Call& call, State& state);
 // Forgets this run's sign-in.
 void SignOut();
 
+// The whole file; none when it cannot be opened.
+std::optional<std::string> ReadFile(const std::string& path);
+
 class Library {
  public:
   static Library& Get();

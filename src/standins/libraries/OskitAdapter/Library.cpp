@@ -26,14 +26,15 @@ Json ToJournal(const std::vector<Arg>& args) {
   return values;
 }
 
-std::string ReadFile(const std::string& path) {
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 int Call::Int(std::size_t index) const {
   const int* value = index < args.size() ? std::get_if<int>(&args[index]) : nullptr;
@@ -122,7 +123,8 @@ Answer Library::ServeFromSoundState(const Call& call) {
 
 std::optional<std::vector<std::string>> Library::FindScriptedReplies(
     const std::string& entry) const {
-  const Json replies = Json::parse(ReadFile(dataFolder_ + "/" + kRepliesFile), nullptr, false);
+  const Json replies =
+      Json::parse(ReadFile(dataFolder_ + "/" + kRepliesFile).value_or(""), nullptr, false);
   if (!replies.is_object() || !replies.contains(entry) || !replies[entry].is_array()) return {};
   std::vector<std::string> texts;
   for (const Json& text : replies[entry]) {

@@ -2,7 +2,6 @@
 // accounts, locations, shares, groups and the smaller services.
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -365,10 +364,8 @@ bool IsPng(const unsigned char* data, std::size_t size) {
 }
 
 bool IsPngFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  unsigned char head[sizeof kPngSignature] = {};
-  file.read(reinterpret_cast<char*>(head), sizeof head);
-  return file && IsPng(head, sizeof head);
+  const std::optional<std::string> file = ReadFile(path);
+  return file && IsPng(reinterpret_cast<const unsigned char*>(file->data()), file->size());
 }
 
 struct Share {

@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Adapter.h"
 
@@ -31,14 +30,12 @@ Json ParseState(const std::string& text) {
 
 // A file that is no state of ours is kept aside rather than written over.
 State::State(std::string path) : path_(std::move(path)) {
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> text = ReadFile(path_);
+  if (!text) {
     state_ = Json::object();
     return;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  state_ = ParseState(text.str());
+  state_ = ParseState(*text);
   if (!state_.is_object()) PutAside();
 }
 
