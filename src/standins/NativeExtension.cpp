@@ -3,6 +3,7 @@
 #include <random>
 
 #include "resources/updater/PreBreakingWindow.h"
+#include "standins/HexIds.h"
 #include "velto/core/Files.h"
 #include "velto/core/Log.h"
 #include "velto/device/Window.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kDeviceIdLength = 32;
 JavaValue DeviceUDID(const JavaArguments&) {
   const std::string path = JoinPath(Application::GetPersistentDataPath(), "device_id");
   std::string id = ReadTextFile(path).value_or("");
-  if (id.size() == kDeviceIdLength) return id;
+  if (IsHexId(id, kDeviceIdLength)) return id;
 
   std::random_device random;
   id = Format("{0:x8}{1:x8}{2:x8}{3:x8}", random(), random(), random(), random());

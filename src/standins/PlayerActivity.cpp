@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "standins/HexIds.h"
 #include "standins/Journals.h"
 #include "velto/core/Files.h"
 #include "velto/core/Format.h"
@@ -17,18 +18,13 @@ constexpr std::string_view kJournal = "activity";
 constexpr std::size_t kTokenLength = 64;
 constexpr std::string_view kMark = "standsIn";
 
-bool IsToken(std::string_view text) {
-  return text.size() == kTokenLength &&
-         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 // The same for as long as the data folder keeps it. A damaged file gets a new token; one that
 // cannot be kept still answers, as a push service would.
 std::string PushToken() {
   const std::string path =
       JoinPath(Application::GetPersistentDataPath(), PlayerActivity::kTokenFile);
   std::string token = ReadTextFile(path).value_or("");
-  if (IsToken(token)) return token;
+  if (IsHexId(token, kTokenLength)) return token;
   std::random_device random;
   token.clear();
   while (token.size() < kTokenLength) token += Format("{0:x8}", random());

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "standins/HexIds.h"
 #include "velto/core/Error.h"
 
 using namespace velto;
@@ -89,7 +90,7 @@ class Reader {
 
 bool IsFileId(std::string_view id) {
   constexpr std::size_t kLength = 32;
-  return id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  return IsHexId(id, kLength);
 }
 
 bool IsRoomName(std::string_view name) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/PlayerRun.h"
+#include "velto/core/Files.h"
 
 using namespace testing;
 
@@ -18,6 +19,15 @@ TEST(PhoneUtilityTest, OnlyAndroidHasAnIdAndItOutlivesTheRun) {
   EXPECT_THAT(first, MatchesRegex("[0-9a-f]{16,}\t[0-9a-f]{16,}\tfalse\n"));
   EXPECT_EQ(game.Play({"--frames=0"}).output, first);
   EXPECT_EQ(game.Play({"--frames=0", "--platform=iphone"}).output, "editor\teditor\tfalse\n");
+
+  // The id goes unescaped into the version request, so a damaged file of the right length is
+  // never handed out.
+  std::string damaged = "0123456789abcdef&os=x\n\xff";
+  damaged.resize(32, ' ');
+  velto::WriteFileAtomically(game.GetDataFolder() + "/device_id", damaged);
+  const std::string renewed = game.Play({"--frames=0"}).output;
+  EXPECT_THAT(renewed, MatchesRegex("[0-9a-f]{32}\t[0-9a-f]{32}\tfalse\n"));
+  EXPECT_EQ(game.Play({"--frames=0"}).output, renewed);
 }
 
 TEST(PhoneUtilityTest, TheDialogRunsTheChosenActionOnceAndCloses) {
