@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -109,6 +110,13 @@ void KeepFronts(std::span<std::uint32_t> triangles) {
     std::swap(triangles[1], triangles[2]);
 }
 
+// Merged, they stay lines; a mix of lines and triangles is merged into triangles.
+bool AreAllLines(std::span<const CombineInstance> instances) {
+  return !instances.empty() && std::ranges::all_of(instances, [](const CombineInstance& instance) {
+    return instance.mesh->GetSubMesh(instance.subMeshIndex).topology == MeshTopology::Lines;
+  });
+}
+
 }  // namespace
 
 void CombineInstance::Describe(Class<CombineInstance>& c) {
@@ -158,6 +166,9 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
       KeepFronts(std::span(combined.indices).subspan(first));
     if (!mergeSubMeshes) combined.subMeshes.push_back({first, range.indexCount, range.topology});
   }
+  if (mergeSubMeshes && AreAllLines(instances))
+    combined.subMeshes.push_back(
+        {0, static_cast<std::uint32_t>(combined.indices.size()), MeshTopology::Lines});
   Edit() = std::move(combined);
 }
 

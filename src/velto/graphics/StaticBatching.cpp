@@ -8,12 +8,14 @@
 namespace velto {
 namespace {
 
-// What draws of one joined renderer share: a material, a layer, and a place in the sorting order.
+// What draws of one joined renderer share: a material, a layer, a place in the sorting order, and
+// whether they are lines or triangles.
 struct Kind {
   Material* material = nullptr;
   int layer = 0;
   int sortingLayer = 0;
   int sortingOrder = 0;
+  MeshTopology topology = MeshTopology::Triangles;
 
   bool operator==(const Kind&) const = default;
 };
@@ -45,13 +47,15 @@ void AddParts(std::vector<Batch>& batches, MeshRenderer& renderer, const Matrix4
   const auto& materials = renderer.GetSharedMaterials();
   if (materials.empty()) {
     kind.material = renderer.GetDefaultMaterial();
+    kind.topology = mesh->GetSubMesh(0).topology;
     BatchOf(batches, kind).parts.push_back({mesh, 0, transform});
     return;
   }
   for (int slot = 0; slot < std::ssize(materials); ++slot) {
+    const int subMesh = Renderer::GetDrawnSubMesh(slot, *mesh);
     kind.material = materials[slot].Get();
-    BatchOf(batches, kind)
-        .parts.push_back({mesh, Renderer::GetDrawnSubMesh(slot, *mesh), transform});
+    kind.topology = mesh->GetSubMesh(subMesh).topology;
+    BatchOf(batches, kind).parts.push_back({mesh, subMesh, transform});
   }
 }
 

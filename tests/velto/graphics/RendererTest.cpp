@@ -159,6 +159,29 @@ TEST_F(RendererTest, BatchingKeepsWhatSetsRenderersApart) {
   }
 }
 
+// Lines joined with triangles of their material are still drawn as lines.
+TEST_F(RendererTest, BatchedLinesStayLines) {
+  SceneObject& root = SceneObject::Create("Level");
+  const Ref<Material> red = Flat(Color::Red());
+  const Ref<Mesh> cross = Make<Mesh>();
+  constexpr float kMid = 0.0625f;  // through the middle of a row and of a column of pixels
+  cross->Edit().positions = {{-4, kMid, 0}, {4, kMid, 0}, {kMid, -4, 0}, {kMid, 4, 0}};
+  cross->Edit().indices = {0, 1, 2, 3};
+  cross->Edit().subMeshes = {{0, 4, MeshTopology::Lines}};
+  MeshRenderer& lines = AddQuad({0, 0, 0}, red);
+  lines.SetSharedMesh(cross.Get());
+  lines.GetTransform().SetLocalScale(Vector3(1));
+  MeshRenderer& quad = AddQuad({3, 3, 0}, red);
+  for (MeshRenderer* part : {&lines, &quad}) part->GetTransform().SetParent(&root.GetTransform());
+  for (const bool batched : {false, true}) {
+    if (batched) StaticBatching::Combine(root);
+    EXPECT_THAT(Shoot(-2, kMid), Looks(Color::Red())) << batched;
+    EXPECT_THAT(At(kMid, -2), Looks(Color::Red())) << batched;
+    EXPECT_THAT(At(-2, -2), Looks(Color::Black())) << batched;
+    EXPECT_THAT(At(3, 3), Looks(Color::Red())) << batched;
+  }
+}
+
 // A mesh that cannot be drawn stays with its own renderer, which reports it, and the rest is
 // joined.
 TEST_F(RendererTest, BatchingLeavesABrokenMeshOut) {
