@@ -185,8 +185,14 @@ void LogPanel::Draw() {
       std::string label = line.text.substr(0, line.text.find('\n'));
       if (settings_.collapse && line.count > 1)
         label = "(" + std::to_string(line.count) + ") " + label;
-      label += "##" + std::to_string(shown[row]);
-      if (ImGui::Selectable(label.c_str(), selected_ == shown[row])) selected_ = shown[row];
+      // The text goes beside an empty label, since the toolkit would read marks in it.
+      ImGui::PushID(shown[row]);
+      const float start = ImGui::GetCursorPosX();
+      if (ImGui::Selectable("", selected_ == shown[row], ImGuiSelectableFlags_AllowItemOverlap))
+        selected_ = shown[row];
+      ImGui::SameLine(start);
+      ImGui::TextUnformatted(label.data(), label.data() + label.size());
+      ImGui::PopID();
       ImGui::PopStyleColor();
     }
   }

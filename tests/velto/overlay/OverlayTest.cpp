@@ -5,6 +5,7 @@
 #include "velto/device/Input.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Texture2D.h"
+#include "velto/overlay/LogList.h"
 #include "velto/overlay/Overlay.h"
 #include "velto/scene/SceneObject.h"
 
@@ -113,6 +114,35 @@ TEST_F(OverlayTest, APanelRemovedInTheFrameRunsNoMore) {
   Frames(2);
   EXPECT_EQ(runs, 2);
   Overlay::RemovePanel(remover);
+}
+
+// How many pixels of the screen are near white, as the viewer's info lines are.
+int CountWhite(const Texture2D& screen) {
+  int white = 0;
+  for (int y = 0; y < screen.GetHeight(); ++y) {
+    for (int x = 0; x < screen.GetWidth(); ++x) {
+      const Color32 pixel(screen.GetPixel(x, y));
+      white += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+    }
+  }
+  return white;
+}
+
+// A logged line shows as it was written, marks that the toolkit reads in a label included.
+TEST_F(OverlayTest, TheLogViewerShowsALineAsItStands) {
+  Overlay::RemovePanel(panel_);
+  const auto& keeper = SceneObject::Create("Keeper").AddComponent<FrameKeeper>();
+  const auto whiteWith = [&](const std::string& line) {
+    LogList list;
+    LogPanel panel(list, "");
+    panel.Show();
+    if (!line.empty()) Log::Info("{0}", line);
+    Frames(2);
+    return CountWhite(*keeper.frame);
+  };
+  whiteWith("");  // the window's first frames differ
+  const int without = whiteWith("");
+  EXPECT_GT(whiteWith("##" + std::string(40, 'W')), without + 400);
 }
 
 // A frame may hold more vertices than 16-bit indices reach: the toolkit then starts its indices
