@@ -66,8 +66,9 @@ void LogList::Add(std::string_view text, std::string_view stack, LogLevel level)
   lines_.push_back({std::string(text), std::string(stack), level, 1});
   // Drops the oldest tenth at once, so that a flood of new lines reindexes rarely.
   if (lines_.size() > kMostLines) {
-    lines_.erase(lines_.begin(),
-                 lines_.begin() + static_cast<long>(lines_.size() - kMostLines + kMostLines / 10));
+    const size_t dropped = lines_.size() - kMostLines + kMostLines / 10;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(dropped));
+    dropped_ += dropped;
     Reindex();
   }
 }
@@ -80,6 +81,7 @@ void LogList::Reindex() {
 }
 
 void LogList::Clear() {
+  dropped_ += lines_.size();
   lines_.clear();
   index_.clear();
   total_ = 0;
@@ -188,8 +190,9 @@ void LogPanel::Draw() {
       // The text goes beside an empty label, since the toolkit would read marks in it.
       ImGui::PushID(shown[row]);
       const float start = ImGui::GetCursorPosX();
-      if (ImGui::Selectable("", selected_ == shown[row], ImGuiSelectableFlags_AllowItemOverlap))
-        selected_ = shown[row];
+      const size_t number = list_.GetFirstNumber() + shown[row];
+      if (ImGui::Selectable("", selected_ == number, ImGuiSelectableFlags_AllowItemOverlap))
+        selected_ = number;
       ImGui::SameLine(start);
       ImGui::TextUnformatted(label.data(), label.data() + label.size());
       ImGui::PopID();
@@ -197,8 +200,9 @@ void LogPanel::Draw() {
     }
   }
   ImGui::EndChild();
-  if (selected_ >= 0 && selected_ < static_cast<int>(lines.size())) {
-    const LogList::Line& line = lines[selected_];
+  // A selected line that the list let go is shown no more.
+  if (selected_ != kNoLine && selected_ - list_.GetFirstNumber() < lines.size()) {
+    const LogList::Line& line = lines[selected_ - list_.GetFirstNumber()];
     ImGui::TextWrapped("%s\n%s", line.text.c_str(), line.stack.c_str());
   }
   ImGui::End();

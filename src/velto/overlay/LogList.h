@@ -37,6 +37,9 @@ class LogList {
   const std::vector<Line>& GetLines() const { return lines_; }
   // Entries captured, repeats included.
   size_t GetTotal() const { return total_; }
+  // Every line has a number, which stays with it as older lines go: the first kept line's is this,
+  // and the others' follow.
+  size_t GetFirstNumber() const { return dropped_; }
   void Clear();
 
  private:
@@ -60,6 +63,7 @@ class LogList {
   std::vector<Line> lines_;
   std::unordered_multimap<size_t, size_t> index_;  // by the hash of level, text and stack
   size_t total_ = 0;
+  size_t dropped_ = 0;    // lines let go since the start
   LogListener listener_;  // last, so that it stops before the rest goes
 };
 
@@ -105,6 +109,7 @@ class LogPanel {
 
  private:
   static constexpr int kSamples = 120;
+  static constexpr size_t kNoLine = SIZE_MAX;
 
   void Draw();
   void DrawToolbar();
@@ -121,7 +126,7 @@ class LogPanel {
   LogList& list_;
   std::vector<Button> buttons_;
   int panel_ = 0;
-  int selected_ = -1;
+  size_t selected_ = kNoLine;  // a line's number
 };
 
 }  // namespace velto

@@ -1,6 +1,9 @@
 // The debug overlay over a headless engine's frame, fed by replayed input.
 #include <imgui.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "support/EngineTest.h"
 #include "velto/device/Input.h"
 #include "velto/graphics/Graphics.h"
@@ -116,10 +119,11 @@ TEST_F(OverlayTest, APanelRemovedInTheFrameRunsNoMore) {
   Overlay::RemovePanel(remover);
 }
 
-// How many pixels of the screen are near white, as the viewer's info lines are.
-int CountWhite(const Texture2D& screen) {
+// How many pixels of the screen, or of its lowest rows, are near white, as the viewer's info lines
+// are.
+int CountWhite(const Texture2D& screen, int rows = INT_MAX) {
   int white = 0;
-  for (int y = 0; y < screen.GetHeight(); ++y) {
+  for (int y = 0; y < std::min(rows, screen.GetHeight()); ++y) {
     for (int x = 0; x < screen.GetWidth(); ++x) {
       const Color32 pixel(screen.GetPixel(x, y));
       white += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
@@ -143,6 +147,27 @@ TEST_F(OverlayTest, TheLogViewerShowsALineAsItStands) {
   whiteWith("");  // the window's first frames differ
   const int without = whiteWith("");
   EXPECT_GT(whiteWith("##" + std::string(40, 'W')), without + 400);
+}
+
+// The text of the selected line shows below the list, until the list lets that line go.
+TEST_F(OverlayTest, TheLogViewerForgetsASelectedLineThatTheListDrops) {
+  constexpr int kBelowTheList = 230;
+  Overlay::RemovePanel(panel_);
+  const auto& keeper = SceneObject::Create("Keeper").AddComponent<FrameKeeper>();
+  LogList list;
+  LogPanel panel(list, "");
+  panel.Show();
+  Log::Info("the oldest line");
+  Frames(2);
+  const int unselected = CountWhite(*keeper.frame, kBelowTheList);
+  Input::Inject("touch down 0 100 580");  // on the first line
+  Frames();
+  Input::Inject("touch up 0 100 580");
+  Frames(2);
+  EXPECT_GT(CountWhite(*keeper.frame, kBelowTheList), unselected + 100);
+  for (std::size_t at = 0; at < LogList::kMostLines; ++at) Log::Info("line {0}", at);
+  Frames(2);
+  EXPECT_LT(CountWhite(*keeper.frame, kBelowTheList), unselected + 20);
 }
 
 // A frame may hold more vertices than 16-bit indices reach: the toolkit then starts its indices
