@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
@@ -88,12 +90,16 @@ VectorOf<N> ClampMagnitude(const VectorOf<N>& v, float maxLength) {
   return SqrMagnitude(v) > maxLength * maxLength ? v / Magnitude(v) * maxLength : v;
 }
 
+// v - v is +0 where v is finite and NaN elsewhere, so its bits are all zero only when v is finite.
+// This costs a few instructions, where a test of each number would branch on each.
 template <int N>
 bool IsFinite(const VectorOf<N>& v) {
-  for (int i = 0; i < N; ++i) {
-    if (!std::isfinite(v[i])) return false;
-  }
-  return true;
+  const VectorOf<N> zeros = v - v;
+  std::uint32_t bits[N];
+  std::memcpy(bits, &zeros, sizeof bits);
+  std::uint32_t any = 0;
+  for (const std::uint32_t part : bits) any |= part;
+  return any == 0;
 }
 
 // Degrees in 0..180; 0 when either vector is zero.

@@ -31,13 +31,15 @@ void LinearTween::Capture(bool isRelative) {
   end_ = isRelative || mode_ == Mode::BlendBy ? start_ + given_ : given_;
 }
 
-// The same as its base's, but here Apply is no virtual call.
-void LinearTween::Show(double time, Voice) { Apply(ToFraction(time)); }
-
-void LinearTween::Apply(float fraction) {
+// Every step of every tween of this kind comes here, so it is one function.
+[[gnu::always_inline]] inline void LinearTween::Place(float fraction) {
   const Vector4 value = fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
   mode_ == Mode::To ? channel_.Write(value) : Blend(value);
 }
+
+void LinearTween::Show(double time, Voice) { Place(ToFraction(time)); }
+
+void LinearTween::Apply(float fraction) { Place(fraction); }
 
 void LinearTween::Blend(Vector4 value) {
   // Only its own change is snapped, not what the others have added.

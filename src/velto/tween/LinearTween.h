@@ -20,6 +20,7 @@ class LinearTween final : public ValueTween {
   float GetDistance() const override { return Distance(start_, end_); }
   void Show(double time, Voice voice) override;
   void Apply(float fraction) override;
+  void Place(float fraction);
   void Blend(Vector4 value);
   bool Reverse() override;
   bool SetEnd(const lua::Value& end) override;

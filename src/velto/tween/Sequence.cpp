@@ -36,7 +36,7 @@ double Sequence::Adopt(Tween& tween) {
   }
   if (tween.GetLoops() == kEndless) tween.SetLoops(1, tween.settings_.loopType);
   tween.parent_ = this;
-  tween.playing_ = true;
+  tween.state_.playing = true;
   // Only its distance says how long a speed-based tween takes.
   if (tween.settings_.isSpeedBased) tween.Initialize();
   return double{tween.GetDelay()} + tween.GetFullDuration();
@@ -163,7 +163,7 @@ void Sequence::Rebase(bool forward) {
   const std::uint32_t serial = serial_;
   for (std::size_t i = 0; i < wayBack_.size() && serial == serial_; ++i) {
     Tween* tween = items_[wayBack_[forward ? wayBack_.size() - 1 - i : i]].tween.Get();
-    if (tween && tween->initialized_ && !tween->DieWithTarget()) tween->Rebase(forward);
+    if (tween && tween->state_.initialized && !tween->DieWithTarget()) tween->Rebase(forward);
   }
 }
 

@@ -40,7 +40,7 @@ Tween::Tween(Shared* target, float duration)
 void Tween::SetDelay(float seconds) {
   if (!CanBeControlled()) return;
   settings_.delay = Sane(seconds);
-  if (!started_) delayLeft_ = settings_.delay;
+  if (!state_.started) delayLeft_ = settings_.delay;
 }
 
 void Tween::SetLoops(int loops, LoopType type) {
@@ -57,12 +57,13 @@ void Tween::SetPhase(Phase phase, bool ignoresTimeScale) {
 }
 
 void Tween::On(Event event, Callback<void()> callback) {
-  if (!dead_) GetExtras().callbacks[static_cast<int>(event)] = std::move(callback);
+  if (!state_.dead) GetExtras().callbacks[static_cast<int>(event)] = std::move(callback);
 }
 
 void Tween::CopySettings(const Tween& other) {
   if (!CanBeControlled() || &other == this) return;
   settings_ = other.settings_;
+  if (settings_.phase != Phase::Frame) usesOtherPhases_ = true;
   SetDelay(settings_.delay);
   SetLoops(settings_.loops, settings_.loopType);
   GetExtras() = other.extras_ ? *other.extras_ : Extras();
@@ -79,13 +80,14 @@ double Tween::GetFullDuration() const {
 }
 
 void Tween::SetPlaying(bool playing) {
-  if (!CanBeControlled() || std::exchange(playing_, playing) == playing) return;
+  if (!CanBeControlled() || std::exchange(state_.playing, playing) == playing) return;
   // The first play is reported with the start, after the delay.
-  if (started_ || !playing) Raise(playing ? Event::Play : Event::Pause);
+  if (state_.started || !playing) Raise(playing ? Event::Play : Event::Pause);
 }
 
 void Tween::Play() {
-  const bool hasWayToGo = backwards_ ? GetFullPosition() > 0 || complete_ : !complete_;
+  const bool hasWayToGo =
+      state_.backwards ? GetFullPosition() > 0 || state_.complete : !state_.complete;
   if (hasWayToGo) SetPlaying(true);
 }
 
@@ -93,18 +95,18 @@ void Tween::Pause() { SetPlaying(false); }
 
 void Tween::PlayForward() {
   if (!CanBeControlled()) return;
-  backwards_ = false;
+  state_.backwards = false;
   Play();
 }
 
 void Tween::PlayBackwards() {
   if (!CanBeControlled()) return;
-  backwards_ = true;
+  state_.backwards = true;
   Play();
 }
 
 void Tween::Flip() {
-  if (CanBeControlled()) backwards_ = !backwards_;
+  if (CanBeControlled()) state_.backwards = !state_.backwards;
 }
 
 void Tween::Restart(bool includeDelay) {
@@ -115,16 +117,16 @@ void Tween::Restart(bool includeDelay) {
 
 void Tween::Rewind(bool includeDelay) {
   if (!CanBeControlled()) return;
-  const bool hadMoved = GetFullPosition() > 0 || complete_;
-  playing_ = backwards_ = false;
+  const bool hadMoved = GetFullPosition() > 0 || state_.complete;
+  state_.playing = state_.backwards = false;
   delayLeft_ = includeDelay ? settings_.delay : 0;
-  if (started_) MoveTo(kBeforeStart, Voice::Silent);
+  if (state_.started) MoveTo(kBeforeStart, Voice::Silent);
   if (hadMoved) Raise(Event::Rewind);
 }
 
 void Tween::SmoothRewind() {
   if (!CanBeControlled()) return;
-  if (!started_) return Rewind(false);
+  if (!state_.started) return Rewind(false);
   if (settings_.loopType != LoopType::Incremental) {
     position_ = GetShownPosition();
     loop_ = 0;
@@ -135,17 +137,17 @@ void Tween::SmoothRewind() {
 
 void Tween::Goto(double seconds, bool andPlay) {
   if (!CanBeControlled()) return;
-  const bool wasPlaying = std::exchange(playing_, andPlay);
+  const bool wasPlaying = std::exchange(state_.playing, andPlay);
   delayLeft_ = 0;
   MoveTo(Clamp(seconds, 0.0, double{kLongestTime}), Voice::Own);
-  if (complete_ || playing_ == wasPlaying) return;
-  Raise(playing_ ? Event::Play : Event::Pause);
+  if (state_.complete || state_.playing == wasPlaying) return;
+  Raise(state_.playing ? Event::Play : Event::Pause);
 }
 
 void Tween::Complete(bool withInnerCallbacks) {
-  if (!CanBeControlled() || complete_ || settings_.loops == kEndless) return;
+  if (!CanBeControlled() || state_.complete || settings_.loops == kEndless) return;
   delayLeft_ = 0;
-  backwards_ = false;
+  state_.backwards = false;
   MoveTo(std::numeric_limits<double>::max(), withInnerCallbacks ? Voice::OwnAndInner : Voice::Own);
 }
 
@@ -155,8 +157,9 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Die(Voice voice) {
-  if (std::exchange(dead_, true)) return;
-  playing_ = false;
+  if (std::exchange(state_.dead, true)) return;
+  someHaveDied_ = true;
+  state_.playing = false;
   ++serial_;
   OnKilled(voice);
   Raise(Event::Kill, voice);
@@ -175,7 +178,7 @@ void Tween::ReportWaypoint(int index) const {
 }
 
 void Tween::Initialize() {
-  if (DieWithTarget() || std::exchange(initialized_, true)) return;
+  if (DieWithTarget() || std::exchange(state_.initialized, true)) return;
   float distance = 0;
   if (!Attempt([&] { distance = Begin(); })) return;
   if (settings_.isSpeedBased && duration_ > 0 && distance >= 0) {
@@ -186,22 +189,22 @@ void Tween::Initialize() {
 void Tween::Reinitialize(float duration) {
   if (duration > 0 && !parent_) {
     duration_ = Sane(duration);
-  } else if (initialized_) {
+  } else if (state_.initialized) {
     settings_.isSpeedBased = false;  // The speed has become a duration already.
   }
-  initialized_ = complete_ = false;
+  state_.initialized = state_.complete = false;
   position_ = loop_ = 0;
   ++serial_;
 }
 
 void Tween::Advance(float seconds) {
-  if (backwards_) {
-    if (!started_) return Pause();
+  if (state_.backwards) {
+    if (!state_.started) return Pause();
     const double time = GetFullPosition() - double{seconds};
     if (time > kTolerance) return MoveTo(time, Voice::OwnAndInner);
     MoveTo(0, Voice::OwnAndInner);
-    if (!backwards_ || GetFullPosition() > 0) return;
-    playing_ = false;
+    if (!state_.backwards || GetFullPosition() > 0) return;
+    state_.playing = false;
     MoveTo(kBeforeStart, Voice::Silent);
     Raise(Event::Rewind);
     return;
@@ -218,14 +221,14 @@ bool Tween::Start(Voice voice) {
   const std::uint32_t serial = serial_;
   Initialize();
   if (serial != serial_) return false;
-  if (std::exchange(started_, true)) return true;
-  return Raise(Event::Start, voice) && (!playing_ || Raise(Event::Play, voice));
+  if (std::exchange(state_.started, true)) return true;
+  return Raise(Event::Start, voice) && (!state_.playing || Raise(Event::Play, voice));
 }
 
 void Tween::MoveTo(double time, Voice voice) {
   if (DieWithTarget()) return;
   ++serial_;
-  if (!(started_ && initialized_) && !Start(voice)) return;
+  if (!(state_.started && state_.initialized) && !Start(voice)) return;
 
   const bool isAtEnd = time >= GetFullDuration() - kTolerance && time >= 0;
   int loop = 0;
@@ -235,7 +238,7 @@ void Tween::MoveTo(double time, Voice voice) {
   }
   if (loop != loop_ && !CrossLoops(loop, voice)) return;
 
-  const bool wasComplete = std::exchange(complete_, isAtEnd);
+  const bool wasComplete = std::exchange(state_.complete, isAtEnd);
   const double position = isAtEnd ? duration_ : Clamp(time - loop * duration_, 0.0, duration_);
   if (!ShowAt(time < 0 ? kBeforeStart : position, voice)) return;
   if (Raise(Event::Update, voice) && isAtEnd && !wasComplete) Finish(voice);
@@ -269,9 +272,9 @@ bool Tween::ShowAt(double position, Voice voice) {
 }
 
 void Tween::Finish(Voice voice) {
-  if (!parent_) playing_ = false;
+  if (!parent_) state_.playing = false;
   if (!Raise(Event::StepComplete, voice) || !Raise(Event::Complete, voice)) return;
-  if (settings_.autoKill && !parent_ && !playing_) Die(voice);
+  if (settings_.autoKill && !parent_ && !state_.playing) Die(voice);
 }
 
 }  // namespace velto

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "velto/core/Callback.h"
@@ -60,13 +61,13 @@ class Tween : public Shared {
   // Takes the start value now.
   void Initialize();
 
-  bool IsActive() const { return !dead_; }
-  bool IsPlaying() const { return playing_; }
-  bool IsBackwards() const { return backwards_; }
-  bool IsComplete() const { return complete_; }
-  bool IsInitialized() const { return initialized_; }
+  bool IsActive() const { return !state_.dead; }
+  bool IsPlaying() const { return state_.playing; }
+  bool IsBackwards() const { return state_.backwards; }
+  bool IsComplete() const { return state_.complete; }
+  bool IsInitialized() const { return state_.initialized; }
   int GetLoops() const { return settings_.loops; }
-  int GetCompletedLoops() const { return complete_ ? settings_.loops : loop_; }
+  int GetCompletedLoops() const { return state_.complete ? settings_.loops : loop_; }
   float GetDelay() const { return settings_.delay; }
   double GetLoopDuration() const { return duration_; }
   double GetFullDuration() const;
@@ -95,20 +96,20 @@ class Tween : public Shared {
   virtual void Rebase(bool /*forward*/) {}
   virtual void OnKilled(Voice /*voice*/) {}
 
-  Ease GetEase() const { return settings_.ease; }
+  const Ease& GetEase() const { return settings_.ease; }
   bool IsRelative() const { return settings_.isRelative; }
   // How many whole changes the present loop lies beyond the first.
   int GetIncrements() const { return settings_.loopType == LoopType::Incremental ? loop_ : 0; }
   float ToProgress(double time) const {
     return time >= duration_ ? 1 : time <= 0 ? 0 : static_cast<float>(time / duration_);
   }
-  bool CanBeControlled() const { return !dead_ && !parent_; }
+  bool CanBeControlled() const { return !state_.dead && !parent_; }
   // Changes whenever the tween is moved or killed, so that a move can tell it was interrupted.
   std::uint32_t GetSerial() const { return serial_; }
   // Gives whether the tween is dead.
   bool DieWithTarget() {
     if (hasTarget_ && !target_) Die(Voice::Silent);
-    return dead_;
+    return state_.dead;
   }
   // Runs something that reads or writes the value. Gives false when that killed the tween.
   template <class F>
@@ -143,6 +144,16 @@ class Tween : public Shared {
     float delay = 0;
   };
 
+  // Where the tween stands. The flags lie together, so that a step reads them all at once.
+  struct State {
+    bool initialized = false;
+    bool started = false;
+    bool playing = true;
+    bool backwards = false;
+    bool complete = false;
+    bool dead = false;
+  };
+
   // What most tweens do without.
   struct Extras {
     std::array<Callback<void()>, static_cast<int>(Event::Kill) + 1> callbacks;
@@ -160,12 +171,23 @@ class Tween : public Shared {
     return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
   }
   void Die(Voice voice);
+  // One tween's share of a step of this phase. A tween inside a sequence moves with it instead.
+  void Step(Phase phase, float scaled, float unscaled) {
+    const float seconds = settings_.ignoresTimeScale ? unscaled : scaled;
+    const bool isDue = settings_.phase == phase && state_.playing && seconds > 0;
+    if (!DieWithTarget() && isDue && !IsInSequence() && !Cruise(seconds)) Advance(seconds);
+  }
+  // A sequence kills its tweens when it dies, so the parent of a live tween is alive: whether it
+  // ever had one tells, without asking the table of handles.
+  bool IsInSequence() const { return parent_.GetSlot() != 0; }
   void Advance(float seconds);
   // Takes the step if it is of the usual kind: on within one loop, with no event but the update.
   bool Cruise(float seconds) {
     const double position = position_ + double{seconds};
-    if (position >= duration_ - kTolerance || backwards_ || delayLeft_ > 0) return false;
-    if (!started_ || !initialized_ || complete_) return false;
+    // Playing forward, in the middle of a loop as far as the flags can tell.
+    static constexpr State kCruising{.initialized = true, .started = true, .playing = true};
+    if (std::memcmp(&state_, &kCruising, sizeof(State)) != 0) return false;
+    if (position >= duration_ - kTolerance || delayLeft_ > 0) return false;
     const std::uint32_t serial = ++serial_;
     position_ = position;
     Attempt([&] { Show(Mirrored(loop_, position), Voice::OwnAndInner); });
@@ -181,6 +203,8 @@ class Tween : public Shared {
 
   // Whether the steps other than the frame's may have anything to do.
   static inline bool usesOtherPhases_ = false;
+  // Whether a tween has died since the list of tweens last let go of the dead.
+  static inline bool someHaveDied_ = false;
 
   Ref<Shared> target_;
   std::unique_ptr<Extras> extras_;
@@ -192,12 +216,7 @@ class Tween : public Shared {
   std::uint32_t serial_ = 0;
   Handle<Tween> parent_;
   bool hasTarget_;
-  bool initialized_ = false;
-  bool started_ = false;
-  bool playing_ = true;
-  bool backwards_ = false;
-  bool complete_ = false;
-  bool dead_ = false;
+  State state_;
 };
 
 }  // namespace velto

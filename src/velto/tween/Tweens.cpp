@@ -56,18 +56,19 @@ Tweens::~Tweens() {
 
 void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
   if (phase != Tween::Phase::Frame && !std::exchange(Tween::usesOtherPhases_, false)) return;
-  bool foundDead = false;
-  ForEachTween([&](Tween& tween) {
-    const Tween::Settings& settings = tween.settings_;
-    const float seconds = settings.ignoresTimeScale ? unscaled : scaled;
-    const bool isDue = settings.phase == phase && tween.playing_ && seconds > 0;
-    if (!tween.DieWithTarget() && isDue && !tween.parent_ && !tween.Cruise(seconds)) {
-      tween.Advance(seconds);
-    }
-    if (settings.phase != Tween::Phase::Frame) Tween::usesOtherPhases_ = true;
-    foundDead |= tween.dead_;
-  });
-  if (foundDead) std::erase_if(tweens, [](const Ref<Tween>& tween) { return tween->dead_; });
+  // A tween that takes another step sets the flag again itself.
+  const bool findsOtherPhases = phase != Tween::Phase::Frame;
+  bool usesOtherPhases = false;
+  // Callbacks may add to the list, and so move it.
+  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    Tween& tween = *tweens[i];
+    tween.Step(phase, scaled, unscaled);
+    if (findsOtherPhases) usesOtherPhases |= tween.settings_.phase != Tween::Phase::Frame;
+  }
+  Tween::usesOtherPhases_ |= usesOtherPhases;
+  if (std::exchange(Tween::someHaveDied_, false)) {
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return tween->state_.dead; });
+  }
 }
 
 // A physics step stands for more or less real time, as the time scale has it.

@@ -166,6 +166,15 @@ TEST_F(TweenTest, OnlyAnIndependentTweenMovesAtTimeScaleZero) {
   Run("expectNear({t.position.x, free.position.x}, {0, 0.5})");
 }
 
+// The late step runs only while some tween asks for it, so taking that phase over must ask too.
+TEST_F(TweenTest, ATweenThatTakesTheSettingsOfAnEndedLateOneMovesInTheLateStep) {
+  Run("model = moveX(new(), 1, 1):SetUpdate(XUpdateType.Late, false); model:Kill()");
+  Frames(3);
+  Run("moveX(t, 1, 1):SetAS(model)");
+  Frames(5);
+  Run("expectNear(t.position.x, 0.5)");
+}
+
 TEST_F(TweenTest, KillingGoesByTargetOrIdAndMayHappenAnywhere) {
   Run(R"(
     local key, group = {}, add(Velto.CanvasGroup)
