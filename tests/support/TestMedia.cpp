@@ -7,6 +7,8 @@
 #include "support/TestFiles.h"
 #include "velto/audio/Mixer.h"
 #include "velto/core/Files.h"
+#include "velto/core/Format.h"
+#include "velto/graphics/Picture.h"
 #include "velto/media/MediaReader.h"
 
 using namespace velto;
@@ -159,4 +161,16 @@ MixMeasure MeasureMix(float seconds, int channel) {
   measure.hertz = crossings / 2.0f / measure.audibleSeconds;
   measure.silentEnd = seconds - (last + 1) / kRate;
   return measure;
+}
+
+std::string MakePngFile(Color32 color, int side) {
+  Picture picture{side, side, true, {}};
+  for (int i = 0; i < side * side; ++i)
+    picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
+  const Bytes png = EncodePng(picture);
+  return {png.begin(), png.end()};
+}
+
+std::string MakeSpriteTemplate(std::string_view sprite) {
+  return Format(R"({{"components": [{{"class": "SpriteRenderer", "sprite": "{0}"}}]}})", sprite);
 }

@@ -1,7 +1,8 @@
-// Sounds and movies made on the spot, and ways to measure what comes out of the mixer.
+// Sounds, movies and pictures made on the spot, and ways to measure what comes out of the mixer.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velto/core/Color.h"
@@ -30,3 +31,9 @@ struct MixMeasure {
   float silentEnd = 0;       // the seconds after that
 };
 MixMeasure MeasureMix(float seconds, int channel = 0);
+
+// The content of a PNG file of `side` x `side` pixels of one opaque colour.
+std::string MakePngFile(velto::Color32 color, int side = 4);
+
+// A template whose sprite renderer shows the sprite at that path, as picture loaders expect.
+std::string MakeSpriteTemplate(std::string_view sprite);

@@ -5,6 +5,7 @@
 #include "support/PlayerRun.h"
 #include "support/ScriptedServer.h"
 #include "support/TestFiles.h"
+#include "support/TestMedia.h"
 #include "velto/core/Files.h"
 #include "velto/core/Text.h"
 #include "velto/graphics/Picture.h"
@@ -13,14 +14,6 @@
 using testing::ElementsAre;
 
 namespace {
-
-std::string PngOf(velto::Color32 color, int size = 4) {
-  velto::Picture picture{size, size, true, {}};
-  for (int i = 0; i < size * size; ++i)
-    picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
-  const velto::Bytes png = velto::EncodePng(picture);
-  return {png.begin(), png.end()};
-}
 
 // A 2 x 2 GIF of two frames, blue and then red, stored with literal three-bit codes.
 std::string BlueThenRedGif() {
@@ -57,11 +50,6 @@ std::string ManyFramedGif(int side, int frames) {
   return gif + ';';
 }
 
-std::string PictureTemplate(std::string_view sprite) {
-  return velto::Format(R"({{"components": [{{"class": "SpriteRenderer", "sprite": "{0}"}}]}})",
-                       sprite);
-}
-
 // Local head 7 is green and the default head magenta; the server answers what each test sets. The
 // image `head` fills the screen; `calls` counts callbacks.
 class HeadPicturesTest : public UITest {
@@ -77,10 +65,10 @@ class HeadPicturesTest : public UITest {
                         &BasicTool::cacheHeadLoading})
       loads->clear();
     AddResources(
-        {{"pics/green.png", PngOf({0, 255, 0})},
-         {"pics/magenta.png", PngOf({255, 0, 255})},
-         {"uisprites/ui/common/heroheadmini/7.template", PictureTemplate("pics/green")},
-         {"uisprites/ui/common/verycommon/default.template", PictureTemplate("pics/magenta")}});
+        {{"pics/green.png", MakePngFile({0, 255, 0})},
+         {"pics/magenta.png", MakePngFile({255, 0, 255})},
+         {"uisprites/ui/common/heroheadmini/7.template", MakeSpriteTemplate("pics/green")},
+         {"uisprites/ui/common/verycommon/default.template", MakeSpriteTemplate("pics/magenta")}});
     SetGlobal("SERVER", server.GetRootUrl());
     Run(R"(
       head = box(canvas, WHITE, 0, 0, 200, 100)
@@ -103,7 +91,7 @@ class HeadPicturesTest : public UITest {
 };
 
 TEST_F(HeadPicturesTest, ADownloadedHeadShowsIsCachedAndIsReadFromTheCacheNextTime) {
-  server.Answer("red.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("red.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
   server.Answer("blue.gif", BlueThenRedGif(), ScriptedServer::Manner::Honest,
                 "image/ GIF; charset=binary");
   Run("BasicTool.SetPlayerHeadSocial(SERVER .. 'red.png', head, done)");
@@ -139,7 +127,7 @@ TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
     const char* error;
     ScriptedServer::Manner manner = ScriptedServer::Manner::Honest;
   };
-  const std::string png = PngOf({255, 0, 0});
+  const std::string png = MakePngFile({255, 0, 0});
   const std::string gif = BlueThenRedGif();
   const std::string hugeGif = "GIF89a" + std::string("\xFF\xFF\xFF\xFF\x00\x00\x00", 7) + ";";
   for (const Case& test : std::initializer_list<Case>{
@@ -169,7 +157,7 @@ TEST_F(HeadPicturesTest, AnswersThatAreNoPictureGiveTheDefaultHeadOrNothing) {
   // Only the bare image was a picture.
   EXPECT_EQ(Cached("HeadIcons").size(), 1u);
   // A head's address never reaches local files.
-  velto::WriteFileAtomically(GetDataFolder() + "/red.png", PngOf({255, 0, 0}));
+  velto::WriteFileAtomically(GetDataFolder() + "/red.png", MakePngFile({255, 0, 0}));
   SetGlobal("LOCAL", "file://" + GetDataFolder() + "/red.png");
   Run(R"(
     calls = 0
@@ -193,14 +181,14 @@ TEST_F(HeadPicturesTest, AnAnimatedHeadDecodesOnlyItsFirstFrame) {
 }
 
 TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
-  server.Answer("slow.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  server.Answer("slow.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
   server.Answer("gone.html", "", ScriptedServer::Manner::Stalls, "text/html");
   Run(R"(
     BasicTool.SetPlayerHeadSocial(SERVER .. 'slow.png', head, done)
     BasicTool.SetPlayerHeadLocal(7, head, done))");
   FramesUntil("calls == 1");
   EXPECT_EQ(Shown(), 'G');
-  server.Answer("slow.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("slow.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
   FramesUntil("calls == 2");
   EXPECT_EQ(Shown(), 'G');  // cached, but not shown
   EXPECT_TRUE(velto::FileExists(CachedFile("HeadIcons", "slow.png")));
@@ -217,7 +205,8 @@ TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
   EXPECT_EQ(Eval<int>("calls"), 4);
 
   // The entry of a destroyed image stays until its load ends, and scripts see only the live ones.
-  server.Answer("slowest.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  server.Answer("slowest.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Stalls,
+                "image/png");
   Run(R"(
     local other = box(canvas, WHITE, 0, 0, 10, 10)
     BasicTool.SetPlayerHeadSocial(SERVER .. 'slowest.png', other, done)
@@ -227,7 +216,8 @@ TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
   Run("waiting = 0 for _ in pairs(BasicTool.socialHeadLoading) do waiting = waiting + 1 end");
   EXPECT_EQ(Eval<int>("waiting"), 1);
   EXPECT_EQ(BasicTool::socialHeadLoading.size(), 2u);
-  server.Answer("slowest.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("slowest.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Honest,
+                "image/png");
   FramesUntil("calls == 6");
 
   // A stopped download leaves no entry behind.
@@ -239,14 +229,14 @@ TEST_F(HeadPicturesTest, TheLatestRequestOwnsTheImage) {
 }
 
 TEST_F(HeadPicturesTest, AStalledFaceCallsBackAfterFiveSecondsOfGameTime) {
-  server.Answer("face.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+  server.Answer("face.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
   Run(R"(
     started = Velto.Time.time
     BasicTool.SetFaceImage(SERVER .. 'face.png', head, function() elapsed = Velto.Time.time - started end))");
   FramesUntil("elapsed ~= nil");
   EXPECT_NEAR(Eval<double>("elapsed"), 5.0, 0.1);
   EXPECT_EQ(Shown(), 'W');
-  server.Answer("face.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("face.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
   Frames(5);
   EXPECT_TRUE(Cached("BeatFace").empty());
 
@@ -314,19 +304,19 @@ constexpr const char* kFiveHeads = R"(
 // a fixed step that lets game time outrun the clock.
 TEST(HeadPicturesPlayerTest, ShowAndCacheWhatTheServerSends) {
   ScriptedServer server;
-  server.Answer("red.png", PngOf({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
+  server.Answer("red.png", MakePngFile({255, 0, 0}), ScriptedServer::Manner::Honest, "image/png");
   server.Answer("blue.gif", BlueThenRedGif(), ScriptedServer::Manner::Honest, "image/gif");
   server.Answer("page.html", "<html>hi</html>", ScriptedServer::Manner::Honest, "text/html");
   for (const char* path : {"stalls.png", "slow.png"})
-    server.Answer(path, PngOf({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
+    server.Answer(path, MakePngFile({255, 0, 0}), ScriptedServer::Manner::Stalls, "image/png");
   PlayerRun game(
       {{"scripts/main.lua", "function main() return true end"},
        {"scripts/ui_test.lua", "SERVER = '" + server.GetRootUrl() + "'\n" + kFiveHeads},
-       {"assets/pics/green.png", PngOf({0, 255, 0})},
-       {"assets/pics/magenta.png", PngOf({255, 0, 255})},
-       {"assets/uisprites/ui/common/heroheadmini/7.template", PictureTemplate("pics/green")},
+       {"assets/pics/green.png", MakePngFile({0, 255, 0})},
+       {"assets/pics/magenta.png", MakePngFile({255, 0, 255})},
+       {"assets/uisprites/ui/common/heroheadmini/7.template", MakeSpriteTemplate("pics/green")},
        {"assets/uisprites/ui/common/verycommon/default.template",
-        PictureTemplate("pics/magenta")}});
+        MakeSpriteTemplate("pics/magenta")}});
   const auto play = [&] {
     const ProcessResult result =
         game.Play({"--scene=UITest", "--frames=3000", "--ca", server.GetCertificateFile()});

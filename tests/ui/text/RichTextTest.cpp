@@ -1,24 +1,11 @@
 #include "support/TestFiles.h"
+#include "support/TestMedia.h"
 #include "ui/text/RichTextComponent.h"
-#include "velto/graphics/Picture.h"
 #include "velto/ui/UITest.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-std::string PngOf(velto::Color32 color) {
-  velto::Picture picture{4, 4, true, {}};
-  for (int i = 0; i < 16; ++i)
-    picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
-  const velto::Bytes png = velto::EncodePng(picture);
-  return {png.begin(), png.end()};
-}
-
-std::string PictureTemplate(std::string_view sprite) {
-  return velto::Format(R"({{"components": [{{"class": "SpriteRenderer", "sprite": "{0}"}}]}})",
-                       sprite);
-}
 
 // A red picture is cached as "red"; a green one is "heart" among the sprites. `text` fills the
 // screen with words of size 20.
@@ -27,10 +14,10 @@ class RichTextTest : public UITest {
   void SetUp() override {
     UITest::SetUp();
     RichTextComponent::cacheImages.clear();
-    AddResources({{"pics/red.png", PngOf({255, 0, 0})},
-                  {"pics/green.png", PngOf({0, 255, 0})},
-                  {"redpic.template", PictureTemplate("pics/red")},
-                  {"uisprites/ui/heart.template", PictureTemplate("pics/green")}});
+    AddResources({{"pics/red.png", MakePngFile({255, 0, 0})},
+                  {"pics/green.png", MakePngFile({0, 255, 0})},
+                  {"redpic.template", MakeSpriteTemplate("pics/red")},
+                  {"uisprites/ui/heart.template", MakeSpriteTemplate("pics/green")}});
     Run(R"(
       local function picture(name)
         return Velto.Object.Instantiate(Velto.Resources.Load(name, Velto.SceneObject)):GetComponent(Velto.SpriteRenderer)
