@@ -146,17 +146,31 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+  cleared_.reset();
   framebuffer_.Reset();
   depthBuffer_.Reset();
   object_.Reset();
 }
 
 void RenderTexture::BindAsTarget(RenderTexture* depth) {
-  if (depth) depth->Create();
+  cleared_.reset();
+  if (depth) {
+    depth->cleared_.reset();
+    depth->Create();
+  }
   Create();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
   if (depth || borrowsDepth_) AttachDepthOf(depth ? *depth : *this);
   borrowsDepth_ = depth != nullptr;
+}
+
+bool RenderTexture::HoldsClear(unsigned buffers, Color background) const {
+  if (!cleared_ || !IsCreated() || (buffers & ~cleared_->buffers) != 0) return false;
+  return !(buffers & GL_COLOR_BUFFER_BIT) || cleared_->background == background;
+}
+
+void RenderTexture::NoteClear(unsigned buffers, Color background) {
+  cleared_ = Cleared{buffers, background};
 }
 
 void RenderTexture::Upload(bool isNew) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "velto/core/Color.h"
 #include "velto/graphics/Texture.h"
 
 namespace velto {
@@ -44,6 +47,10 @@ class RenderTexture final : public Texture {
   // For the renderer: directs drawing here, with the depth buffer of `depth` if that is given.
   void BindAsTarget(RenderTexture* depth = nullptr);
   unsigned GetFramebuffer() const { return framebuffer_.Get(); }
+  // For the renderer: whether all of it holds exactly what clearing these buffers to `background`
+  // gives, with nothing drawn since, so that clearing it again would change no pixel.
+  bool HoldsClear(unsigned buffers, Color background) const;
+  void NoteClear(unsigned buffers, Color background);
   bool HasPixels() const override { return IsCreated(); }
 
   // Once a frame: takes back the temporaries that nobody holds, and frees those long unused.
@@ -61,6 +68,12 @@ class RenderTexture final : public Texture {
   int depthBits_ = 0;
   RenderTextureFormat format_;
   bool borrowsDepth_ = false;
+  // What the last whole clear left, until anything binds it as a target again.
+  struct Cleared {
+    unsigned buffers;
+    Color background;
+  };
+  std::optional<Cleared> cleared_;
 };
 
 }  // namespace velto

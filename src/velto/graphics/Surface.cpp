@@ -45,7 +45,9 @@ unsigned BindToRead(RenderTexture* texture) {
     BindScreen(false);
     return GetScreen().texture->GetFramebuffer();
   }
-  texture->BindAsTarget();
+  // Bound for reading alone: what it holds stays as it was.
+  texture->Create();
+  glBindFramebuffer(GL_FRAMEBUFFER, texture->GetFramebuffer());
   return texture->GetFramebuffer();
 }
 
@@ -108,11 +110,15 @@ void Surface::Clear(bool depthToo, std::optional<Color> background) const {
     if (background) GetScreen().background = *background;
     return;
   }
-  if (!buffers || !Bind()) return;
+  // A texture that holds this very clear, and nothing drawn over it since, is left alone.
+  const bool isWholeTexture = color && !depth && IsWhole();
+  const Color clearColor = background.value_or(Color());
+  if (!buffers || (isWholeTexture && color->HoldsClear(buffers, clearColor)) || !Bind()) return;
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);
-  ClearBound(buffers, background.value_or(Color()));
+  ClearBound(buffers, clearColor);
   glDisable(GL_SCISSOR_TEST);
+  if (isWholeTexture) color->NoteClear(buffers, clearColor);
 }
 
 std::vector<Color32> Surface::Read() const {

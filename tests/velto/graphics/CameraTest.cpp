@@ -148,6 +148,45 @@ TEST_F(CameraTest, ATextureIsNeverSampledWhileItIsDrawnInto) {
   EXPECT_THAT(CenterOf(*target), Looks(Color::Green()));
 }
 
+// A camera that sees nothing leaves its texture as its last clear left it, and clears again after
+// anything else has drawn there.
+TEST_F(CameraTest, AClearComesBackAfterAnythingDrewOverIt) {
+  const auto target = Make<RenderTexture>(16, 16, 24);
+  const auto red = Make<RenderTexture>(16, 16, 24);
+  Graphics::Blit(nullptr, red.Get(), Flat(Color::Red()).Get());
+  Camera& other = AddCamera();
+  other.SetEnabled(false);
+  other.SetTargetTexture(target.Get());
+  other.SetCullingMask(1 << 5);
+  AddQuad({0, 0, 0}, Flat(Color::Red())).GetSceneObject().SetLayer(5);
+  camera_->SetCullingMask(0);
+  camera_->SetTargetTexture(target.Get());
+  camera_->SetBackgroundColor(Color::Blue());
+  const std::pair<const char*, std::function<void()>> writers[] = {
+      {"a blit", [&] { Graphics::Blit(nullptr, target.Get(), Flat(Color::Red()).Get()); }},
+      {"a copy", [&] { Graphics::Blit(red.Get(), target.Get()); }},
+      {"a clear",
+       [&] {
+         RenderTexture::SetActive(target.Get());
+         Graphics::Clear(true, true, Color::Red());
+         RenderTexture::SetActive(nullptr);
+       }},
+      {"a camera", [&] { other.Render(); }},
+  };
+  for (const auto& [writer, draw] : writers) {
+    camera_->Render();
+    camera_->Render();
+    ASSERT_THAT(CenterOf(*target), Looks(Color::Blue())) << writer;
+    draw();
+    ASSERT_THAT(CenterOf(*target), Looks(Color::Red())) << writer;
+    camera_->Render();
+    EXPECT_THAT(CenterOf(*target), Looks(Color::Blue())) << writer;
+  }
+  camera_->SetBackgroundColor(Color::Green());
+  camera_->Render();
+  EXPECT_THAT(CenterOf(*target), Looks(Color::Green()));
+}
+
 // Every texel of a copy is the source's, whether the driver copies it or the copy shader draws it.
 TEST_F(CameraTest, APlainBlitGivesEveryTexelAsItIs) {
   constexpr int kSide = 8;
