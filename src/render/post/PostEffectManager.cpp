@@ -127,7 +127,7 @@ void PostEffectManager::Initial(int quality, const std::vector<int>& effects) {
   _bloomBlurMaterial = image_effects::MakeMaterial(kBloomBlurShader);
   if (Has(Effect::Bloom)) {
     const int size = IsHigh() ? kWorkSize : kLowBloomSize;
-    if (_bloomOut) Destroy(_bloomOut.Get());
+    Free(_bloomOut);
     _bloomOut = MakeTexture(size, size, 0, RenderTextureFormat::Default, "BloomTexture");
   }
   if (Has(Effect::Warp)) SetUpDistortion();
@@ -291,17 +291,12 @@ void PostEffectManager::Compose(RenderTexture& source, RenderTexture* destinatio
   bool isResampled = false;
   if (_uberMaterial) {
     int working = 0;
-    if (Has(Effect::Bloom) && ComposeBloom(source)) working |= kBloomBit;
-    if (Has(Effect::Warp) && ComposeDistortion(main)) working |= kWarpBit;
+    if (Has(Effect::Bloom) && ReadyBloom(source)) working |= kBloomBit;
+    if (Has(Effect::Warp) && ReadyDistortion(main)) working |= kWarpBit;
     if (Has(Effect::RadialBlur) && SampleDist != 0 && SampleStrength > 0) working |= kRadialBit;
     uber = ChooseUber(working);
+    if (uber) SetUberProperties(*uber, working, main);
     isResampled = (working & (kWarpBit | kRadialBit)) != 0;
-    if (uber && (working & kRadialBit)) {
-      const Vector3 centre = main ? main->WorldToViewportPoint(wp) : Vector3(0);
-      uber->SetFloat(kSampleDistance, SampleDist);
-      uber->SetFloat(kSampleStrength, SampleStrength);
-      uber->SetVector(kScreenPosition, {centre.x, centre.y, 0, 0});
-    }
   }
   if (Has(Effect::MotionBlur) && _isStartMotionBlur && _motionBlurMaterial) {
     const Ref<RenderTexture> temporary =
@@ -327,23 +322,41 @@ Material* PostEffectManager::ChooseUber(int working) {
     if (Ref<Shader> shader = Shader::Find(UberShaderName(working)))
       variant = Make<Material>(shader);
   }
-  Material* chosen = variant ? variant.Get() : _uberMaterial.Get();
-  if (chosen != _uberMaterial.Get()) chosen->CopyPropertiesFrom(*_uberMaterial);
-  return chosen;
+  return variant ? variant.Get() : _uberMaterial.Get();
 }
 
-bool PostEffectManager::ComposeBloom(RenderTexture& source) {
-  if (BloomThreshold > kNoBloomThreshold && BloomThresholdColor == Color::White()) {
-    _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
-    return false;
+// Every frame gives the chosen material all of the frame's values, so that none is left from a
+// frame that chose it for other effects: an effect at rest gets the values under which it changes
+// nothing.
+void PostEffectManager::SetUberProperties(Material& uber, int working, const Camera* main) {
+  if (Has(Effect::Bloom)) {
+    if (working & kBloomBit) {
+      uber.SetFloat(kBloomIntensity, BloomIntensity);
+      uber.SetTexture(kBloom, _bloomOut.Get());
+    } else {
+      uber.SetTexture(kBloom, &Texture2D::GetBlack());
+    }
   }
-  _uberMaterial->SetFloat(kBloomIntensity, BloomIntensity);
-  if (!_bloomOut || !_bloomBlurMaterial) {
-    _uberMaterial->SetTexture(kBloom, &Texture2D::GetBlack());
-    return false;
+  if (Has(Effect::Warp)) {
+    const Camera* camera = _distortCamera.Get();
+    uber.SetTexture(kBumpTexture, camera ? camera->GetTargetTexture() : nullptr);
+    uber.SetVector(kDistortIntensity, {_distortIntensity.x, _distortIntensity.y, 0, 0});
+    uber.SetFloat(kBumpAmount, _distortBumpAmt);
   }
+  if (Has(Effect::RadialBlur)) {
+    uber.SetFloat(kSampleDistance, SampleDist);
+    uber.SetFloat(kSampleStrength, SampleStrength);
+    if (working & kRadialBit) {
+      const Vector3 centre = main ? main->WorldToViewportPoint(wp) : Vector3(0);
+      uber.SetVector(kScreenPosition, {centre.x, centre.y, 0, 0});
+    }
+  }
+}
+
+bool PostEffectManager::ReadyBloom(RenderTexture& source) {
+  const bool isOff = BloomThreshold > kNoBloomThreshold && BloomThresholdColor == Color::White();
+  if (isOff || !_bloomOut || !_bloomBlurMaterial) return false;
   BlurForBloom(source, *_bloomOut);
-  _uberMaterial->SetTexture(kBloom, _bloomOut.Get());
   return true;
 }
 
@@ -358,16 +371,13 @@ void PostEffectManager::BlurForBloom(RenderTexture& source, RenderTexture& targe
   RenderTexture::ReleaseTemporary(temporary.Get());
 }
 
-bool PostEffectManager::ComposeDistortion(const Camera* main) {
+bool PostEffectManager::ReadyDistortion(const Camera* main) {
   Camera* camera = _distortCamera.Get();
   if (camera && main) {
     image_effects::CopyPlacement(*camera, *main);
     image_effects::CopyLens(*camera, *main);
   }
   if (HeatDistortEffect::ret <= 0) _distortBumpAmt = 0;
-  _uberMaterial->SetTexture(kBumpTexture, camera ? camera->GetTargetTexture() : nullptr);
-  _uberMaterial->SetVector(kDistortIntensity, {_distortIntensity.x, _distortIntensity.y, 0, 0});
-  _uberMaterial->SetFloat(kBumpAmount, _distortBumpAmt);
   return _distortBumpAmt != 0;
 }
 

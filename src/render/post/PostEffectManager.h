@@ -72,10 +72,11 @@ class PostEffectManager : public velto::ScriptBehaviour {
   void SetUpDistortion();
   void RenderMotionBlur(velto::Camera& main);
   void Compose(velto::RenderTexture& source, velto::RenderTexture* destination);
-  // Each tells whether its effect changes this frame's picture.
-  bool ComposeBloom(velto::RenderTexture& source);
-  bool ComposeDistortion(const velto::Camera* main);
+  // Each readies its effect and tells whether it changes this frame's picture.
+  bool ReadyBloom(velto::RenderTexture& source);
+  bool ReadyDistortion(const velto::Camera* main);
   velto::Material* ChooseUber(int working);
+  void SetUberProperties(velto::Material& uber, int working, const velto::Camera* main);
   void BlurForBloom(velto::RenderTexture& source, velto::RenderTexture& target);
 
   int _postQuality = 0;
