@@ -24,7 +24,11 @@ class DynamicPointLightInstance : public velto::ScriptBehaviour {
   // From 0 up to 1 (down to -1 for a negative Lifetime): the remainder over the cycle, with the
   // sign of Lifetime, as a share of it; always 0 for a cycle of no length.
   float GetCyclePosition() const {
-    return CycleTime > 0 ? std::fmod(Lifetime, CycleTime) / CycleTime : 0;
+    if (!(CycleTime > 0)) return 0;
+    // Within the first cycle, which is all that a one-shot light has, the remainder is Lifetime.
+    const float remainder =
+        std::abs(Lifetime) < CycleTime ? Lifetime : std::fmod(Lifetime, CycleTime);
+    return remainder / CycleTime;
   }
 
   void OnEnabled() override;

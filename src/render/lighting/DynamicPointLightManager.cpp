@@ -1,6 +1,9 @@
 #include "render/lighting/DynamicPointLightManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
 
 #include "render/lighting/DynamicPointLightInstance.h"
 #include "velto/graphics/Shader.h"
@@ -17,6 +20,61 @@ constexpr float kLeastFallOffDistance = 0.01f;
 
 Handle<DynamicPointLightManager> instance;
 DynamicPointLightManager::Config configuration;
+
+// The listed lights, in their slots, and their cycle positions. Each global is filled in its own
+// place, part by part: parts gathered into a vector and handed over whole would be read back at
+// once, and that stalls the processor until they are stored.
+struct Slots {
+  std::array<const DynamicPointLightInstance*, kSlots> lights{};
+  std::array<float, kSlots> phases{};
+};
+
+// Column i is the colour of light i, so that row 0 holds the reds.
+void WriteColors(const Slots& slots) {
+  static const PropertyId id("_ORVPointLightColor");
+  const std::span<float, 16> colors = Shader::PrepareGlobalMatrix(id);
+  std::ranges::fill(colors, 0.0f);
+  for (int slot = 0; slot < kSlots && slots.lights[slot]; ++slot) {
+    const Color color = ColorAt(slots.lights[slot]->Gradient, slots.phases[slot]);
+    std::memcpy(&colors[slot * 4], &color, sizeof color);
+  }
+}
+
+// Row i is the position of light i, with w = 0.
+void WritePositions(const Slots& slots) {
+  static const PropertyId id("_ORVPointLightPosition");
+  const std::span<float, 16> positions = Shader::PrepareGlobalMatrix(id);
+  std::ranges::fill(positions, 0.0f);
+  for (int slot = 0; slot < kSlots && slots.lights[slot]; ++slot) {
+    const Vector3 position = slots.lights[slot]->GetTransform().GetPosition();
+    for (int axis = 0; axis < 3; ++axis) positions[axis * 4 + slot] = position[axis];
+  }
+}
+
+float FallOffMultiplier(const DynamicPointLightInstance& light) {
+  const float distance = std::max(kLeastFallOffDistance, light.IntensityFallOffDistance);
+  return kFallOffScale / (distance * distance);
+}
+
+// An empty slot has a multiplier of 0 and an intensity of 1.
+void WriteMultipliers(const Slots& slots) {
+  static const PropertyId id("_ORVPointLightMultiplier");
+  const std::span<float, 4> multipliers = Shader::PrepareGlobalVector(id);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const DynamicPointLightInstance* light = slots.lights[slot];
+    multipliers[slot] = light ? FallOffMultiplier(*light) : 0;
+  }
+}
+
+void WriteIntensities(const Slots& slots) {
+  static const PropertyId id("_ORVPointLightIntensity");
+  const std::span<float, 4> intensities = Shader::PrepareGlobalVector(id);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const DynamicPointLightInstance* light = slots.lights[slot];
+    intensities[slot] =
+        light ? light->Intensity.Evaluate(slots.phases[slot]) * light->IntensityMultiplier : 1;
+  }
+}
 
 }  // namespace
 
@@ -48,26 +106,14 @@ void DynamicPointLightManager::DeRegister(DynamicPointLightInstance& light) {
 
 void DynamicPointLightManager::OnLateFrame() {
   if (configuration.GetEnableHandler && !configuration.GetEnableHandler()) return;
-  Matrix4x4 colors(0);     // a column for each light
-  Matrix4x4 positions(0);  // a row for each light
-  Vector4 multipliers(0);
-  Vector4 intensities(1);
+  Slots slots;
   for (int slot = 0; slot < std::ssize(lights); ++slot) {
     const DynamicPointLightInstance& light = *lights[slot];
-    const float phase = light.GetCyclePosition();
-    const float distance = std::max(kLeastFallOffDistance, light.IntensityFallOffDistance);
-    const Vector3 position = light.GetTransform().GetPosition();
-    for (int axis = 0; axis < 3; ++axis) positions[axis][slot] = position[axis];
-    colors[slot] = ToVector(ColorAt(light.Gradient, phase));
-    multipliers[slot] = kFallOffScale / (distance * distance);
-    intensities[slot] = light.Intensity.Evaluate(phase) * light.IntensityMultiplier;
+    slots.lights[slot] = &light;
+    slots.phases[slot] = light.GetCyclePosition();
   }
-  static const PropertyId colorId("_ORVPointLightColor");
-  static const PropertyId positionId("_ORVPointLightPosition");
-  static const PropertyId multiplierId("_ORVPointLightMultiplier");
-  static const PropertyId intensityId("_ORVPointLightIntensity");
-  Shader::SetGlobalMatrix(colorId, colors);
-  Shader::SetGlobalMatrix(positionId, positions);
-  Shader::SetGlobalVector(multiplierId, multipliers);
-  Shader::SetGlobalVector(intensityId, intensities);
+  WriteColors(slots);
+  WritePositions(slots);
+  WriteMultipliers(slots);
+  WriteIntensities(slots);
 }

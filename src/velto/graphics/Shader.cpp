@@ -14,6 +14,7 @@ namespace velto {
 namespace {
 
 constexpr std::string_view kShaderFolder = "shaders/";
+constexpr std::size_t kMatrixFloats = sizeof(Matrix4x4) / sizeof(float);
 
 constexpr std::string_view kErrorShaderText = R"(name Hidden/Error
 @pass
@@ -182,6 +183,17 @@ void Shader::SetGlobalMatrix(PropertyId id, const Matrix4x4& value) {
 
 void Shader::SetGlobalArray(PropertyId id, std::span<const float> values) {
   PutGlobal(id, PropertyValue::Kind::Array).array.assign(values.begin(), values.end());
+}
+
+std::span<float, 4> Shader::PrepareGlobalVector(PropertyId id) {
+  Vector4& vector = PutGlobal(id, PropertyValue::Kind::Vector).vector;
+  return std::span<float, 4>(reinterpret_cast<float*>(&vector), 4);
+}
+
+std::span<float, 16> Shader::PrepareGlobalMatrix(PropertyId id) {
+  std::vector<float>& array = PutGlobal(id, PropertyValue::Kind::Array).array;
+  array.resize(kMatrixFloats);
+  return std::span<float, 16>(array.data(), kMatrixFloats);
 }
 
 const PropertyValue* Shader::FindGlobal(PropertyId id) {

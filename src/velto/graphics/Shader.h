@@ -72,6 +72,11 @@ class Shader final : public Asset {
   static void SetGlobalTexture(PropertyId id, Texture* texture);
   static void SetGlobalMatrix(PropertyId id, const Matrix4x4& value);
   static void SetGlobalArray(PropertyId id, std::span<const float> values);
+  // A global to fill in place, for a step that works out its parts one by one: they then go
+  // straight to where they are read. Parts not written keep their last values (zero after a global
+  // of another kind). Valid until another global is set. A matrix is its floats by column.
+  static std::span<float, 4> PrepareGlobalVector(PropertyId id);
+  static std::span<float, 16> PrepareGlobalMatrix(PropertyId id);
   // Null when it has not been set.
   static const PropertyValue* FindGlobal(PropertyId id);
   static float GetGlobalFloat(PropertyId id) { return GetGlobalVector(id).x; }

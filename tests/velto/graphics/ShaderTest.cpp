@@ -51,6 +51,19 @@ void main() {
   EXPECT_THAT(Shoot(), Looks(Color::Magenta()));
 }
 
+TEST_F(ShaderTest, AGlobalFilledInPlaceHoldsExactlyWhatWasWritten) {
+  Shader::SetGlobalArray("_Filled", std::array<float, 20>{});
+  const std::span<float, 16> matrix = Shader::PrepareGlobalMatrix("_Filled");
+  for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i);
+  EXPECT_EQ(Shader::FindGlobal("_Filled")->array.size(), 16u) << "no longer than a matrix";
+  EXPECT_EQ(Shader::FindGlobal("_Filled")->GetMatrix()[1], Vector4(4, 5, 6, 7)) << "by column";
+
+  Shader::SetGlobalTexture("_Filled", Make<Texture2D>().Get());
+  Shader::PrepareGlobalVector("_Filled")[2] = 3;
+  EXPECT_EQ(Shader::GetGlobalVector("_Filled"), Vector4(0, 0, 3, 0));
+  EXPECT_EQ(Shader::GetGlobalTexture("_Filled"), nullptr) << "a vector now";
+}
+
 TEST_F(ShaderTest, TheLodLimitPicksALevelAndAllItsPassesDraw) {
   AddResources({{"shaders/Game/Levels.shader", R"(@level 500
 @pass
