@@ -12,6 +12,7 @@ using namespace velto;
 namespace {
 
 constexpr char32_t kPlaceholder = U'\u3000';
+constexpr const char* kPictureObject = "rich image";
 // Shown for a name that no file may have.
 constexpr const char* kFallbackPicture = "d83cdf07";
 constexpr float kPictureScale = 1.5f;
@@ -162,6 +163,22 @@ void RichTextComponent::PopulateMesh(ui::VertexBuffer& buffer) {
   isNeedRebuild = true;
 }
 
+void RichTextComponent::OnCreated() { AdoptPictures(); }
+
+// A copy of a text, or one saved with its pictures, has their objects already: they serve it as its
+// own, so that none stands there showing what its text no longer holds.
+void RichTextComponent::AdoptPictures() {
+  const Transform& transform = GetTransform();
+  for (int i = 0; i < transform.GetChildCount(); ++i) {
+    SceneObject& child = transform.GetChild(i).GetSceneObject();
+    auto* image = child.GetName() == kPictureObject ? child.GetComponent<ui::Image>() : nullptr;
+    if (!image) continue;
+    const Ref<ImageExtension> extension = Make<ImageExtension>();
+    extension->relativeImage = image;
+    images.push_back(extension);
+  }
+}
+
 void RichTextComponent::OnLateFrame() {
   if (!isNeedRebuild) return;
   isNeedRebuild = false;
@@ -184,7 +201,7 @@ void RichTextComponent::OnLateFrame() {
 }
 
 Ref<ImageExtension> RichTextComponent::AddImage() {
-  SceneObject& object = SceneObject::Create("rich image");
+  SceneObject& object = SceneObject::Create(kPictureObject);
   object.AddComponent<RectTransform>();
   object.GetTransform().SetParent(&GetTransform(), false);
   auto& image = object.AddComponent<ui::Image>();

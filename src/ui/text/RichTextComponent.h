@@ -55,6 +55,7 @@ class RichTextComponent : public velto::ui::Text {
   // The shown text of a source; fills picInfos.
   virtual std::string DecodePic(const std::string& s);
 
+  void OnCreated() override;
   void OnLateFrame() override;
 
   // The renderer whose sprite stands for each inline picture's name. A restart empties it.
@@ -69,6 +70,7 @@ class RichTextComponent : public velto::ui::Text {
   void PopulateMesh(velto::ui::VertexBuffer& buffer) override;
 
  private:
+  void AdoptPictures();
   void AddPicture(std::u32string_view body, std::size_t index);
   velto::Ref<ImageExtension> AddImage();
   void Place(ImageExtension& image, const RichTextPicItem& picture, velto::Vector2 pivotOffset);

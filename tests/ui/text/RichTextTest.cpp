@@ -100,4 +100,24 @@ TEST_F(RichTextTest, ALateLoadOrADestroyedPictureChangesNothingThatMoved) {
               testing::Not(testing::IsEmpty()));
 }
 
+// A copy takes the pictures that came with it as its own: none of them shows what its text lacks.
+TEST_F(RichTextTest, ACopyShowsOnlyThePicturesOfItsOwnText) {
+  Run(R"(text.richText = "≙red≙≙red≙≙red≙")");
+  Frames(2);
+  Run(R"(
+    copy = Velto.Object.Instantiate(text.sceneObject, text.transform.parent):GetComponent(RichText)
+    copy.richText = "≙red≙")");
+  Frames(2);
+  Run(R"(
+    pictures, shownPictures = 0, 0
+    for _, t in ipairs(copy.sceneObject:GetComponentsInChildren(Velto.Transform, true)) do
+      if t.sceneObject.name == "rich image" then
+        pictures = pictures + 1
+        if t.sceneObject.activeSelf then shownPictures = shownPictures + 1 end
+      end
+    end
+    print(pictures, shownPictures, #copy.images))");
+  EXPECT_THAT(TakePrints(), ElementsAre("3\t1\t3"));
+}
+
 }  // namespace
