@@ -4,7 +4,6 @@
 
 #include "render/effects/XEffectManager.h"
 #include "support/LuaTest.h"
-#include "velto/device/Input.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -90,13 +89,6 @@ class ModelViewerTest : public LuaTest {
       function at(o) return o.transform.localPosition end
     )");
     Frames();
-  }
-
-  void Touch(const std::vector<std::string_view>& lines) {
-    for (const std::string_view line : lines) {
-      velto::Input::Inject(line);
-      Frames();
-    }
   }
 };
 
@@ -236,23 +228,23 @@ TEST_F(ModelViewerTest, TouchesTurnTheModelAndTapsPlayAnAnimationThatTheScriptHe
     viewer:LoadModel('models/b', note('b'), none)
   )");
   FramesUntil("#log == 1");
-  Touch({"touch down 0 50 50", "touch up 0"});
+  Play({"touch down 0 50 50", "touch up 0"});
   const std::vector<std::string> prints = TakePrints();
   ASSERT_EQ(prints.size(), 1u);
   EXPECT_THAT(prints[0], testing::StartsWith("tapped "));
   Run("model = viewer.transform:Find('Model/b(Clone)')");
   // The first move only records its point. Dragging right turns the model by a negative angle:
   // twice at 400 and, while x rests, once at 200 degrees a second, in frames of a thirtieth.
-  Touch({"touch down 0 20 50", "touch move 0 30 50", "touch move 0 40 50", "touch move 0 50 50",
-         "touch move 0 50 60", "touch up 0"});
+  Play({"touch down 0 20 50", "touch move 0 30 50", "touch move 0 40 50", "touch move 0 50 50",
+        "touch move 0 50 60", "touch up 0"});
   EXPECT_NEAR(Eval<float>("model.localEulerAngles.y"), 360 - (400 + 400 + 200) / 30.0, 0.5);
   // A touch outside the viewer, on the window's right half, turns nothing.
-  Touch({"touch down 0 150 50", "touch move 0 170 50", "touch move 0 190 50", "touch up 0"});
+  Play({"touch down 0 150 50", "touch move 0 170 50", "touch move 0 190 50", "touch up 0"});
   EXPECT_NEAR(Eval<float>("model.localEulerAngles.y"), 360 - 1000 / 30.0, 0.5);
 }
 
 TEST_F(ModelViewerTest, WithPressureTapsPlayTheLeadingAnimationsAndHardPressesTheTrailingOnes) {
-  Touch({"touch down 0 150 50 5", "touch up 0"});  // the device has shown that it has pressure
+  Play({"touch down 0 150 50 5", "touch up 0"});  // the device has shown that it has pressure
   Run(R"(
     viewer = open('ui/five').transform:Find('Viewer'):GetComponent(UIModel)
     viewer:SetGestureClickedEvent(function(name) print(name) end)
@@ -261,9 +253,9 @@ TEST_F(ModelViewerTest, WithPressureTapsPlayTheLeadingAnimationsAndHardPressesTh
   FramesUntil("#log == 1");
   std::set<std::string> taps, presses;
   for (int i = 0; i < 8; ++i) {
-    Touch({"touch down 0 50 50", "touch up 0"});
+    Play({"touch down 0 50 50", "touch up 0"});
     for (const std::string& name : TakePrints()) taps.insert(name);
-    Touch({"touch down 0 50 50 5", "", "touch up 0"});
+    Play({"touch down 0 50 50 5", "", "touch up 0"});
     for (const std::string& name : TakePrints()) presses.insert(name);
   }
   EXPECT_THAT(taps, testing::IsSubsetOf({"a", "b"}));

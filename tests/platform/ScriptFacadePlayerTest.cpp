@@ -8,17 +8,9 @@ using namespace testing;
 
 namespace {
 
-// The library answers on its own thread while the frames run unpaced, so the script lets some real
-// time pass in each frame it waits.
+// The library answers on its own thread.
 constexpr const char* kSignInTwice = R"lua(
 local agent = OskitAgent.instance
-local function pause(frames)
-  for _ = 1, frames do
-    local until_ = os.clock() + 0.002
-    while os.clock() < until_ do end
-    coroutine.yield()
-  end
-end
 local seen = 0
 local function show(name, json)
   seen = seen + 1
@@ -38,8 +30,7 @@ function main()
     agent:CheckCache()
     agent:Login(5)
     agent:Login(2)
-    local frames = 0
-    while seen < 4 and frames < 2000 do pause(1); frames = frames + 1 end
+    pauseUntil(function() return seen >= 4 end, 2000)
     pause(100)
     Velto.Application.Quit()
   end)
@@ -48,7 +39,7 @@ end
 )lua";
 
 TEST(ScriptFacadePlayerTest, SignInsBeforeAndAfterTheScriptsListenReachThemOnceEach) {
-  PlayerRun game({{"scripts/main.lua", kSignInTwice}});
+  PlayerRun game({{"scripts/main.lua", std::string(kRealTimePauses) + kSignInTwice}});
   const ProcessResult result = game.Play({"--frames=5000"});
   ASSERT_EQ(result.status, 0) << result.log;
   EXPECT_EQ(result.output,

@@ -53,13 +53,7 @@ function main()
     agent:ReportEventWithDic("lv1win", {stage = "3", hero = "Lanfeng"})
     agent:AddLocalNotification("", "20261229 08 30", "Duel", "Come back", "", 0)
     agent:CallPlatformMethod("HBSetPushTag", "duel", "extra")
-    local frames = 0
-    while #heard < 4 and frames < 3000 do
-      local until_ = os.clock() + 0.002
-      while os.clock() < until_ do end
-      coroutine.yield()
-      frames = frames + 1
-    end
+    pauseUntil(function() return #heard >= 4 end, 3000)
     table.sort(heard)
     for _, line in ipairs(heard) do print(line) end
     Velto.Application.Quit()
@@ -69,7 +63,7 @@ end
 )lua";
 
 TEST(ServiceRequestsPlayerTest, SharesReportsNotificationsAndRecordingAnswersReachTheirEnds) {
-  PlayerRun game({{"scripts/main.lua", kRequests}});
+  PlayerRun game({{"scripts/main.lua", std::string(kRealTimePauses) + kRequests}});
   const ProcessResult result = game.Play({"--frames=5000"});
   ASSERT_EQ(result.status, 0) << result.log;
   EXPECT_EQ(result.output,

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "scripting/startup/BindAll.h"
+#include "velto/device/Input.h"
 
 using namespace velto;
 
@@ -101,6 +102,13 @@ std::string LuaTest::ErrorOf(std::string_view code, Where where) {
 
 void LuaTest::Frames(int count) {
   while (count-- > 0) engine_->Step();
+}
+
+void LuaTest::Play(const std::vector<std::string_view>& lines) {
+  for (const std::string_view line : lines) {
+    velto::Input::Inject(line);
+    Frames();
+  }
 }
 
 void LuaTest::FramesUntil(std::string_view condition, Where where) {

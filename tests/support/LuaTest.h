@@ -57,6 +57,8 @@ class LuaTest : public testing::Test {
   void AddModule(const std::string& name, std::string source) { modules_[name] = source; }
 
   void Frames(int count = 1);
+  // Injects each line of input (see Input::Inject) in a frame of its own; "" is a frame without.
+  void Play(const std::vector<std::string_view>& lines);
   // Runs frames until the Lua expression holds; fails the test after a minute of real time.
   void FramesUntil(std::string_view condition, Where where = Where::current());
 

@@ -6,6 +6,23 @@
 
 using namespace velto;
 
+const char* const kRealTimePauses = R"lua(
+local kRealSecondsPerFrame = 0.002
+function pause(frames)
+  for _ = 1, frames do
+    local until_ = os.clock() + kRealSecondsPerFrame
+    while os.clock() < until_ do end
+    coroutine.yield()
+  end
+end
+function pauseUntil(condition, most)
+  for _ = 1, most do
+    if condition() then return end
+    pause(1)
+  end
+end
+)lua";
+
 Screenshot Screenshot::Read(const std::string& file) {
   Screenshot picture;
   stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, nullptr, STBI_rgb_alpha);

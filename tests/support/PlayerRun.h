@@ -20,6 +20,11 @@ struct Screenshot {
   std::vector<velto::Color32> pixels;  // the top row first
 };
 
+// Lua for a task that waits on answers from another thread while the frames run unpaced: in each
+// frame it waits, some real time passes. pause(frames) waits so many frames, and
+// pauseUntil(condition, most) until the condition holds, for at most so many.
+extern const char* const kRealTimePauses;
+
 // A game in a temporary folder, played by the real player:
 //
 //   PlayerRun game({{"scripts/main.lua", "function main() print('hi') return true end"}});

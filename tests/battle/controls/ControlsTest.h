@@ -2,7 +2,6 @@
 
 #include "battle/ParamsForDebugComponent.h"
 #include "support/LuaTest.h"
-#include "velto/device/Input.h"
 #include "velto/scene/SceneObject.h"
 
 // A battle window on a screen of 640x360, where a pixel is two canvas units. The block area is the
@@ -76,10 +75,7 @@ class ControlsTest : public LuaTest {
 
   // Plays each line in a frame of its own, waits for what follows, and gives the prints in a row.
   std::string Play(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) {
-      velto::Input::Inject(line);
-      Frames();
-    }
+    LuaTest::Play(lines);
     Frames(4);
     return TakeRow();
   }

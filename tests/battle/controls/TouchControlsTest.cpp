@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "battle/controls/ControlsTest.h"
+#include "velto/device/Input.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/graphics/Texture2D.h"
 

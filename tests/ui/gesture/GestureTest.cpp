@@ -1,6 +1,5 @@
 #include "support/LuaTest.h"
 #include "velto/device/Handheld.h"
-#include "velto/device/Input.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -48,13 +47,6 @@ class GestureTest : public LuaTest {
         print(text)
       end)");
     Frames();
-  }
-
-  void Play(const std::vector<std::string_view>& lines) {
-    for (const std::string_view line : lines) {
-      velto::Input::Inject(line);
-      Frames();
-    }
   }
 };
 

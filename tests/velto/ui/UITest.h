@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/LuaTest.h"
-#include "velto/device/Input.h"
 #include "velto/graphics/Graphics.h"
 #include "velto/ui/Graphic.h"
 
@@ -51,14 +50,6 @@ class UITest : public LuaTest {
     std::string letters;
     for (const auto& [x, y] : points) letters += LetterOf(screen->GetPixel(x, y));
     return letters;
-  }
-
-  // Each line gets a frame of its own.
-  void Play(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) {
-      velto::Input::Inject(line);
-      Frames();
-    }
   }
 
   void Tap(int x, int y) { Play({velto::Format("touch down 0 {0} {1}", x, y), "touch up 0"}); }
