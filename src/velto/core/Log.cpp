@@ -24,7 +24,7 @@ struct Audience {
   std::recursive_mutex mutex;
   std::shared_ptr<const Subscriptions> subscriptions = std::make_shared<Subscriptions>();
   bool notifying = false;
-  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
   std::atomic<std::string (*)()> stackSource = nullptr;
 };
 
@@ -44,13 +44,19 @@ void Print(LogLevel level, std::string_view text, std::string_view stack) {
   std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
-// `stack` is made only when somebody hears the line.
+// Only the main thread may read the scripts' stack.
+std::string StackOf(bool onMainThread) {
+  const auto source = GetAudience().stackSource.load();
+  return source && onMainThread ? source() : std::string();
+}
+
+// `stackText(onMainThread)` is made only when somebody hears the line.
 template <class StackText>
 void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
+  const bool onMainThread = Log::IsMainThread();
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
   if (audience.notifying || audience.subscriptions->empty()) return;
-  const bool onMainThread = std::this_thread::get_id() == audience.mainThread;
 
   struct Notifying {
     bool& flag;
@@ -58,7 +64,7 @@ void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
   } notifying{audience.notifying = true};
 
   const std::shared_ptr<const Subscriptions> snapshot = audience.subscriptions;
-  const std::string stack(stackText());
+  const std::string stack(stackText(onMainThread));
   for (const auto& subscription : *snapshot) {
     if (!subscription->owner) continue;
     if (subscription->heard == LogListener::Heard::MainThread && !onMainThread) continue;
@@ -74,32 +80,21 @@ void Log::Exception(const std::exception& exception) {
 
 void Log::Write(LogLevel level, std::string_view text, std::string_view stack) {
   Print(level, text, stack);
-  Notify(level, text, [stack] { return stack; });
+  Notify(level, text, [stack](bool /*onMainThread*/) { return stack; });
 }
 
 void Log::WriteWithCurrentStack(LogLevel level, std::string_view text) {
   Print(level, text, {});
-  Notify(level, text, &GetCurrentStack);
+  Notify(level, text, &StackOf);
 }
 
-std::string Log::GetCurrentStack() {
-  const auto source = GetAudience().stackSource.load();
-  return source ? source() : std::string();
-}
+std::string Log::GetCurrentStack() { return StackOf(IsMainThread()); }
 
 void Log::SetStackSource(std::string (*source)()) { GetAudience().stackSource = source; }
 
-void Log::SetMainThread() {
-  Audience& audience = GetAudience();
-  const std::lock_guard lock(audience.mutex);
-  audience.mainThread = std::this_thread::get_id();
-}
+void Log::SetMainThread() { GetAudience().mainThread = std::this_thread::get_id(); }
 
-bool Log::IsMainThread() {
-  Audience& audience = GetAudience();
-  const std::lock_guard lock(audience.mutex);
-  return std::this_thread::get_id() == audience.mainThread;
-}
+bool Log::IsMainThread() { return std::this_thread::get_id() == GetAudience().mainThread; }
 
 LogListener::LogListener(Function function, Heard heard) {
   Audience& audience = GetAudience();

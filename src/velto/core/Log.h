@@ -36,9 +36,9 @@ class Log {
   // The same, with the current stack text for the listeners only: standard error shows the text.
   static void WriteWithCurrentStack(LogLevel level, std::string_view text);
 
-  // The running script call's traceback, else empty. Any thread; others than the source's get "".
+  // The running script call's traceback, else empty. Any thread; others than the main one get "".
   static std::string GetCurrentStack();
-  // Who knows the current stack: the script machine.
+  // Who knows the current stack: the script machine. It is asked on the main thread only.
   static void SetStackSource(std::string (*source)());
 
   // The thread whose lines main-thread listeners hear: the one that runs the engine.

@@ -18,9 +18,9 @@ int AddTraceback(lua_State* L) {
 
 constexpr std::string_view kTraceback = "\nstack traceback:";
 
-// The running call's traceback, for lines that the scripts write.
+// The running call's traceback, for lines that the scripts write. The log asks on the main thread
+// only.
 std::string GetRunningTraceback() {
-  if (!Log::IsMainThread()) return {};
   for (State* state : State::GetAll()) {
     if (!state->IsOwnThread() || state->disposed || state->depth == 0) continue;
     lua_State* L = state->current;
