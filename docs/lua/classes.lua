@@ -2006,7 +2006,6 @@ Velto.UI.ToggleGroup = {}
 ---@field value number
 ---@field normalizedValue number
 ---@field onValueChanged Velto.UI.Slider.ChangeEvent # (read only)
----@field SetValueSilently fun(self: Velto.UI.Slider, value: number)
 Velto.UI.Slider = {}
 
 ---@enum Velto.UI.Slider.Direction

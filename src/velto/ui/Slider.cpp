@@ -30,8 +30,7 @@ void Slider::Describe(Class<Slider>& c) {
       .Property("wholeNumbers", &T::HasWholeNumbers, &T::SetWholeNumbers, kBoth)
       .Property("value", &T::GetValue, &T::SetValue, kBoth)
       .Property("normalizedValue", &T::GetNormalizedValue, &T::SetNormalizedValue)
-      .Property("onValueChanged", &T::GetChangeEvent)
-      .Method("SetValueSilently(value)", &T::SetValueSilently);
+      .Property("onValueChanged", &T::GetChangeEvent);
 }
 
 // A template's limits may be read after its value, so there it stays as it is.

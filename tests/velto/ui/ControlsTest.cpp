@@ -1,4 +1,5 @@
 #include "UITest.h"
+#include "velto/ui/Slider.h"
 
 namespace {
 
@@ -102,9 +103,9 @@ TEST_F(ControlsTest, ASliderJumpsToAPressAndIsDraggedByItsHandle) {
   Run(R"(
     slider.maxValue = 50
     slider.direction = UI.Slider.Direction.RightToLeft
-    slider:SetValueSilently(25)
-    expectEqual(values, {40, 42, 100, 50})
   )");
+  Eval<velto::Handle<velto::ui::Slider>>("slider")->SetValueSilently(25);
+  Run("expectEqual(values, {40, 42, 100, 50})");
   EXPECT_EQ(ColorsAt({{100, 9}, {140, 9}}), "RG");
 }
 
