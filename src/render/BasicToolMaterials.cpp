@@ -13,6 +13,7 @@
 #include "scripting/core/GLog.h"
 #include "ui/tween/TweenEnums.h"
 #include "velto/graphics/Camera.h"
+#include "velto/graphics/RenderState.h"
 #include "velto/graphics/Shader.h"
 #include "velto/graphics/SkinnedMeshRenderer.h"
 #include "velto/particles/ParticleSystem.h"
@@ -24,7 +25,6 @@ using namespace velto;
 
 namespace {
 
-constexpr int kFirstTransparentQueue = 2450;
 constexpr std::string_view kStandardShader = "Standard";
 constexpr std::string_view kReflectiveMark = "REFLECTIONS_ON";
 constexpr std::string_view kAnisoMark = "Aniso";
@@ -51,7 +51,7 @@ std::string_view ShaderName(const Material& material) {
 }
 
 bool IsOpaqueShader(const Material& material) {
-  return material.GetShader() && material.GetShader()->GetRenderQueue() < kFirstTransparentQueue;
+  return material.GetShader() && material.GetShader()->GetRenderQueue() < RenderQueue::kAlphaTest;
 }
 
 bool IsStandard(const Material& material) { return ShaderName(material) == kStandardShader; }
@@ -241,7 +241,7 @@ LinearTween* StartDissolveTween(Variant variant, Material& material, bool isIn, 
   if (variant == Variant::Common) {
     return StartFloat(material, Ids().amount, isIn ? 0.15f : 0.85f, duration, ease);
   }
-  if (material.GetRenderQueue() < kFirstTransparentQueue) {
+  if (material.GetRenderQueue() < RenderQueue::kAlphaTest) {
     return StartFloat(material, Ids().amount, isIn ? 0.0f : 1.0f, duration,
                       isIn ? kOutCubic : kInCubic);
   }

@@ -11,6 +11,7 @@
 #include "scripting/core/GLog.h"
 #include "velto/animation/AnimationClip.h"
 #include "velto/animation/AnimationEvent.h"
+#include "velto/graphics/RenderState.h"
 #include "velto/graphics/SkinnedMeshRenderer.h"
 #include "velto/particles/ParticleSystem.h"
 #include "velto/scene/LayerMask.h"
@@ -26,7 +27,6 @@ constexpr int kSoundEndsWithState = 1;
 constexpr int kMaterialsOnlyInPVP = 1;
 constexpr int kMaterialsOnlyOutsidePVP = 2;
 
-constexpr int kFirstSeeThroughQueue = 2450;
 constexpr float kNeverFollow = std::numeric_limits<float>::max();
 
 std::vector<Ref<Material>> GetSkinMaterials(const SceneObject& fighter) {
@@ -44,7 +44,7 @@ void ReplaceTextures(const SceneObject& fighter, const MaterialTextureModifierOb
   for (const auto& entry : modifier.TextureMods) {
     const PropertyId id(entry.Name);
     for (const Ref<Material>& material : materials) {
-      if (material->GetRenderQueue() >= kFirstSeeThroughQueue) continue;
+      if (material->GetRenderQueue() >= RenderQueue::kAlphaTest) continue;
       if (material->HasProperty(id)) material->SetTexture(id, entry.ReplaceTexture.Get());
     }
   }

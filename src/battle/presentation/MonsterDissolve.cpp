@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "velto/graphics/Material.h"
+#include "velto/graphics/RenderState.h"
 #include "velto/graphics/Renderer.h"
 #include "velto/graphics/Texture.h"
 #include "velto/scene/SceneObject.h"
@@ -12,7 +13,6 @@ using namespace velto;
 
 namespace {
 
-constexpr int kFirstTransparentQueue = 2450;
 constexpr float kSpeedWithoutDuration = 0.31830987f;
 const PropertyId kAmount("_Amount");
 
@@ -82,7 +82,7 @@ void MonsterDissolve::CollectSkins() {
   if (std::exchange(isCollected_, true)) return;
   for (Renderer* renderer : GetSceneObject().GetComponentsInChildren<Renderer>(true)) {
     const Material* first = renderer->GetSharedMaterial();
-    if (!first || first->GetRenderQueue() >= kFirstTransparentQueue) continue;
+    if (!first || first->GetRenderQueue() >= RenderQueue::kAlphaTest) continue;
     skinList_.push_back({renderer, renderer->GetMaterials()});
     for (const Ref<Material>& material : skinList_.back().formerMaterials) {
       if (material) monsterSkins_.emplace(material->GetName(), material->GetMainTexture());

@@ -4,6 +4,7 @@
 
 #include "velto/core/Error.h"
 #include "velto/graphics/Material.h"
+#include "velto/graphics/RenderState.h"
 #include "velto/graphics/Renderer.h"
 #include "velto/scene/SceneObject.h"
 #include "velto/scene/Time.h"
@@ -12,7 +13,6 @@ using namespace velto;
 
 namespace {
 
-constexpr int kFirstTransparentQueue = 2450;
 constexpr float kDefaultHalf = 0.5f;  // each phase's length when both are given as 0
 
 const PropertyId& MainTex() {
@@ -52,7 +52,7 @@ void HeroModelExhibit::OnCreated() {
   for (Renderer* renderer : GetSceneObject().GetComponentsInChildren<Renderer>(true)) {
     const std::vector<Ref<Material>>& materials = renderer->GetSharedMaterials();
     if (materials.empty()) continue;
-    if (materials[0] && materials[0]->GetRenderQueue() >= kFirstTransparentQueue) continue;
+    if (materials[0] && materials[0]->GetRenderQueue() >= RenderQueue::kAlphaTest) continue;
     Skin skin{renderer, {}, materials};
     for (const Ref<Material>& material : materials)
       skin.textures.push_back(material ? material->GetTexture(MainTex()) : nullptr);

@@ -1,12 +1,8 @@
 #include "render/animators/CharacterMaterialModifierObject.h"
 
+#include "velto/graphics/RenderState.h"
+
 using namespace velto;
-
-namespace {
-
-constexpr int kFirstNonOpaqueQueue = 2450;
-
-}  // namespace
 
 void CharacterMaterialModifierObject::MaterialElement::Describe(Class<MaterialElement>& c) {
   c.Field("PropertyName", &MaterialElement::PropertyName)
@@ -27,7 +23,7 @@ void CharacterMaterialModifierObject::ApplyMaterialProperty(Handle<Renderer> ren
   if (!renderer) return;
   for (const Ref<Material>& material : renderer->GetMaterials()) {
     const Shader* shader = material ? material->GetShader() : nullptr;
-    if (!shader || shader->GetRenderQueue() >= kFirstNonOpaqueQueue) continue;
+    if (!shader || shader->GetRenderQueue() >= RenderQueue::kAlphaTest) continue;
     for (const MaterialElement& element : Elements) {
       const PropertyId name = element.PropertyName;
       if (!material->HasProperty(name)) continue;
