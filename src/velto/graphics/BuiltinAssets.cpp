@@ -37,4 +37,10 @@ Material& BuiltinAssets::GetSpriteMaterial() {
   return *material;
 }
 
+Shader* BuiltinAssets::GetShadowCasterShader() {
+  Ref<Shader>& shader = Get().shadowCasterShader;
+  if (!shader) shader = Shader::Find(kShadowCasterShader);
+  return shader.Get();
+}
+
 }  // namespace velto

@@ -23,6 +23,8 @@ struct BuiltinAssets {
   static Cubemap& GetSolidCube(SolidTexture kind);
   // Unlit, blended and tinted by vertex colours: for sprites, lines and trails.
   static Material& GetSpriteMaterial();
+  // What draws a shadow map's casters; null while the resources have no such shader.
+  static Shader* GetShadowCasterShader();
 
   std::array<Ref<Texture2D>, 5> solids;
   std::array<Ref<Cubemap>, 5> solidCubes;
@@ -32,6 +34,7 @@ struct BuiltinAssets {
   Ref<Material> defaultMaterial;
   Ref<Material> spriteMaterial;
   Ref<Material> copyMaterial;
+  Ref<Shader> shadowCasterShader;
 };
 
 }  // namespace velto

@@ -23,6 +23,7 @@ inline constexpr std::string_view kSkinnedShader = "Velto/Skinned";
 inline constexpr std::string_view kSpriteShader = "Velto/Sprite";
 inline constexpr std::string_view kAdditiveParticleShader = "Velto/Particles/Additive";
 inline constexpr std::string_view kBlendedParticleShader = "Velto/Particles/Blended";
+inline constexpr std::string_view kShadowCasterShader = "Hidden/ShadowCaster";
 
 // GLSL ES passes with their render state, queue, tags and default properties; docs/graphics.md has
 // the file format. A pass is compiled when it is first drawn. Also the home of the global

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "velto/graphics/BuiltinAssets.h"
 #include "velto/graphics/Camera.h"
 #include "velto/graphics/Light.h"
 #include "velto/graphics/Painter.h"
@@ -21,7 +22,6 @@ constexpr float kShadowDistance = 40;             // from the camera, beyond whi
 constexpr int kSides[] = {256, 512, 1024, 2048};  // Low to VeryHigh
 constexpr float kSlopeTexels = 1;                 // added to the light's own bias
 constexpr int kMapDepthBits = 24;
-constexpr const char* kCasterShader = "Hidden/ShadowCaster";
 constexpr const char* kCasterTag = "RenderType";
 
 struct Box {
@@ -112,7 +112,7 @@ ShadowMap::~ShadowMap() {
 void ShadowMap::Draw(Camera& camera, const Light& light, const std::vector<Renderer*>& seen,
                      DrawList& casters) {
   static const PropertyId kMatrix("uShadowMatrix"), kParams("uShadowParams");
-  static const Ref<Shader> casterShader = Shader::Find(kCasterShader);
+  Shader* casterShader = BuiltinAssets::GetShadowCasterShader();
   if (!casterShader) return;
   const Matrix4x4 toLight = Trs(Vector3(0), Inverse(light.GetTransform().GetRotation()), kOne);
   Box lit;
@@ -127,7 +127,7 @@ void ShadowMap::Draw(Camera& camera, const Light& light, const std::vector<Rende
   // Whatever stands between the light and what is lit casts, in view or not.
   const int mask = camera.GetCullingMask() & light.cullingMask;
   Box reach = lit;
-  casters.Begin(Vector3(0), light.GetTransform().GetForward(), casterShader.Get(), kCasterTag);
+  casters.Begin(Vector3(0), light.GetTransform().GetForward(), casterShader, kCasterTag);
   for (Renderer* renderer : Renderer::GetAll()) {
     if (!renderer || !Casts(*renderer, mask)) continue;
     const Bounds bounds = renderer->GetBounds();

@@ -278,6 +278,32 @@ TEST_F(RendererTest, LightsReachByTheirKindAndMask) {
   EXPECT_THAT(Shoot(2, 0), Looks(Color::Blue()));
 }
 
+// Each engine finds its own caster shader: one that started without it leaves the next in shade.
+TEST_F(RendererTest, ShadowsComeFromTheRunningEnginesOwnResources) {
+  const auto castShadows = [] {
+    auto& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.type = LightType::Directional;
+    sun.shadows = LightShadows::Hard;
+    sun.GetTransform().SetEulerAngles({0, 30, 0});
+  };
+  EngineOptions bare = MakeTestOptions();
+  bare.resourceFolders.clear();
+  Restart(std::move(bare));
+  castShadows();
+  AddQuad({0, 0, 0}, FromCode("@pass\n@fragment\nvoid main() { fragColor = vec4(1.0); }"));
+  EXPECT_THAT(Shoot(), Looks(Color::White()));
+  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("no shader")));  // the quad's first material
+
+  Restart();
+  castShadows();
+  RenderSettings::SetAmbientLight(Color::Black());
+  AddQuad({0, 0, 0}, Flat(Color::White(), kLitShader)).GetTransform().SetLocalScale(Vector3(8));
+  AddQuad({-2, 0, -2}, Flat(Color::White(), kLitShader));  // shades the floor from -1.85 to 0.15
+  const Color open = Shoot(2, 0);
+  EXPECT_GT(open.r, 0.3f);
+  EXPECT_LT(At(-0.5f, 0).r, open.r / 4);
+}
+
 TEST_F(RendererTest, ASpriteStandsOnItsPivotAndFlipsAboutIt) {
   const auto texture = Make<Texture2D>(3, 1);
   texture->SetPixels(std::array{Color32(0, 0, 255), Color32(255, 0, 0), Color32(255, 255, 0)});

@@ -56,11 +56,15 @@ class Stage : public testing::Test {
   ~Stage() override { EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty()); }
 
   void Restart(std::string screenshotFile = "") {
-    engine_.reset();
     EngineOptions options = MakeTestOptions();
+    options.screenshotFile = std::move(screenshotFile);
+    Restart(std::move(options));
+  }
+  // Whatever the options say, the screen is kSize square.
+  void Restart(EngineOptions options) {
+    engine_.reset();
     options.width = options.height = kSize;
-    options.screenshotFile = screenshotFile;
-    engine_ = std::make_unique<Engine>(options);
+    engine_ = std::make_unique<Engine>(std::move(options));
     camera_ = &AddCamera();
   }
 
