@@ -115,7 +115,8 @@ void CameraPass::Gather() {
 void CameraPass::DrawTo(const Surface& surface) {
   Gather();
   {
-    const ShadowMap shadows(camera_, GetShadowReceivers(surface), lists_.shadowCasters);
+    const Light* caster = TakesShadows(surface) ? ShadowMap::FindCaster() : nullptr;
+    const ShadowMap shadows(camera_, caster, GetShadowReceivers(caster), lists_.shadowCasters);
     surface.Clear(camera_.GetClearFlags() != CameraClearFlags::Nothing,
                   ClearsColor() ? std::optional(camera_.GetBackgroundColor()) : std::nullopt);
     Painter::PaintAll(lists_.draws, surface,
@@ -128,11 +129,15 @@ void CameraPass::DrawTo(const Surface& surface) {
   camera_.GetSceneObject().Notify(Hook::AfterDrawing, [](Component& c) { c.OnAfterDrawing(); });
 }
 
-// None for a view that draws with a replacement shader or into a depth map.
-const std::vector<Renderer*>& CameraPass::GetShadowReceivers(const Surface& surface) {
-  lists_.lit.clear();
+// Not a view that draws with a replacement shader or into a depth map.
+bool CameraPass::TakesShadows(const Surface& surface) const {
   const bool isDepth = surface.color && surface.color->GetFormat() == RenderTextureFormat::Depth;
-  if (replacement_ || isDepth || !ShadowMap::FindCaster()) return lists_.lit;
+  return !replacement_ && !isDepth;
+}
+
+const std::vector<Renderer*>& CameraPass::GetShadowReceivers(const Light* caster) {
+  lists_.lit.clear();
+  if (!caster) return lists_.lit;
   for (const auto& [renderer, center] : lists_.seen) {
     if (renderer->IsActiveAndEnabled()) lists_.lit.push_back(renderer);
   }

@@ -9,6 +9,7 @@
 
 namespace velto {
 
+class Light;
 class Renderer;
 
 // One drawing of the scene by one camera, from its first hook to its last. A hook may start the
@@ -46,7 +47,9 @@ class CameraPass {
   void TellSeen();
   void Gather();
   void DrawTo(const Surface& surface);
-  const std::vector<Renderer*>& GetShadowReceivers(const Surface& surface);
+  bool TakesShadows(const Surface& surface) const;
+  // None without a light that casts them.
+  const std::vector<Renderer*>& GetShadowReceivers(const Light* caster);
   void FindImageEffects(const Surface& target);
   void DrawThroughImageEffects(const Surface& target);
   bool ClearsColor() const;

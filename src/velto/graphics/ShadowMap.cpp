@@ -95,11 +95,11 @@ int ShadowMap::GetSide(const Light& light) {
   return kSides[std::clamp(static_cast<int>(chosen), 0, static_cast<int>(std::size(kSides)) - 1)];
 }
 
-ShadowMap::ShadowMap(Camera& camera, const std::vector<Renderer*>& seen, DrawList& casters) {
+ShadowMap::ShadowMap(Camera& camera, const Light* light, const std::vector<Renderer*>& lit,
+                     DrawList& casters) {
   static const PropertyId kMap("_ShadowMap");
   before_ = Shader::GetGlobalTexture(kMap);
-  const Light* light = seen.empty() ? nullptr : FindCaster();
-  if (light) Draw(camera, *light, seen, casters);
+  if (light && !lit.empty()) Draw(camera, *light, lit, casters);
   Shader::SetGlobalTexture(kMap, map_.Get());
 }
 

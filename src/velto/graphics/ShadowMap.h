@@ -18,8 +18,10 @@ class Texture;
 // and given back afterwards. A view without such a light, or with nothing lit in it, gets none.
 class ShadowMap {
  public:
-  // `seen` are the renderers that the camera draws; `casters` is a list to reuse.
-  ShadowMap(Camera& camera, const std::vector<Renderer*>& seen, DrawList& casters);
+  // `light` is FindCaster's choice, or null for a view that takes no shadows; `lit` are the
+  // renderers that the camera draws; `casters` is a list to reuse.
+  ShadowMap(Camera& camera, const Light* light, const std::vector<Renderer*>& lit,
+            DrawList& casters);
   ShadowMap(const ShadowMap&) = delete;
   ~ShadowMap();
 
