@@ -118,18 +118,16 @@ class Composer {
         screen_[static_cast<std::size_t>(y) * gif_.SWidth + x] = Color32(0, 0, 0, 0);
   }
 
-  // Textures keep the bottom row first.
+  // Textures keep the bottom row first, its pixels as red, green, blue and alpha bytes.
   Ref<Texture2D> MakeTexture() const {
-    std::vector<Color32> rows;
-    rows.reserve(screen_.size());
-    for (int y = gif_.SHeight - 1; y >= 0; --y) {
-      const auto row = screen_.begin() + static_cast<std::ptrdiff_t>(y) * gif_.SWidth;
-      rows.insert(rows.end(), row, row + gif_.SWidth);
-    }
+    static_assert(sizeof(Color32) == 4);
     Ref<Texture2D> texture = Make<Texture2D>(gif_.SWidth, gif_.SHeight);
     texture->SetFilterMode(filter_);
     texture->SetWrapMode(wrap_);
-    texture->SetPixels(rows);
+    const std::size_t rowBytes = static_cast<std::size_t>(gif_.SWidth) * sizeof(Color32);
+    std::uint8_t* to = texture->EditBytes().data();
+    for (int y = gif_.SHeight - 1; y >= 0; --y, to += rowBytes)
+      std::memcpy(to, &screen_[static_cast<std::size_t>(y) * gif_.SWidth], rowBytes);
     texture->Apply();
     return texture;
   }
