@@ -93,12 +93,12 @@ class Mesh final : public Asset {
   void SetSubMeshCount(int count);
   void SetTriangles(std::span<const std::uint32_t> indices, int subMesh);
   // Replaces this mesh by the instances' vertices, one after another, and their sub-meshes: one
-  // sub-mesh for each instance, or one for all of them when merged (of lines when all are lines). A
-  // vertex list that only some instances have is padded for the others (white colours, zeros
-  // elsewhere). Bone indices are offset by the bind poses of the meshes before, whose bind poses
-  // are concatenated. Triangles through a mirroring matrix are turned, so that they show the same
-  // fronts. The mesh itself may be one of the instances. An instance whose mesh has an index beyond
-  // its vertices is an Error.
+  // sub-mesh for each instance, or one for all of them when merged (of lines when all are lines,
+  // else of their whole triangles only). A vertex list that only some instances have is padded for
+  // the others (white colours, zeros elsewhere). Bone indices are offset by the bind poses of the
+  // meshes before, whose bind poses are concatenated. Triangles through a mirroring matrix are
+  // turned, so that they show the same fronts. The mesh itself may be one of the instances. An
+  // instance whose mesh has an index beyond its vertices is an Error.
   void CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true,
                      bool useMatrices = true);
   // Whether every index has a vertex.

@@ -110,7 +110,7 @@ void KeepFronts(std::span<std::uint32_t> triangles) {
     std::swap(triangles[1], triangles[2]);
 }
 
-// Merged, they stay lines; a mix of lines and triangles is merged into triangles.
+// Merged, they stay lines; merged with triangles, they are left out.
 bool AreAllLines(std::span<const CombineInstance> instances) {
   return !instances.empty() && std::ranges::all_of(instances, [](const CombineInstance& instance) {
     return instance.mesh->GetSubMesh(instance.subMeshIndex).topology == MeshTopology::Lines;
@@ -149,6 +149,7 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
   Reserve(combined, present, vertices);
   combined.indices.reserve(indices);
   combined.bindPoses.reserve(bindPoses);
+  const bool mergesLines = mergeSubMeshes && AreAllLines(instances);
   int boneOffset = 0;
   for (const CombineInstance& instance : instances) {
     const MeshData& from = instance.mesh->GetData();
@@ -160,13 +161,17 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
                               from.bindPoses.end());
     const SubMesh range = instance.mesh->GetSubMesh(instance.subMeshIndex);
     const auto first = static_cast<std::uint32_t>(combined.indices.size());
-    for (std::uint32_t index : instance.mesh->GetIndices(instance.subMeshIndex))
-      combined.indices.push_back(index + base);
+    std::span<const std::uint32_t> run = instance.mesh->GetIndices(instance.subMeshIndex);
+    // A list of triangles draws whole triangles only: a line, or a stray index, would shift every
+    // triangle after it.
+    if (mergeSubMeshes && !mergesLines)
+      run = run.first(range.topology == MeshTopology::Lines ? 0 : run.size() - run.size() % 3);
+    for (std::uint32_t index : run) combined.indices.push_back(index + base);
     if (useMatrices && range.topology == MeshTopology::Triangles && IsMirroring(instance.transform))
       KeepFronts(std::span(combined.indices).subspan(first));
     if (!mergeSubMeshes) combined.subMeshes.push_back({first, range.indexCount, range.topology});
   }
-  if (mergeSubMeshes && AreAllLines(instances))
+  if (mergesLines)
     combined.subMeshes.push_back(
         {0, static_cast<std::uint32_t>(combined.indices.size()), MeshTopology::Lines});
   Edit() = std::move(combined);

@@ -48,8 +48,13 @@ TEST(MeshTest, CombiningKeepsListsAlignedAndBonesApart) {
 
   combined->CombineMeshes(parts, true, true);
   EXPECT_EQ(combined->GetSubMeshCount(), 1);
-  EXPECT_THAT(combined->GetIndices(0), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_THAT(combined->GetIndices(0), ElementsAre(0, 1, 2));
   EXPECT_EQ(combined->GetData().positions[4], Vector3(6, 10, 0));
+  // A line merged before a triangle, and a stray index, would shift the triangles after them.
+  const Ref<Mesh> stray = MakePart(9, false);
+  stray->Edit().subMeshes[0].indexCount = 4;
+  combined->CombineMeshes(std::vector<CombineInstance>{{first, 1}, {stray, 0}, {second, 0}});
+  EXPECT_THAT(combined->GetIndices(0), ElementsAre(3, 4, 5, 6, 7, 8));
 }
 
 // Normals follow the surfaces through stretching, mirroring and flattening: a floor squashed to no
