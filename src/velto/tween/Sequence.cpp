@@ -39,6 +39,8 @@ double Sequence::Adopt(Tween& tween) {
   tween.state_.playing = true;
   // Only its distance says how long a speed-based tween takes.
   if (tween.settings_.isSpeedBased) tween.Initialize();
+  // Its getter may have killed this sequence, which took with it only the tweens it held already.
+  if (!IsActive()) tween.Die(Voice::Own);
   return double{tween.GetDelay()} + tween.GetFullDuration();
 }
 

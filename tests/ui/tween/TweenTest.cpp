@@ -211,10 +211,15 @@ TEST_F(TweenTest, MisuseIsAnErrorAndAFailingGetterLogsOnce) {
     expectError("waypoint", GameTween.DOPath, t, {}, 1, 0, 0, 10, Velto.Color(0, 0, 0, 1))
     expectError("NaN", outer.AppendInterval, outer, 0 / 0)
     moveX(t, 1, 1e-30):SetLoops(-1, XLoopType.Yoyo)
-    broken = GameTween.ToAlpha(function() error("no colour") end, print, 1, 1))");
+    broken = GameTween.ToAlpha(function() error("no colour") end, print, 1, 1)
+    local box = XSequence()
+    orphan = GameTween.ToAlpha(function() box:Kill(); return Velto.Color(0, 0, 0, 1) end, print, 0, 1)
+    box:Append(orphan:SetSpeedBased(true)))");
   Frames(3);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no colour")));
   EXPECT_FALSE(Eval<bool>("broken:IsActive()"));
+  // Its sequence died while taking it in, so it died too rather than wait in no sequence for ever.
+  EXPECT_FALSE(Eval<bool>("orphan:IsActive()"));
 }
 
 TEST_F(TweenTest, TypingKnowsTheSameTagsAsTheText) {
