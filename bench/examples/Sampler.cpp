@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <ucontext.h>
 #include <unistd.h>
 #include <unwind.h>
 
@@ -43,8 +44,18 @@ _Unwind_Reason_Code AddFrame(_Unwind_Context* context, void* target) {
   return isLast ? _URC_END_OF_STACK : _URC_NO_REASON;
 }
 
-void TakeSample(int) {
-  if (sampleCount == kMostSamples) return;
+// The unwinder holds its lock while it searches, also for a Lua error that unwinds C++ frames, and
+// unwinding again from a signal taken there would wait for that lock for ever.
+bool IsInUnwinder(const void* context) {
+  const auto* machine = static_cast<const ucontext_t*>(context);
+  const auto* address = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
+  dl_find_object file;
+  return _dl_find_object(const_cast<void*>(address), &file) == 0 &&
+         std::strstr(file.dlfo_link_map->l_name, "libgcc_s");
+}
+
+void TakeSample(int, siginfo_t*, void* context) {
+  if (sampleCount == kMostSamples || IsInUnwinder(context)) return;
   Sample& sample = samples[sampleCount++];
   _Unwind_Backtrace(AddFrame, &sample);
   sample.isDrawing = isDrawing;
@@ -84,8 +95,8 @@ Sampler::Sampler() {
   sampleCount = 0;
 
   struct sigaction action = {};
-  action.sa_handler = TakeSample;
-  action.sa_flags = SA_RESTART;
+  action.sa_sigaction = TakeSample;
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
   sigaction(SIGPROF, &action, nullptr);
   sigevent event = {};
   event.sigev_notify = SIGEV_THREAD_ID;
