@@ -59,7 +59,7 @@ void CameraPass::Run() {
   const Surface target = GetTarget();
   FindImageEffects(target);
   if (lists_.imageEffects.empty()) {
-    DrawTo(target);
+    DrawTo(target, true);
   } else {
     DrawThroughImageEffects(target);
   }
@@ -112,21 +112,38 @@ void CameraPass::Gather() {
   draws.Sort();
 }
 
-void CameraPass::DrawTo(const Surface& surface) {
+void CameraPass::DrawTo(const Surface& surface, bool isPicture) {
   Gather();
   {
     const Light* caster = TakesShadows(surface) ? ShadowMap::FindCaster() : nullptr;
     const ShadowMap shadows(camera_, caster, GetShadowReceivers(caster), lists_.shadowCasters);
     surface.Clear(camera_.GetClearFlags() != CameraClearFlags::Nothing,
                   ClearsColor() ? std::optional(camera_.GetBackgroundColor()) : std::nullopt);
-    Painter::PaintAll(lists_.draws, surface,
-                      {camera_.GetWorldToCameraMatrix(),
-                       camera_.GetProjectionMatrix(),
-                       {camera_.GetNearClipPlane(), camera_.GetFarClipPlane()},
-                       Graphics::IsCullingInverted()});
+    Painter::PaintAll(lists_.draws, surface, GetView());
   }
+  if (isPicture) DrawOverPicture(surface, nullptr);
   RenderTexture::SetActive(surface.color);
   camera_.GetSceneObject().Notify(Hook::AfterDrawing, [](Component& c) { c.OnAfterDrawing(); });
+}
+
+View CameraPass::GetView() const {
+  return {camera_.GetWorldToCameraMatrix(),
+          camera_.GetProjectionMatrix(),
+          {camera_.GetNearClipPlane(), camera_.GetFarClipPlane()},
+          Graphics::IsCullingInverted()};
+}
+
+// Gathered only now, since the hooks and image effects before may have changed anything. The
+// scene's depths come from `scene`, or are in the picture already where that is null.
+void CameraPass::DrawOverPicture(const Surface& picture, RenderTexture* scene) {
+  const Matrix4x4 eye = camera_.GetCameraToWorldMatrix();
+  DrawList& over = lists_.overPicture;
+  over.Begin(Vector3(eye[3]), Vector3(eye[2]), replacement_.Get(), tag_);
+  for (DrawSource* source : DrawSource::GetAll()) source->SubmitOverPicture(camera_, over);
+  if (over.IsEmpty()) return;
+  over.Sort();
+  if (scene) Surface::Whole(scene).CopyDepthTo(picture);
+  Painter::PaintAll(over, picture, GetView());
 }
 
 // Not a view that draws with a replacement shader or into a depth map.
@@ -151,12 +168,18 @@ void CameraPass::FindImageEffects(const Surface& target) {
                                   [&](Component& c) { lists_.imageEffects.push_back(&c); });
 }
 
+// The scene's own image is kept to the end for its depths.
 void CameraPass::DrawThroughImageEffects(const Surface& target) {
-  Ref<RenderTexture> image = BorrowImageFor(target);
-  const Surface scene = Surface::Whole(image.Get());
-  if (!ClearsColor()) target.CopyTo(scene);
-  if (camera_.GetClearFlags() == CameraClearFlags::Nothing) scene.Clear(true, std::nullopt);
-  DrawTo(scene);
+  const Ref<RenderTexture> scene = BorrowImageFor(target);
+  const Surface sceneSurface = Surface::Whole(scene.Get());
+  if (!ClearsColor()) target.CopyTo(sceneSurface);
+  if (camera_.GetClearFlags() == CameraClearFlags::Nothing) sceneSurface.Clear(true, std::nullopt);
+  DrawTo(sceneSurface, false);
+  const auto release = [&](const Ref<RenderTexture>& image) {
+    if (image != scene) RenderTexture::ReleaseTemporary(image.Get());
+  };
+
+  Ref<RenderTexture> image = scene;
 
   const auto isTargetAlive = [&] { return !target.color || target.color->IsAlive(); };
   bool delivered = false;
@@ -169,10 +192,12 @@ void CameraPass::DrawThroughImageEffects(const Surface& target) {
     delivered = direct && worked;
     if (direct) break;
     if (worked) std::swap(image, result);
-    RenderTexture::ReleaseTemporary(result.Get());
+    release(result);
   }
   if (!delivered && image && isTargetAlive()) Surface::Whole(image.Get()).CopyTo(target);
-  RenderTexture::ReleaseTemporary(image.Get());
+  release(image);
+  if (camera_.IsAlive() && scene && isTargetAlive()) DrawOverPicture(target, scene.Get());
+  RenderTexture::ReleaseTemporary(scene.Get());
 }
 
 bool CameraPass::ClearsColor() const { return camera_.GetClearFlags() < CameraClearFlags::Depth; }

@@ -11,6 +11,7 @@ namespace velto {
 
 class Light;
 class Renderer;
+struct View;
 
 // One drawing of the scene by one camera, from its first hook to its last. A hook may start the
 // pass of another camera, and may destroy anything.
@@ -38,6 +39,7 @@ class CameraPass {
     std::vector<Component*> imageEffects;
     std::vector<Renderer*> lit;
     DrawList shadowCasters;
+    DrawList overPicture;
   };
 
   static Lists& GetFreeLists();
@@ -46,7 +48,10 @@ class CameraPass {
   void Cull();
   void TellSeen();
   void Gather();
-  void DrawTo(const Surface& surface);
+  // `isPicture` where no image effect comes after.
+  void DrawTo(const Surface& surface, bool isPicture);
+  View GetView() const;
+  void DrawOverPicture(const Surface& picture, RenderTexture* scene);
   bool TakesShadows(const Surface& surface) const;
   // None without a light that casts them.
   const std::vector<Renderer*>& GetShadowReceivers(const Light* caster);

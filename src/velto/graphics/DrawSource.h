@@ -18,6 +18,9 @@ class DrawSource {
 
   // Each time that any camera draws.
   virtual void Submit(const Camera& /*camera*/, DrawList& /*list*/) {}
+  // Each time that any camera has finished its picture, image effects and all: drawn over it, and
+  // hidden by what its scene put in front.
+  virtual void SubmitOverPicture(const Camera& /*camera*/, DrawList& /*list*/) {}
   // Once a frame, for the screen after all cameras. The world is then the screen in pixels, from
   // its bottom left corner; z does not matter, and the stencil buffer is clear.
   virtual void SubmitOverlay(DrawList& /*list*/) {}

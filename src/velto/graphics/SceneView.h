@@ -9,8 +9,8 @@ namespace velto {
 
 // The lines that level-design components draw, as an editor's scene view would show them. The
 // engine shows it only when its options ask for it; then the components' OnDrawSceneView hooks
-// draw here once a frame, after the late hooks, and the main camera draws the lines after its
-// scene, hidden by what stands before them.
+// draw here once a frame, after the late hooks, and the main camera draws the lines over its
+// finished picture, after its image effects, hidden by what stands before them.
 class SceneView {
  public:
   struct Vertex {

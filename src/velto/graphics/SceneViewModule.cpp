@@ -38,8 +38,8 @@ void SceneViewModule::FillMesh() {
   data.subMeshes.push_back({0, static_cast<std::uint32_t>(lines.size()), MeshTopology::Lines});
 }
 
-// After the scene and its transparent parts, behind whatever stands in front.
-void SceneViewModule::Submit(const Camera& camera, DrawList& list) {
+// Over everything that the camera drew, behind whatever stands in front.
+void SceneViewModule::SubmitOverPicture(const Camera& camera, DrawList& list) {
   if (!mesh_ || mesh_->GetVertexCount() == 0) return;
   if (&camera != Camera::GetMain() || camera.GetTargetTexture()) return;
   if (!material_) material_ = Material::Create(kSpriteShader);

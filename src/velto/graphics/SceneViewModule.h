@@ -8,14 +8,15 @@
 namespace velto {
 
 // Runs the scene-view hooks when the engine shows the scene view, and hands the main camera the
-// frame's lines as one mesh. Without the scene view it does nothing at all.
+// frame's lines as one mesh, to draw over its finished picture: an editor's drawings keep their
+// colours through the camera's image effects. Without the scene view it does nothing at all.
 class SceneViewModule final : public Module, public DrawSource {
  public:
   SceneViewModule();
   ~SceneViewModule() override;
 
   void AfterLateHooks() override;
-  void Submit(const Camera& camera, DrawList& list) override;
+  void SubmitOverPicture(const Camera& camera, DrawList& list) override;
 
  private:
   void FillMesh();

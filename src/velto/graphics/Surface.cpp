@@ -142,6 +142,16 @@ void Surface::CopyTo(const Surface& other) const {
   CopyBound(area, other.area);
 }
 
+void Surface::CopyDepthTo(const Surface& other) const {
+  if (!Window::EnsureContext()) return;
+  const unsigned source = BindToRead(depth ? depth : color);
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, other.area.x,
+                    other.area.y, other.area.x + other.area.width, other.area.y + other.area.height,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 bool Surface::IsWhole() const {
   const PixelRect whole = Whole(color).area;
   return area.width == whole.width && area.height == whole.height;

@@ -31,6 +31,8 @@ struct Surface {
   std::vector<Color32> Read() const;
   // Stretches the colours over another surface of the same format.
   void CopyTo(const Surface& other) const;
+  // Copies the depths over another surface of the same size; one without a depth buffer keeps none.
+  void CopyDepthTo(const Surface& other) const;
 
   bool IsWhole() const;
 

@@ -2,6 +2,7 @@
 #include "support/PlayerRun.h"
 #include "velto/device/Screen.h"
 #include "velto/device/Window.h"
+#include "velto/graphics/SceneView.h"
 
 namespace velto {
 namespace {
@@ -118,6 +119,29 @@ TEST_F(CameraTest, ImageEffectsChainInComponentOrder) {
   camera_->SetRect({0.5f, 0.5f, 0.5f, 0.5f});
   EXPECT_THAT(Shoot(2, 3), Looks(Color::Blue()));
   EXPECT_THAT(At(0, 2), Looks(Color::Black()));
+}
+
+// A red line across the screen, as a level designer's drawing.
+struct Drawing final : ScriptBehaviour {
+  void OnDrawSceneView() override {
+    SceneView::SetColor(Color::Red());
+    SceneView::DrawLine({-4, kRow, 0}, {4, kRow, 0});
+  }
+  static constexpr float kRow = 0.0625f;  // a pixel's middle
+};
+
+TEST_F(CameraTest, SceneViewLinesKeepTheirColoursOverTheImageEffectsAndHideBehindTheScene) {
+  EngineOptions options = MakeTestOptions();
+  options.sceneView = true;
+  Restart(std::move(options));
+  camera_->GetSceneObject().SetTag("MainCamera");
+  camera_->GetSceneObject().AddComponent<ImageEffect>().material = FromCode(kRotateChannels);
+  SceneObject::Create("Drawing").AddComponent<Drawing>();
+  AddQuad({2, 0, -1}, Flat(Color::Green()));
+  AddQuad({-2, 2, 1}, Flat(Color::Green()));
+  EXPECT_THAT(Shoot(-2, Drawing::kRow), Looks(Color::Red()));
+  EXPECT_THAT(At(2, Drawing::kRow), Looks(Color::Blue())) << "the quad in front hides the line";
+  EXPECT_THAT(At(-2, 2), Looks(Color::Blue())) << "the scene goes through the effect";
 }
 
 TEST_F(CameraTest, DrawsIntoSeparateColourAndDepthTextures) {
