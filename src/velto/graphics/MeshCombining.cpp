@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <glm/ext/matrix_double3x3.hpp>
+#include <glm/geometric.hpp>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -62,12 +64,22 @@ void Reserve(MeshData& to, const Present& present, std::size_t vertices) {
 }
 
 // Turns normals as the matrix turns surfaces: by its cofactors, which an axis scaled to nothing
-// leaves whole for the surfaces that lie across it, where an inverse does not exist at all.
-glm::mat3 GetNormalMatrix(const Matrix4x4& m) {
-  const glm::mat3 axes(m);
-  const glm::mat3 cofactors(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]),
-                            Cross(axes[0], axes[1]));
+// leaves whole for the surfaces that lie across it, where an inverse does not exist at all. They
+// grow with the square of the scale, so they are worked in double: a prop scaled to a thousandth
+// or by ten billion keeps its normals, where in float they fell under the shortest length that
+// normalising keeps, or overflowed.
+glm::dmat3 GetNormalMatrix(const Matrix4x4& m) {
+  const glm::dmat3 axes{glm::mat3(m)};
+  const glm::dmat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                             glm::cross(axes[0], axes[1]));
   return IsMirroring(m) ? -cofactors : cofactors;
+}
+
+// Null where the matrix flattens the surface to a line or a point.
+Vector3 TurnNormal(const glm::dmat3& normalMatrix, const Vector3& normal) {
+  const glm::dvec3 turned = normalMatrix * glm::dvec3(normal);
+  const double length = glm::length(turned);
+  return length > 0 ? Vector3(turned / length) : Vector3(0);
 }
 
 void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
@@ -93,9 +105,9 @@ void AppendVertices(MeshData& to, const MeshData& from, const Present& present,
   }
   for (std::size_t i = start; i < to.positions.size(); ++i)
     to.positions[i] = MultiplyPoint3x4(*matrix, to.positions[i]);
-  const glm::mat3 normalMatrix = GetNormalMatrix(*matrix);
+  const glm::dmat3 normalMatrix = GetNormalMatrix(*matrix);
   AppendAligned(to.normals, from.normals, count, present.normals, Vector3(0),
-                [&](Vector3& normal) { normal = Normalized(normalMatrix * normal); });
+                [&](Vector3& normal) { normal = TurnNormal(normalMatrix, normal); });
   const float handedness = IsMirroring(*matrix) ? -1.0f : 1.0f;
   AppendAligned(
       to.tangents, from.tangents, count, present.tangents, Vector4(0), [&](Vector4& tangent) {

@@ -57,8 +57,8 @@ TEST(MeshTest, CombiningKeepsListsAlignedAndBonesApart) {
   EXPECT_THAT(combined->GetIndices(0), ElementsAre(3, 4, 5, 6, 7, 8));
 }
 
-// Normals follow the surfaces through stretching, mirroring and flattening: a floor squashed to no
-// height still faces up.
+// Normals follow the surfaces through stretching, mirroring, flattening and scales far from one: a
+// floor squashed to no height still faces up.
 TEST(MeshTest, CombinedNormalsStayOnTheirSurfaces) {
   const auto floor = Make<Mesh>();
   floor->Edit().positions = {{0, 0, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}};
@@ -70,7 +70,8 @@ TEST(MeshTest, CombinedNormalsStayOnTheirSurfaces) {
   };
   for (const Case& c :
        {Case{{1, 4, 1}, {0, 1, 0}, {1, 0, 0}}, Case{{-2, 1, 1}, {0, 1, 0}, {-1, 0, 0}},
-        Case{{2, 0, 2}, {0, 1, 0}, {0, 0, 0}}}) {
+        Case{{2, 0, 2}, {0, 1, 0}, {0, 0, 0}}, Case{Vector3(1e-3f), {0, 1, 0}, {1, 0, 0}},
+        Case{Vector3(1e10f), {0, 1, 0}, {1, 0, 0}}}) {
     combined->CombineMeshes(
         std::vector<CombineInstance>{{floor, 0, glm::scale(Matrix4x4(1), c.scale)}});
     EXPECT_EQ(combined->GetData().normals[0], c.up) << Format("{0}", c.scale);
