@@ -174,10 +174,12 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
     const SubMesh range = instance.mesh->GetSubMesh(instance.subMeshIndex);
     const auto first = static_cast<std::uint32_t>(combined.indices.size());
     std::span<const std::uint32_t> run = instance.mesh->GetIndices(instance.subMeshIndex);
-    // A list of triangles draws whole triangles only: a line, or a stray index, would shift every
-    // triangle after it.
-    if (mergeSubMeshes && !mergesLines)
-      run = run.first(range.topology == MeshTopology::Lines ? 0 : run.size() - run.size() % 3);
+    // A merged list draws whole lines or whole triangles only: a line among triangles, or a stray
+    // index, would shift every one after it.
+    if (mergeSubMeshes) {
+      const std::size_t corners = mergesLines ? 2 : range.topology == MeshTopology::Lines ? 0 : 3;
+      run = run.first(corners == 0 ? 0 : run.size() - run.size() % corners);
+    }
     for (std::uint32_t index : run) combined.indices.push_back(index + base);
     if (useMatrices && range.topology == MeshTopology::Triangles && IsMirroring(instance.transform))
       KeepFronts(std::span(combined.indices).subspan(first));

@@ -55,6 +55,10 @@ TEST(MeshTest, CombiningKeepsListsAlignedAndBonesApart) {
   stray->Edit().subMeshes[0].indexCount = 4;
   combined->CombineMeshes(std::vector<CombineInstance>{{first, 1}, {stray, 0}, {second, 0}});
   EXPECT_THAT(combined->GetIndices(0), ElementsAre(3, 4, 5, 6, 7, 8));
+  stray->Edit().subMeshes[1] = {2, 3, MeshTopology::Lines};
+  combined->CombineMeshes(std::vector<CombineInstance>{{stray, 1}, {first, 1}});
+  EXPECT_THAT(combined->GetIndices(0), ElementsAre(2, 0, 3, 4));
+  EXPECT_EQ(combined->GetSubMesh(0).topology, MeshTopology::Lines);
 }
 
 // Normals follow the surfaces through stretching, mirroring, flattening and scales far from one: a
