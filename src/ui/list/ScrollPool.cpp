@@ -160,15 +160,17 @@ int ScrollPool::GetViewStartIndex() {
 }
 
 void ScrollPool::InitCard(int index) {
-  auto bound = curCards.find(index);
-  if (bound != curCards.end() && !bound->second) {
-    curCards.erase(bound);
-    bound = curCards.end();
-  }
-  if (bound == curCards.end()) {
-    CanvasGroup* card = GetCard();
+  const int generation = generation_;
+  auto bound = FindBound(index);
+  const auto isFiled = [&] { return bound != curCards.end() && bound->first == index; };
+  // A destroyed card leaves the map, and a fresh one takes its place.
+  if (isFiled() && !bound->second) bound = curCards.erase(bound);
+  if (!isFiled()) {
+    const Handle<CanvasGroup> card = TakeCard();
     if (!card) return;
-    bound = File(index, *card);
+    // A clone's creation may have rebuilt the list.
+    if (IsStale(generation)) return pool.push_back(card);
+    bound = curCards.insert(FindBound(index), {index, card});
     if (auto* rect = Cast<RectTransform>(&card->GetTransform())) {
       rect->SetAnchorMin({0, 1});
       rect->SetAnchorMax({0, 1});
@@ -176,24 +178,22 @@ void ScrollPool::InitCard(int index) {
     }
   }
   const Handle<CanvasGroup> card = bound->second;
-  const int generation = generation_;
   InitCardPosAndName(index, &card->GetSceneObject());
   if (IsStale(generation) || !card) return;
   card->GetTransform().SetSiblingIndex(Saturate(std::int64_t{index} - curStartIndex));
   userInitFunc(index, &card->GetSceneObject());
   if (IsStale(generation)) return;
-  if (!card) {
-    curCards.erase(index);
-    return;
-  }
+  if (!card) return Unfile(index);
   Show(*card, true);
 }
 
-CanvasGroup* ScrollPool::GetCard() {
+CanvasGroup* ScrollPool::GetCard() { return TakeCard().Get(); }
+
+Handle<CanvasGroup> ScrollPool::TakeCard() {
   while (!pool.empty()) {
     const Handle<CanvasGroup> card = pool.front();
     pool.erase(pool.begin());
-    if (card) return card.Get();
+    if (card) return card;
   }
   if (!cardTemplate || !scrollList) return nullptr;
   SceneObject& clone = Instantiate(*cardTemplate);
@@ -214,20 +214,26 @@ void ScrollPool::ReleaseCard(int index) {
 }
 
 void ScrollPool::Pool(int index) {
-  const auto bound = curCards.find(index);
-  if (bound == curCards.end()) return;
-  if (CanvasGroup* card = bound->second.Get()) {
-    pool.push_back(card);
-    released_.push_back(card);
+  const auto bound = FindBound(index);
+  if (bound == curCards.end() || bound->first != index) return;
+  if (bound->second) {
+    pool.push_back(bound->second);
+    released_.push_back(bound->second);
   }
-  spare_ = curCards.extract(bound);
+  curCards.erase(bound);
 }
 
-std::map<int, Handle<CanvasGroup>>::iterator ScrollPool::File(int index, CanvasGroup& card) {
-  if (spare_.empty()) return curCards.emplace(index, &card).first;
-  spare_.key() = index;
-  spare_.mapped() = &card;
-  return curCards.insert(std::move(spare_)).position;
+void ScrollPool::Unfile(int index) {
+  const auto bound = FindBound(index);
+  if (bound != curCards.end() && bound->first == index) curCards.erase(bound);
+}
+
+// A pass works at the ends of the window, which a search would reach by unsteady branches.
+std::vector<ScrollPool::BoundCard>::iterator ScrollPool::FindBound(int index) {
+  if (curCards.empty() || index <= curCards.front().first) return curCards.begin();
+  if (index > curCards.back().first) return curCards.end();
+  if (index == curCards.back().first) return curCards.end() - 1;
+  return std::ranges::lower_bound(curCards, index, {}, &BoundCard::first);
 }
 
 // Calls nothing that could release another card meanwhile, so the list keeps its room.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "velto/core/Callback.h"
@@ -73,8 +73,11 @@ class ScrollPool : public velto::ScriptBehaviour {
   Padding padding;
   float locationOffset = 0;
   velto::Vector2 cardSize;
+  using BoundCard = std::pair<int, velto::Handle<velto::CanvasGroup>>;
   std::vector<velto::Handle<velto::CanvasGroup>> pool;
-  std::map<int, velto::Handle<velto::CanvasGroup>> curCards;
+  // The bound cards by data index, ascending. A pass takes one from one end and adds one at the
+  // other, which a short array does more cheaply than a tree.
+  std::vector<BoundCard> curCards;
   int curStartIndex = 1;
   int userTargetIndex = 0;
   int dataNum = 0;
@@ -102,9 +105,11 @@ class ScrollPool : public velto::ScriptBehaviour {
   // Releases a card without hiding or naming it, for a pass that does so at its end.
   void Pool(int index);
   void RetireReleased();
-  // Files the card under the index, in the node of the card last released when there is one.
-  std::map<int, velto::Handle<velto::CanvasGroup>>::iterator File(int index,
-                                                                  velto::CanvasGroup& card);
+  // Takes a pooled card, or clones the template when none is left.
+  velto::Handle<velto::CanvasGroup> TakeCard();
+  // Where the card of the index is, or would be filed.
+  std::vector<BoundCard>::iterator FindBound(int index);
+  void Unfile(int index);
   class Retiring;
 
   using Handler = velto::Callback<void(velto::Vector2)>;
@@ -115,5 +120,4 @@ class ScrollPool : public velto::ScriptBehaviour {
   bool reportedPitch_ = false;
   // Released in this pass and not hidden or named yet.
   std::vector<velto::Handle<velto::CanvasGroup>> released_;
-  std::map<int, velto::Handle<velto::CanvasGroup>>::node_type spare_;
 };
