@@ -105,10 +105,7 @@ void UIMatrixStarComponent::BuildMatrixStar() {
 void UIMatrixStarComponent::SortWithCanvas() {
   if (!_canvasRenderer) return;
   const Canvas* canvas = Canvas::Find(GetSceneObject());
-  while (canvas && !canvas->DrawsItself()) {
-    const SceneObject* parent = canvas->GetSceneObject().GetParent();
-    canvas = parent ? Canvas::Find(*parent) : nullptr;
-  }
+  while (canvas && !canvas->DrawsItself()) canvas = canvas->FindAbove();
   if (!canvas) return;
   _canvasRenderer->SetSortingLayerId(canvas->GetSortingLayerId());
   _canvasRenderer->SetSortingOrder(canvas->GetSortingOrder());

@@ -65,6 +65,8 @@ class Canvas final : public Behaviour {
   std::string GetSortingLayerName() const;
   void SetSortingLayerName(const std::string& name);
 
+  // The nearest canvas above this one's scene object; null for a root.
+  Canvas* FindAbove() const;
   bool IsRoot() const { return FindAbove() == nullptr; }
   const Canvas& GetRoot() const;
   // Whether it is sorted and drawn on its own: a root, or one that overrides sorting.
@@ -90,7 +92,6 @@ class Canvas final : public Behaviour {
   void OnParentChanged() override;
 
  private:
-  Canvas* FindAbove() const;
   void StandBefore(const Camera& camera, float pixelHeight);
   void Refit();
   void Rebuild();
