@@ -71,6 +71,8 @@ const ClassInfo& ClassBuilder::Finish() {
     info_.stored_ = info_.base->stored_;
   }
   info_.lineage_.push_back(&info_);
+  // Made with the lineage, so that IsA and the bits always agree.
+  info_.lineageBits_ = (info_.base ? info_.base->lineageBits_ : 0) | info_.bit_;
   for (const PropertyInfo& property : info_.properties) {
     if (property.access & Stored) info_.stored_.push_back(&property);
   }

@@ -1,5 +1,6 @@
 #include "velto/core/ClassInfo.h"
 
+#include <atomic>
 #include <optional>
 
 #include "velto/core/Enum.h"
@@ -40,7 +41,15 @@ void PropertyInfo::Set(void* self, const void* value) const {
   Require(TryCall(setter, self, {type, value}), "{0} cannot take this value", name);
 }
 
-ClassInfo::ClassInfo(const std::type_info& type) : name(DottedNameOf(type)) {}
+namespace {
+
+constexpr unsigned kClassBits = 64;
+std::atomic<unsigned> classesMade = 0;
+
+}  // namespace
+
+ClassInfo::ClassInfo(const std::type_info& type)
+    : name(DottedNameOf(type)), bit_(std::uint64_t{1} << (classesMade++ % kClassBits)) {}
 
 const PropertyInfo* ClassInfo::FindProperty(std::string_view propertyName) const {
   for (const PropertyInfo& property : properties) {

@@ -111,6 +111,11 @@ class ClassInfo {
   // The root class first, this one last.
   std::span<const ClassInfo* const> GetLineage() const { return lineage_; }
 
+  // Each class has one of 64 bits, which many share. An object whose components' lineage bits
+  // lack a class's bit holds no component of that class, which spares a look at each of them.
+  std::uint64_t GetBit() const { return bit_; }
+  std::uint64_t GetLineageBits() const { return lineageBits_; }
+
   // The stored members of the whole lineage, bases first.
   std::span<const PropertyInfo* const> GetStoredProperties() const { return stored_; }
 
@@ -130,6 +135,8 @@ class ClassInfo {
   Shared* (*create_)() = nullptr;
   std::vector<const ClassInfo*> lineage_;
   std::vector<const PropertyInfo*> stored_;
+  std::uint64_t bit_;
+  std::uint64_t lineageBits_ = 0;
 };
 
 // Calls the object's described method of this name. A method with one parameter gets the first of

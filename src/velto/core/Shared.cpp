@@ -56,7 +56,7 @@ Shared::~Shared() {
   --sharedObjects;
 }
 
-const ClassInfo& Shared::GetClass() const { return class_ ? *class_ : ClassOf<Shared>(); }
+const ClassInfo& Shared::GetRootClass() { return ClassOf<Shared>(); }
 
 void Shared::MarkDestroyed() {
   alive_ = false;

@@ -25,7 +25,7 @@ class Shared {
   Shared& operator=(const Shared&) { return *this; }
   virtual ~Shared();
 
-  const ClassInfo& GetClass() const;
+  const ClassInfo& GetClass() const { return class_ ? *class_ : GetRootClass(); }
 
   // False once destroyed. Records cannot be destroyed, only engine objects.
   bool IsAlive() const { return alive_; }
@@ -53,6 +53,7 @@ class Shared {
   friend class ClassInfo;
   friend void CollectUnreferenced();
 
+  static const ClassInfo& GetRootClass();
   void Abandon();
   void ReleaseSlot();
 

@@ -23,6 +23,7 @@ bool Search(const SceneObject& object, bool includeInactive, F visit) {
 
 void AppendComponents(const SceneObject& object, const ClassInfo& componentClass,
                       std::vector<Component*>& found) {
+  if (!object.MayHold(componentClass)) return;
   for (Component* component : object.GetComponents()) {
     if (component->GetClass().IsA(componentClass)) found.push_back(component);
   }
@@ -134,6 +135,7 @@ Component& SceneObject::Attach(const ClassInfo& componentClass) {
   component.hooks_ = componentClass.hooks;
   components_.push_back(&component);
   hooks_ |= componentClass.hooks;
+  classBits_ |= componentClass.GetLineageBits();
   return component;
 }
 
@@ -155,10 +157,15 @@ Component& SceneObject::ReplaceTransform(const ClassInfo& transformClass) {
 
 void SceneObject::GatherHooks() {
   hooks_ = 0;
-  for (const Component* component : components_) hooks_ |= component->GetClass().hooks;
+  classBits_ = 0;
+  for (const Component* component : components_) {
+    hooks_ |= component->GetClass().hooks;
+    classBits_ |= component->GetClass().GetLineageBits();
+  }
 }
 
 Component* SceneObject::GetComponent(const ClassInfo& componentClass) const {
+  if (!MayHold(componentClass)) return nullptr;
   for (Component* component : components_) {
     if (component->GetClass().IsA(componentClass)) return component;
   }

@@ -110,6 +110,11 @@ class SceneObject final : public Object {
     return SendMessage(method, {&argument, 1});
   }
 
+  // False when no component is of the class (or derives from it); it costs one test.
+  bool MayHold(const ClassInfo& componentClass) const {
+    return classBits_ & componentClass.GetBit();
+  }
+
   // Whether Notify could reach anything; it costs one test.
   bool HasHook(Hook hook) const { return hooks_ & BitOf(hook); }
 
@@ -188,6 +193,9 @@ class SceneObject final : public Object {
   // Where this object waits among those renamed since the last lookup, if it does.
   std::size_t renamedAt_ = SIZE_MAX;
   std::uint32_t hooks_ = 0;
+  // The lineage bits of the components, or more after a removal: a lookup by class that misses
+  // them looks no further.
+  std::uint64_t classBits_ = 0;
   int layer_ = 0;
   bool inScene_ = false;
   bool activeSelf_ = true;

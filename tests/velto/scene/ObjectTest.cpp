@@ -214,6 +214,26 @@ TEST_F(ObjectTest, LookupsGoByPathAndByClass) {
   EXPECT_EQ(SceneObject::Find("UI/Renamed"), &canvas);
 }
 
+// A lookup by class skips objects that hold nothing of it, which must never skip a holder.
+TEST_F(ObjectTest, LookupByClassFollowsWhatIsAddedRemovedAndCloned) {
+  SceneObject& object = SceneObject::Create("Object");
+  EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+  Probe& leaf = object.AddComponent<LeafProbe>();
+  EXPECT_EQ(object.GetComponent<Probe>(), &leaf);
+  EXPECT_EQ(object.GetComponent<ScriptBehaviour>(), &leaf);
+  EXPECT_EQ(object.GetComponent<EarlyProbe>(), nullptr);
+  Probe& early = object.AddComponent<EarlyProbe>();
+  DestroyImmediate(&leaf);
+  EXPECT_EQ(object.GetComponent<LeafProbe>(), nullptr);
+  EXPECT_EQ(object.GetComponent<Probe>(), &early);
+  EXPECT_THAT(object.GetComponents<Probe>(), ElementsAre(&early));
+
+  const SceneObject& twin = Instantiate(object);
+  EXPECT_NE(twin.GetComponent<EarlyProbe>(), nullptr);
+  EXPECT_EQ(twin.GetComponent<LeafProbe>(), nullptr);
+  EXPECT_EQ(twin.GetComponent<Transform>(), &twin.GetTransform());
+}
+
 TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
   SceneObject& a = SceneObject::Create("a");
   SceneObject& b = SceneObject::Create("b");
