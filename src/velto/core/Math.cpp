@@ -58,8 +58,16 @@ int TruncateToInt(double value) {
 }
 
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
+// Both saturate as TruncateToInt does, and spare a call into the maths library.
+int FloorToInt(double value) {
+  const int whole = TruncateToInt(value);
+  return whole > value && whole != std::numeric_limits<int>::min() ? whole - 1 : whole;
+}
+
+int CeilToInt(double value) {
+  const int whole = TruncateToInt(value);
+  return whole < value && whole != std::numeric_limits<int>::max() ? whole + 1 : whole;
+}
 
 int RoundToInt(float value) { return RoundToInt(static_cast<double>(value)); }
 int FloorToInt(float value) { return FloorToInt(static_cast<double>(value)); }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <set>
+#include <tuple>
 
 #include "velto/core/AnimationCurve.h"
 #include "velto/core/Bounds.h"
@@ -24,8 +25,23 @@ TEST(Math, ConvertsToIntWithHalvesToEvenAndSaturation) {
                                          {-2.5f, -2},         {NAN, 0},  {3e9f, INT_MAX},
                                          {-INFINITY, INT_MIN}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
+  constexpr double kMin = INT_MIN;
+  constexpr double kMax = INT_MAX;
+  const std::tuple<double, int, int> floorsAndCeilings[] = {{-0.1, -1, 0},
+                                                            {0.1, 0, 1},
+                                                            {-2, -2, -2},
+                                                            {NAN, 0, 0},
+                                                            {kMin + 0.5, INT_MIN, INT_MIN + 1},
+                                                            {kMax - 0.5, INT_MAX - 1, INT_MAX},
+                                                            {kMin - 0.5, INT_MIN, INT_MIN},
+                                                            {kMax + 0.5, INT_MAX, INT_MAX},
+                                                            {-INFINITY, INT_MIN, INT_MIN},
+                                                            {INFINITY, INT_MAX, INT_MAX}};
+  for (const auto& [value, floor, ceiling] : floorsAndCeilings) {
+    EXPECT_EQ(FloorToInt(value), floor) << value;
+    EXPECT_EQ(CeilToInt(value), ceiling) << value;
+  }
   EXPECT_EQ(FloorToInt(-0.1f), -1);
-  EXPECT_EQ(CeilToInt(0.1f), 1);
   EXPECT_EQ(TruncateToInt(-1.9f), -1);
 }
 
