@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/PlayerRun.h"
 #include "velto/ui/UITest.h"
 
@@ -201,6 +203,42 @@ TEST_F(ScrollPoolTest, CallbacksMayRebuildJumpOrDestroyTheListAndItsCards) {
     list:InitPool(50, function(index) if index == 2 then Velto.Object.DestroyImmediate(list) end end)
   )");
   Frames(3);
+}
+
+// Calls `shown` each time a card with it is switched on, as a clone of the template is.
+class ShowHook : public velto::ScriptBehaviour {
+ public:
+  static void Describe(velto::Class<ShowHook>& c) { c.Base<velto::ScriptBehaviour>(); }
+  void OnEnabled() override {
+    if (shown) shown();
+  }
+  static inline std::function<void()> shown;
+};
+
+// The third clone rebuilds the list as it is switched on: the rebuilt list binds its own cards, and
+// the clone that was being made for the old one waits in the pool, bound to nothing.
+TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
+  Run("list, view, content = makeList(VerticalScrollPoolComponent) clones = 0");
+  Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
+  ShowHook::shown = [this] {
+    Run("clones = clones + 1 if clones == 4 then list:InitPool(2, record) end");
+  };
+  Run("list:InitPool(100, record)");
+  Frames(2);
+  ShowHook::shown = nullptr;
+  Run(R"(
+    local taken = take()
+    expectEqual(#taken, 5)  -- three for the old list, then two for the rebuilt one
+    expectEqual(list:GetCurView(), {1, 2})
+    local names = {}
+    for i = 0, content.transform.childCount - 1 do
+      local card = content.transform:GetChild(i).sceneObject
+      if card:GetComponent(Velto.CanvasGroup).alpha == 1 then names[#names + 1] = card.name end
+    end
+    table.sort(names)
+    expectEqual(names, {"obj[1]", "obj[2]"})
+    expectEqual(content.transform.childCount, 4)  -- the two pooled ones are hidden
+  )");
 }
 
 TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHeight) {
