@@ -168,8 +168,13 @@ void ScrollPool::InitCard(int index) {
   if (!isFiled()) {
     const Handle<CanvasGroup> card = TakeCard();
     if (!card) return;
-    // A clone's creation may have rebuilt the list.
-    if (IsStale(generation)) return pool.push_back(card);
+    // A clone's creation may have rebuilt the list; the clone then waits in the pool like any
+    // other.
+    if (IsStale(generation)) {
+      pool.push_back(card);
+      released_.push_back(card);
+      return RetireReleased();
+    }
     bound = curCards.insert(FindBound(index), {index, card});
     if (auto* rect = Cast<RectTransform>(&card->GetTransform())) {
       rect->SetAnchorMin({0, 1});

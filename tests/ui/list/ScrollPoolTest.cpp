@@ -216,7 +216,7 @@ class ShowHook : public velto::ScriptBehaviour {
 };
 
 // The third clone rebuilds the list as it is switched on: the rebuilt list binds its own cards, and
-// the clone that was being made for the old one waits in the pool, bound to nothing.
+// the clone that was being made for the old one waits in the pool, hidden and named as pooled.
 TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
   Run("list, view, content = makeList(VerticalScrollPoolComponent) clones = 0");
   Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
@@ -233,11 +233,11 @@ TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
     local names = {}
     for i = 0, content.transform.childCount - 1 do
       local card = content.transform:GetChild(i).sceneObject
-      if card:GetComponent(Velto.CanvasGroup).alpha == 1 then names[#names + 1] = card.name end
+      local shown = card:GetComponent(Velto.CanvasGroup).alpha == 1
+      names[#names + 1] = card.name .. (shown and "" or " hidden")
     end
     table.sort(names)
-    expectEqual(names, {"obj[1]", "obj[2]"})
-    expectEqual(content.transform.childCount, 4)  -- the two pooled ones are hidden
+    expectEqual(names, {"objCached hidden", "objCached hidden", "obj[1]", "obj[2]"})
   )");
 }
 
