@@ -278,8 +278,14 @@ void Transform::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = object.parent_->children_;
   index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (siblings[index] == &object) return;
-  std::erase(siblings, &object);
-  siblings.insert(siblings.begin() + index, &object);
+  // One rotation of the span between the old place and the new shifts the others by one.
+  const auto to = siblings.begin() + index;
+  const auto from = std::find(siblings.begin(), siblings.end(), &object);
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
   object.parent_->AnnounceNewChildren();
 }
 
