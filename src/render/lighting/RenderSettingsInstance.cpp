@@ -1,5 +1,7 @@
 #include "render/lighting/RenderSettingsInstance.h"
 
+#include <span>
+
 #include "render/lighting/RenderSettingsModifierObject.h"
 #include "render/post/PostEffectManager.h"
 #include "render/quality/RenderGlobals.h"
@@ -28,6 +30,11 @@ const PropertyId& AdjustScaleId() {
 const PropertyId& AdjustOffsetId() {
   static const PropertyId id("_ORVEnvAdjustOffset");
   return id;
+}
+
+void StoreWithW(Vector4 value, float w, std::span<float, 4> global) {
+  for (int i = 0; i < 3; ++i) global[i] = value[i];
+  global[3] = w;
 }
 
 void SetLightDirection(const char* ofLight, const char* toLight, Vector3 degrees) {
@@ -108,15 +115,17 @@ Color RenderSettingsInstance::AdjustmentPair(bool offset) const {
 }
 
 void RenderSettingsInstance::ApplyEveryFrame() {
-  // Doubling is exact, so the grouping of the factors does not matter.
+  // Each vector is worked out once its global is found, and goes there straight from registers:
+  // one worked out before the call would be kept across it in parts and read back whole, and that
+  // read waits until the parts are stored. Doubling is exact, so the grouping of factors is free.
+  const std::span<float, 4> scaleGlobal = Shader::PrepareGlobalVector(AdjustScaleId());
   Vector4 scale = 2.0f * ToVector(RenderGlobals::AdjustmentScale);
-  Vector4 offset = ToVector(RenderGlobals::AdjustmentOffset);
   if (const Color* picked = FindAdjustment(false)) scale *= 2.0f * ToVector(*picked);
+  StoreWithW(scale, 1, scaleGlobal);
+  const std::span<float, 4> offsetGlobal = Shader::PrepareGlobalVector(AdjustOffsetId());
+  Vector4 offset = ToVector(RenderGlobals::AdjustmentOffset);
   if (const Color* picked = FindAdjustment(true)) offset += ToVector(*picked);
-  scale.w = 1;
-  offset.w = 0;
-  Shader::SetGlobalVector(AdjustScaleId(), scale);
-  Shader::SetGlobalVector(AdjustOffsetId(), offset);
+  StoreWithW(offset, 0, offsetGlobal);
   PostEffectManager& post = PostEffectManager::Instance();
   post.BloomIntensity = PostFXBloomIntensity;
   post.BloomThreshold = PostFXBloomThreshold;

@@ -28,6 +28,28 @@ struct Neighbours {
   return found;
 }
 
+// The common case: a time at or after the first key and before the last, of keys in strictly
+// ascending order. It finds what the scan would, looking at each key once; anything else (a time or
+// key that is not finite, keys out of order or sharing a time) leaves both empty.
+[[gnu::always_inline]] inline Neighbours FindInOrder(const std::vector<Keyframe>& keys,
+                                                     float time) {
+  if (keys.size() < 2) return {};
+  const Keyframe* key = keys.data();
+  const Keyframe* const last = key + keys.size() - 1;
+  if (!(key->time <= time && time < last->time && std::isfinite(key->time) &&
+        std::isfinite(last->time))) {
+    return {};
+  }
+  // Between finite ends, strict order leaves no key that is not finite.
+  for (; key->time <= time; ++key) {
+    if (!(key->time < key[1].time)) return {};
+  }
+  for (const Keyframe* later = key; later != last; ++later) {
+    if (!(later->time < later[1].time)) return {};
+  }
+  return {key - 1, key};
+}
+
 float Slope(const Keyframe& from, const Keyframe& to) {
   return from.time == to.time ? 0.0f : (to.value - from.value) / (to.time - from.time);
 }
@@ -36,17 +58,7 @@ float Interpolate(const Neighbours& keys, float time) {
   if (!keys.before) return keys.after ? keys.after->value : 0.0f;
   const Keyframe& from = *keys.before;
   if (!keys.after) return from.value;
-  const Keyframe& to = *keys.after;
-  if (!std::isfinite(from.outTangent) || !std::isfinite(to.inTangent)) return from.value;
-
-  const float span = to.time - from.time;
-  const float t = (time - from.time) / span;
-  const float rise = to.value - from.value;
-  const float leaving = from.outTangent * span;
-  const float arriving = to.inTangent * span;
-  const float cubic = leaving + arriving - 2.0f * rise;
-  const float square = rise - leaving - cubic;
-  return from.value + t * (leaving + t * (square + t * cubic));
+  return AnimationCurve::Segment(from, *keys.after, time);
 }
 
 float WrapTime(const std::vector<Keyframe>& keys, float time, WrapMode mode) {
@@ -71,7 +83,10 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
   return {{{startTime, startValue}, {endTime, endValue}}};
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::EvaluateAnywhere(float time) const {
+  if (const Neighbours inside = FindInOrder(keys, time); inside.before) {
+    return Interpolate(inside, time);
+  }
   Neighbours around = FindNeighbours(keys, time);
   const bool outside = (around.before == nullptr) != (around.after == nullptr);
   const WrapMode mode = around.before ? postWrapMode : preWrapMode;

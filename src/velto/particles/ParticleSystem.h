@@ -41,7 +41,10 @@ inline Color ColorAt(const std::vector<ParticleColorKey>& keys, float life) {
   if (after == keys.data()) return after->color;
   const ParticleColorKey& before = after[-1];
   if (after == end) return before.color;
-  return Lerp(before.color, after->color, InverseLerp(before.time, after->time, life));
+  // The life lies at or after the one key's time and before the other's, so the share lies in 0..1
+  // (or is not a number, from a key at minus infinity) without clamping.
+  return LerpUnclamped(before.color, after->color,
+                       (life - before.time) / (after->time - before.time));
 }
 
 // Emits and moves particles; the ParticleSystemRenderer beside it draws them. It has random numbers

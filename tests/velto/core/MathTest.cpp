@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <set>
 #include <tuple>
@@ -192,6 +194,32 @@ TEST(AnimationCurve, SurvivesUnrulyKeysAndTimes) {
   EXPECT_EQ(curve.Evaluate(NAN), 1);
   EXPECT_EQ(curve.Evaluate(INFINITY), 9);
   EXPECT_EQ((AnimationCurve{{{1, 3}}, WrapMode::Loop, WrapMode::PingPong}.Evaluate(8)), 3);
+}
+
+// Keys in order take a shorter way to their segment; the same keys out of order take the scan. Both
+// must give the same bits everywhere: on keys, between them, outside them and at odd times.
+TEST(AnimationCurve, KeysInOrderGiveWhatTheScanGives) {
+  const std::vector<Keyframe> keySets[] = {
+      {{0, 0, 1, 1}, {1, 1, 1, 1}},
+      {{-2, 3, 0.5f, -4}, {0.3f, -1, 2, INFINITY}, {7, 5, 1, 0}},
+      {{0, 1}, {0.25f, 2, 3, 3}, {0.5f, -2, -1, 5}, {2, 4, 0.1f, 0.2f}},
+      {{-INFINITY, 9}, {0, 1, 1, 1}, {1, 2, 1, 1}},
+      {{0, 1, 1, 1}, {1, 2, 1, 1}, {INFINITY, 9}},
+  };
+  const float times[] = {-3,   -2, -0.5f, 0, 1e-7f, 0.25f, 0.3f,     0.7f,     1,
+                         1.5f, 2,  6.9f,  7, 9,     NAN,   INFINITY, -INFINITY};
+  for (const std::vector<Keyframe>& keys : keySets) {
+    for (const WrapMode mode : {WrapMode::ClampForever, WrapMode::Loop, WrapMode::PingPong}) {
+      const AnimationCurve ordered{keys, mode, mode};
+      AnimationCurve reversed = ordered;
+      std::ranges::reverse(reversed.keys);
+      for (const float time : times) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(ordered.Evaluate(time)),
+                  std::bit_cast<std::uint32_t>(reversed.Evaluate(time)))
+            << keys.size() << " keys at " << time;
+      }
+    }
+  }
 }
 
 TEST(Random, GivesThePublishedSequenceAndStaysInRange) {
