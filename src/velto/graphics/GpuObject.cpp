@@ -8,6 +8,7 @@ unsigned GpuObject::Create(Kind kind) {
   Reset();
   kind_ = kind;
   context_ = currentContext_;
+  serial_ = ++lastSerial_;
   ++createdCounts_[static_cast<int>(kind)];
   switch (kind) {
     case Kind::Texture:

@@ -25,6 +25,9 @@ class GpuObject {
   // 0 when there is none in the current context.
   unsigned Get() const { return context_ == currentContext_ ? name_ : 0; }
   explicit operator bool() const { return Get() != 0; }
+  // Tells this object from every other that the process has made, even one given the same name
+  // after it was deleted: 0 when there is none.
+  std::uint64_t GetSerial() const { return Get() ? serial_ : 0; }
 
   // Replaces the object with a new one, and gives its name.
   unsigned Create(Kind kind);
@@ -39,9 +42,11 @@ class GpuObject {
 
  private:
   static inline std::uint32_t currentContext_ = 1;
+  static inline std::uint64_t lastSerial_ = 0;
   static inline std::int64_t createdCounts_[static_cast<int>(Kind::Program) + 1] = {};
 
   unsigned name_ = 0;
+  std::uint64_t serial_ = 0;
   std::uint32_t context_ = 0;
   Kind kind_ = Kind::Texture;
 };

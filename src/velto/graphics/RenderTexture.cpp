@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "velto/core/Log.h"
@@ -177,6 +178,7 @@ void RenderTexture::Upload(bool isNew) {
   if (!isNew) return;
   glTexStorage2D(GL_TEXTURE_2D, 1, GetStorage(format_), GetWidth(), GetHeight());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Create(GpuObject::Kind::Framebuffer));
+  attachedDepth_ = 0;
   if (format_ != RenderTextureFormat::Depth) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object_.Get(), 0);
     if (depthBits_ > 0) {
@@ -194,7 +196,11 @@ void RenderTexture::Upload(bool isNew) {
 }
 
 void RenderTexture::AttachDepthOf(const RenderTexture& owner) {
-  if (owner.format_ == RenderTextureFormat::Depth) {
+  const bool isTexture = owner.format_ == RenderTextureFormat::Depth;
+  const std::uint64_t depth =
+      isTexture ? owner.object_.GetSerial() : owner.depthBuffer_.GetSerial();
+  if (std::exchange(attachedDepth_, depth) == depth) return;
+  if (isTexture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
                            owner.object_.Get(), 0);
   } else {

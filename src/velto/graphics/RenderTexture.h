@@ -68,6 +68,9 @@ class RenderTexture final : public Texture {
   int depthBits_ = 0;
   RenderTextureFormat format_;
   bool borrowsDepth_ = false;
+  // The depth object attached to the framebuffer: attaching it again would have the driver check
+  // the whole framebuffer over at the next draw.
+  std::uint64_t attachedDepth_ = 0;
   // What the last whole clear left, until anything binds it as a target again.
   struct Cleared {
     unsigned buffers;
