@@ -32,6 +32,17 @@ class ShowcaseTest : public LuaTest {
       dissolve:SetFloat('_AllPower', 2)
     )");
   }
+
+  // A photo under a picture clip of this template and scale.
+  static PhotoClip& MakeClip(const Ref<Texture2D>& mask, float scale) {
+    SceneObject& object = SceneObject::Create("photo");
+    object.AddComponent<RectTransform>();
+    object.AddComponent<ui::RawImage>();
+    auto& clip = object.AddComponent<PhotoClip>();
+    clip.alpha_template = mask;
+    clip.scale = scale;
+    return clip;
+  }
 };
 
 TEST_F(ShowcaseTest, AnExhibitDissolvesThenFadesTheGlowAndCallsBackOnce) {
@@ -151,12 +162,7 @@ TEST_F(ShowcaseTest, AClippedPictureShowsTheScaledPictureWhereTheTemplateIsOpaqu
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) mask->SetPixel(x, y, Color(0, 0, 1, x < 32 ? 0.6f : 0.5f));
   }
-  SceneObject& object = SceneObject::Create("photo");
-  object.AddComponent<RectTransform>();
-  object.AddComponent<ui::RawImage>();
-  auto& clip = object.AddComponent<PhotoClip>();
-  clip.alpha_template = mask;
-  clip.scale = 0.5f;
+  PhotoClip& clip = MakeClip(mask, 0.5f);
   const Ref<Texture2D> result = clip.Clip(*picture);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->GetWidth(), 64);
@@ -192,12 +198,7 @@ TEST_F(ShowcaseTest, AClippedPictureReadsPastItsEdgesByTheDefaultWrap) {
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) mask->SetPixel(x, y, Color(0, 0, 1, 1));
   }
-  SceneObject& object = SceneObject::Create("photo");
-  object.AddComponent<RectTransform>();
-  object.AddComponent<ui::RawImage>();
-  auto& clip = object.AddComponent<PhotoClip>();
-  clip.alpha_template = mask;
-  clip.scale = 1;
+  PhotoClip& clip = MakeClip(mask, 1);
   const Ref<Texture2D> result = clip.Clip(*picture);
   ASSERT_TRUE(result);
   EXPECT_NEAR(result->GetPixel(0, 1).r, 0.5f, 1 / 255.0f);
