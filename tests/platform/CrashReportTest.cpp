@@ -1,6 +1,8 @@
+#include <atomic>
 #include <thread>
 
 #include "platform/telemetry/GrittoAgent.h"
+#include "standins/GameAgent.h"
 #include "support/LuaTest.h"
 #include "support/StandinJournal.h"
 #include "velto/core/Version.h"
@@ -109,6 +111,26 @@ TEST_F(CrashReportTest, OnlyAnUncaughtExceptionOfTheBaseTypeIsReported) {
   GrittoAgent::OnUncaughtException(std::make_exception_ptr(std::exception()));
   EXPECT_THAT(TakeReports(),
               ElementsAre(ElementsAre("std::exception", "std::exception\n***", "Empty")));
+}
+
+// The failing thread reaches the service's class while the main thread goes on using Java: here
+// it meets classes of names beside the service's own.
+TEST_F(CrashReportTest, AnExceptionOnAnotherThreadIsReportedWhileTheMainThreadUsesJava) {
+  std::atomic<bool> reported = false;
+  std::thread failing([&] {
+    GrittoAgent::OnUncaughtException(std::make_exception_ptr(std::exception()));
+    reported = true;
+  });
+  for (int i = 0; !reported || i < 50; ++i) {
+    const std::string name = Format("{0}{1}", GameAgent::kName.substr(0, 30), i);
+    JavaClass::Define(name, {{"ping", [](const JavaArguments&) -> JavaValue { return 1; }}});
+    EXPECT_EQ(JavaClass(name).CallFor<int>("ping"), 1);
+    JavaClass(name).SetStatic("count", i);
+    JavaClass(name).New();
+    Log::Error("the main thread goes on");
+  }
+  failing.join();
+  EXPECT_THAT(TakeReports(), Contains(ElementsAre("std::exception", "std::exception\n***", _)));
 }
 
 TEST_F(CrashReportTest, HugeLinesBecomeReportsInOneSweep) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -84,5 +85,6 @@ class GrittoAgent {
   static inline LogSeverity autoReportLogLevel_ = LogSeverity::LogError;
   static inline bool debugMode_ = false;
   static inline bool autoQuitApplicationAfterReport_ = false;
-  static inline bool uncaughtAutoReportOnce_ = false;
+  // A report may come from the thread that failed while the main thread reports a log line.
+  static inline std::atomic<bool> uncaughtAutoReportOnce_ = false;
 };

@@ -1,5 +1,7 @@
 #include "velto/device/JavaClass.h"
 
+#include <mutex>
+
 namespace velto {
 namespace {
 
@@ -9,14 +11,29 @@ struct ClassRecord {
   std::uint64_t instance = 0;
 };
 
-std::map<std::string, ClassRecord, std::less<>>& GetClasses() {
-  static std::map<std::string, ClassRecord, std::less<>> classes;
-  return classes;
+// The Android side answers any thread, as a crash report comes from the thread that failed; a
+// method runs outside the lock, since it may call Java itself. Never destroyed, for the same
+// reports during exit.
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, ClassRecord, std::less<>> classes;
+  std::uint64_t lastInstance = 0;
+};
+
+Registry& GetRegistry() {
+  static auto* registry = new Registry;
+  return *registry;
+}
+
+std::uint64_t InstanceOf(Registry& registry, ClassRecord& record) {
+  if (record.instance == 0) record.instance = ++registry.lastInstance;
+  return record.instance;
 }
 
 // The engine's own two classes exist from the first look. The activity knows its application.
-ClassRecord* FindClass(std::string_view name) {
-  auto& classes = GetClasses();
+// The caller holds the lock.
+ClassRecord* FindClass(Registry& registry, std::string_view name) {
+  auto& classes = registry.classes;
   if (auto found = classes.find(name); found != classes.end()) return &found->second;
   if (name == JavaClass::kActivity) {
     ClassRecord& activity = classes[std::string(name)];
@@ -26,8 +43,10 @@ ClassRecord* FindClass(std::string_view name) {
     return &activity;
   }
   if (name == JavaClass::kPlayer) {
+    ClassRecord& activity = *FindClass(registry, JavaClass::kActivity);
+    const JavaObject current{std::string(JavaClass::kActivity), InstanceOf(registry, activity)};
     ClassRecord& player = classes[std::string(name)];
-    player.fields["currentActivity"] = JavaClass(JavaClass::kActivity).New();
+    player.fields["currentActivity"] = current;
     return &player;
   }
   return nullptr;
@@ -36,42 +55,57 @@ ClassRecord* FindClass(std::string_view name) {
 }  // namespace
 
 void JavaClass::Define(std::string_view name, Methods methods) {
-  if (ClassRecord* record = FindClass(name)) {
+  Registry& registry = GetRegistry();
+  const std::lock_guard lock(registry.mutex);
+  if (ClassRecord* record = FindClass(registry, name)) {
     record->methods = std::move(methods);
   } else {
-    GetClasses()[std::string(name)].methods = std::move(methods);
+    registry.classes[std::string(name)].methods = std::move(methods);
   }
 }
 
-bool JavaClass::Exists(std::string_view name) { return FindClass(name) != nullptr; }
+bool JavaClass::Exists(std::string_view name) {
+  Registry& registry = GetRegistry();
+  const std::lock_guard lock(registry.mutex);
+  return FindClass(registry, name) != nullptr;
+}
 
 JavaClass::JavaClass(std::string_view name) : name_(name) {
   Require(Exists(name), "There is no Java class {0}", name);
 }
 
 JavaValue JavaClass::Call(std::string_view method, const std::vector<JavaValue>& arguments) const {
-  const Methods& methods = FindClass(name_)->methods;
-  const auto found = methods.find(method);
-  Require(found != methods.end(), "The Java class {0} has no method {1}", name_, method);
-  // A copy, as the method may define its class anew.
-  return Method(found->second)(JavaArguments(arguments));
+  Method called;
+  {
+    Registry& registry = GetRegistry();
+    const std::lock_guard lock(registry.mutex);
+    const Methods& methods = FindClass(registry, name_)->methods;
+    const auto found = methods.find(method);
+    Require(found != methods.end(), "The Java class {0} has no method {1}", name_, method);
+    // A copy, as the method may define its class anew.
+    called = found->second;
+  }
+  return called(JavaArguments(arguments));
 }
 
 JavaValue JavaClass::GetStatic(std::string_view field) const {
-  const auto& fields = FindClass(name_)->fields;
+  Registry& registry = GetRegistry();
+  const std::lock_guard lock(registry.mutex);
+  const auto& fields = FindClass(registry, name_)->fields;
   const auto found = fields.find(field);
   return found == fields.end() ? JavaValue() : found->second;
 }
 
 void JavaClass::SetStatic(std::string_view field, JavaValue value) const {
-  FindClass(name_)->fields[std::string(field)] = std::move(value);
+  Registry& registry = GetRegistry();
+  const std::lock_guard lock(registry.mutex);
+  FindClass(registry, name_)->fields[std::string(field)] = std::move(value);
 }
 
 JavaObject JavaClass::New() const {
-  static std::uint64_t lastId = 0;
-  std::uint64_t& instance = FindClass(name_)->instance;
-  if (instance == 0) instance = ++lastId;
-  return {name_, instance};
+  Registry& registry = GetRegistry();
+  const std::lock_guard lock(registry.mutex);
+  return {name_, InstanceOf(registry, *FindClass(registry, name_))};
 }
 
 }  // namespace velto

@@ -65,7 +65,7 @@ class JavaArguments {
 
 // The bridge to a class of the Android side, found by its dotted name. Here those classes are
 // stand-ins that the program defines. A class has one instance at most, so static and instance
-// calls are alike. Main thread only.
+// calls are alike. Any thread; a method runs on the thread that calls it.
 class JavaClass {
  public:
   using Method = std::function<JavaValue(const JavaArguments&)>;
