@@ -127,7 +127,7 @@ TEST_F(CrashReportTest, AnExceptionOnAnotherThreadIsReportedWhileTheMainThreadUs
     EXPECT_EQ(JavaClass(name).CallFor<int>("ping"), 1);
     JavaClass(name).SetStatic("count", i);
     JavaClass(name).New();
-    Log::Error("the main thread goes on");
+    if (i < 50) Log::Error("the main thread goes on");
   }
   failing.join();
   EXPECT_THAT(TakeReports(), Contains(ElementsAre("std::exception", "std::exception\n***", _)));
