@@ -18,8 +18,6 @@ namespace {
 
 using Info = AssetBundleManager::AssetBundleInfo;
 
-constexpr std::string_view kBundlePrefix = "bundle";
-
 // Only the end of a load makes a bundle idle, so a frame without one has nothing to release.
 bool aLoadHasEnded = false;
 
@@ -82,11 +80,11 @@ AssetBundleManager& AssetBundleManager::Instance() {
 }
 
 std::string AssetBundleManager::dataBasePath() {
-  return JoinPath(Application::GetPersistentDataPath(), kBundlePrefix);
+  return JoinPath(Application::GetPersistentDataPath(), BundlePrefix);
 }
 
 std::string AssetBundleManager::streamBasePath() {
-  return JoinPath(Package::GetStreamingPath(), kBundlePrefix);
+  return JoinPath(Package::GetStreamingPath(), BundlePrefix);
 }
 
 void AssetBundleManager::Initialize() {

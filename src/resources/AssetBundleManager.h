@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,9 @@ class AssetBundleManager {
     bool isReleasable = false;  // within a release pass
   };
   using Record = std::shared_ptr<AssetBundleInfo>;
+
+  // The folder of packs, in the data folder and in the read-only one.
+  static constexpr std::string_view BundlePrefix = "bundle";
 
   static AssetBundleManager& Instance();
 

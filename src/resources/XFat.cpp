@@ -56,6 +56,14 @@ bool FitsTheFileSystem(const XFat::Entry& entry, const std::vector<std::string>&
   return !hasLongSegment && folderLength + 1 + entry.name.size() <= kLongestPath;
 }
 
+// The data folder's own files and folders. A loose file in the place of one, or inside one of the
+// files, could not be kept there: every start would fail to store it, or would set it aside.
+bool IsOwnedByTheDataFolder(std::string_view name, const std::vector<std::string>& segments) {
+  const bool isOwnFolder =
+      name == AssetBundleManager::BundlePrefix || name == ProcessPackRes::ORV_CACHE;
+  return isOwnFolder || segments[0] == XFat::name || segments[0] == "preferences";
+}
+
 }  // namespace
 
 XFat& XFat::Instance() {
@@ -77,7 +85,7 @@ bool XFat::IsSafeName(const Entry& entry) {
   if (Holds(segments, ".") || Holds(segments, "")) return false;
   if (entry.type == EntryType::Scene) return true;
   return FitsTheFileSystem(entry, segments) &&
-         (entry.type != EntryType::File || (segments[0] != name && segments[0] != "preferences"));
+         (entry.type != EntryType::File || !IsOwnedByTheDataFolder(entry.name, segments));
 }
 
 std::uint64_t XFat::GetLargestUnpackedSize(std::uint64_t servedSize) {

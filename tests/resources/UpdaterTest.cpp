@@ -339,6 +339,8 @@ TEST_F(UpdaterTest, WithoutAGoodManifestTheGameStartsOnWhatItHas) {
       // One would need a folder where the other is a file.
       {0, R"({"files": [{"name": "x/y/z", "checksum": 0}, {"name": "x/y", "checksum": 0}]})",
        "\"x/y\" is a file"},
+      // A file where the data folder keeps its extracted packs.
+      {0, fileNamed("orv_cache"), "No entry may be named"},
       {0, "", "decode remote fat failed"},
       {77, ZipOf({{"fat", R"({"files": []})"}}), "checksum mismatching!"},
       {77, "no archive", "decodeRemoteFat Exception"}};
@@ -350,7 +352,9 @@ TEST_F(UpdaterTest, WithoutAGoodManifestTheGameStartsOnWhatItHas) {
     EXPECT_EQ(Main(), "old main");
     EXPECT_EQ(GamePrefs::GetInt("Version", 0), 1311227);
   };
+  // Served, and good: an empty file's CRC-32 is 0.
   server_.Answer("android/../outside.0", "");
+  server_.Answer("android/orv_cache.0", "");
   for (const auto& [checksum, served, error] : cases) {
     server_.Answer(checksum ? "android/fat.77" : "android/fat", served);
     server_.Announce(131, 1228, checksum);

@@ -55,7 +55,7 @@ TEST(XFatTest, RefusesWhatIsNoManifestAndNamesThatMustNotBeWritten) {
       R"({"files": [{"name": "f", "location": "Data"}]})",
       R"({"files": [], "\"": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
   for (const char* name : {"", "/etc/x", "a/../../x", R"(a\\..\\x)", "fat", "./fat", "fat/x",
-                           "preferences", R"(fat\u0000x)"}) {
+                           "preferences", R"(fat\u0000x)", "bundle", "orv_cache"}) {
     texts.push_back(Format(R"({{"files": [{{"name": "{0}"}}]}})", name));
   }
   const std::string longest(255, 'x');
