@@ -39,6 +39,8 @@ void LinearTween::Capture(bool isRelative) {
 
 void LinearTween::Show(double time, Voice) { Place(ToFraction(time)); }
 
+void LinearTween::ShowInside(double time) { Place(ToFractionInside(time)); }
+
 void LinearTween::Apply(float fraction) { Place(fraction); }
 
 void LinearTween::Blend(Vector4 value) {

@@ -19,6 +19,7 @@ class LinearTween final : public ValueTween {
   void Capture(bool isRelative) override;
   float GetDistance() const override { return Distance(start_, end_); }
   void Show(double time, Voice voice) override;
+  void ShowInside(double time) override;
   void Apply(float fraction) override;
   void Place(float fraction);
   void Blend(Vector4 value);

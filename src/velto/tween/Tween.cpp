@@ -197,6 +197,11 @@ void Tween::Reinitialize(float duration) {
   ++serial_;
 }
 
+void Tween::StepUnusually(Phase phase, float seconds) {
+  const bool isDue = settings_.phase == phase && state_.playing && seconds > 0;
+  if (!DieWithTarget() && isDue && !IsInSequence()) Advance(seconds);
+}
+
 void Tween::Advance(float seconds) {
   if (state_.backwards) {
     if (!state_.started) return Pause();

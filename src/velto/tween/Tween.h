@@ -89,6 +89,8 @@ class Tween : public Shared {
   virtual float Begin() { return -1; }
   // Shows this time within a loop.
   virtual void Show(double time, Voice voice) = 0;
+  // Shows a time strictly inside the loop, as a usual step gives, where the ends need no care.
+  virtual void ShowInside(double time) { Show(time, Voice::OwnAndInner); }
   // Passes from one end of a loop to the other end of its neighbour, unless it is a yoyo.
   virtual void Wrap(bool /*forward*/) {}
   // Moves the whole tween so that it starts (or ends) at its target's present value, and shows its
@@ -101,8 +103,9 @@ class Tween : public Shared {
   // How many whole changes the present loop lies beyond the first.
   int GetIncrements() const { return settings_.loopType == LoopType::Incremental ? loop_ : 0; }
   float ToProgress(double time) const {
-    return time >= duration_ ? 1 : time <= 0 ? 0 : static_cast<float>(time / duration_);
+    return time >= duration_ ? 1 : time <= 0 ? 0 : ToProgressInside(time);
   }
+  float ToProgressInside(double time) const { return static_cast<float>(time / duration_); }
   bool CanBeControlled() const { return !state_.dead && !parent_; }
   // Changes whenever the tween is moved or killed, so that a move can tell it was interrupted.
   std::uint32_t GetSerial() const { return serial_; }
@@ -172,25 +175,35 @@ class Tween : public Shared {
   }
   void Die(Voice voice);
   // One tween's share of a step of this phase. A tween inside a sequence moves with it instead.
+  // Most are playing on in the middle of a loop, which the flags tell at once.
   void Step(Phase phase, float scaled, float unscaled) {
     const float seconds = settings_.ignoresTimeScale ? unscaled : scaled;
-    const bool isDue = settings_.phase == phase && state_.playing && seconds > 0;
-    if (!DieWithTarget() && isDue && !IsInSequence() && !Cruise(seconds)) Advance(seconds);
+    if (IsCruising() && settings_.phase == phase && seconds > 0 && !IsInSequence()) {
+      if (hasTarget_ && !target_) return Die(Voice::Silent);
+      if (!Cruise(seconds)) Advance(seconds);
+    } else {
+      StepUnusually(phase, seconds);
+    }
   }
+  // The step of any other tween: paused, dead, before its start, or of another phase.
+  void StepUnusually(Phase phase, float seconds);
   // A sequence kills its tweens when it dies, so the parent of a live tween is alive: whether it
   // ever had one tells, without asking the table of handles.
   bool IsInSequence() const { return parent_.GetSlot() != 0; }
   void Advance(float seconds);
-  // Takes the step if it is of the usual kind: on within one loop, with no event but the update.
+  // Playing forward, in the middle of a loop as far as the flags can tell.
+  bool IsCruising() const {
+    static constexpr State kCruising{.initialized = true, .started = true, .playing = true};
+    return std::memcmp(&state_, &kCruising, sizeof(State)) == 0;
+  }
+  // Takes the step of a cruising tween if it is of the usual kind: on within one loop, with no
+  // event but the update.
   bool Cruise(float seconds) {
     const double position = position_ + double{seconds};
-    // Playing forward, in the middle of a loop as far as the flags can tell.
-    static constexpr State kCruising{.initialized = true, .started = true, .playing = true};
-    if (std::memcmp(&state_, &kCruising, sizeof(State)) != 0) return false;
     if (position >= duration_ - kTolerance || delayLeft_ > 0) return false;
     const std::uint32_t serial = ++serial_;
     position_ = position;
-    Attempt([&] { Show(Mirrored(loop_, position), Voice::OwnAndInner); });
+    Attempt([&] { ShowInside(Mirrored(loop_, position)); });
     if (extras_ && serial == serial_ && !DieWithTarget()) Call(Event::Update);
     return true;
   }

@@ -30,12 +30,14 @@ class ValueTween : public Tween {
   // False for a value of another kind.
   virtual bool SetEnd(const lua::Value& /*end*/) { return false; }
 
-  float ToFraction(double time) const {
-    return GetEase()(ToProgress(time)) + static_cast<float>(GetIncrements());
-  }
+  float ToFraction(double time) const { return Eased(ToProgress(time)); }
+  float ToFractionInside(double time) const { return Eased(ToProgressInside(time)); }
   void Show(double time, Voice) override { Apply(ToFraction(time)); }
 
  private:
+  float Eased(float progress) const {
+    return GetEase()(progress) + static_cast<float>(GetIncrements());
+  }
   float Begin() final;
 
   bool captured_ = false;

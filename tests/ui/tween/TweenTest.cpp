@@ -196,6 +196,38 @@ TEST_F(TweenTest, KillingGoesByTargetOrIdAndMayHappenAnywhere) {
   EXPECT_THAT(TakePrints(), ElementsAre("faded"));
 }
 
+// Most frames step most tweens in the middle of a loop; what an earlier callback did in the same
+// frame still counts there.
+TEST_F(TweenTest, AFrameInTheMiddleOfLoopsHeedsWhatEarlierCallbacksDid) {
+  Run(R"(
+    yoyo, steps, doomed, idle = new(), new(), new(), new()
+    local updates = 0
+    moveX(new(), 1, 1):OnUpdate(function()
+      updates = updates + 1
+      if updates ~= 3 then return end
+      victim:Kill(false)
+      Velto.Object.DestroyImmediate(doomed.sceneObject)
+      Velto.Object.DestroyImmediate(idle.sceneObject)
+    end)
+    moveX(yoyo, 1, 0.5):SetLoops(2, XLoopType.Yoyo)
+    moveX(steps, 1, 0.5):SetLoops(2, XLoopType.Incremental)
+    victim = moveX(new(), 1, 1):OnUpdate(say "victim"):OnKill(say "victim killed")
+    late = moveX(doomed, 1, 1):OnUpdate(say "doomed"):OnKill(say "never")
+    paused = moveX(idle, 1, 1):OnUpdate(say "never")
+    paused:Pause()
+    reached = {}
+    GameTween.DOPath(new(), {V3(1, 0, 0), V3(2, 0, 0)}, 0.6, 0, 0, 10, Velto.Color(0, 0, 0, 1))
+        :OnWaypointChange(function(index) reached[#reached + 1] = index end))");
+  Frames(2);
+  Run("expectEqual(reached, {1})");
+  Frames(5);
+  Run(R"(
+    expectEqual(reached, {1, 2})
+    expectNear({yoyo.position.x, steps.position.x}, {0.6, 1.4})
+    expectEqual({victim:IsActive(), late:IsActive(), paused:IsActive()}, {false, false, false}))");
+  EXPECT_THAT(TakePrints(), ElementsAre("victim", "doomed", "victim", "doomed", "victim killed"));
+}
+
 TEST_F(TweenTest, MisuseIsAnErrorAndAFailingGetterLogsOnce) {
   Run(R"(
     local outer, inner, dead = XSequence(), XSequence(), moveX(t, 1, 1)
