@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 
 #include "velto/core/Math.h"
@@ -10,10 +9,6 @@
 using namespace velto;
 
 namespace line_layout {
-
-int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 int LinesToFill(float viewLength, float pitch, float gap) {
   if (!(pitch > 0)) return 0;

@@ -3,6 +3,8 @@
 // card for a plain list and a row or column for a grid, counted from 1.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -11,7 +13,9 @@
 namespace line_layout {
 
 // The nearest int; index arithmetic is done wider and brought back with it.
-int Saturate(std::int64_t value);
+inline int Saturate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
 
 // Lines that a view of this length needs to look full: one more when the last shows more than the
 // gap. 0 when the pitch is none, which would need endless lines.

@@ -52,15 +52,16 @@ class Pass {
 // Hides and names the cards left in the pool at the end of a pass over the cards.
 class ScrollPool::Retiring {
  public:
-  explicit Retiring(ScrollPool& list) : list_(&list) {}
+  explicit Retiring(ScrollPool& list) : list_(list) {}
   Retiring(const Retiring&) = delete;
   Retiring& operator=(const Retiring&) = delete;
+  // A list destroyed meanwhile is still there to ask until the frame ends.
   ~Retiring() {
-    if (list_) list_->RetireReleased();
+    if (list_.IsAlive()) list_.RetireReleased();
   }
 
  private:
-  Handle<ScrollPool> list_;
+  ScrollPool& list_;
 };
 
 void ScrollPool::Padding::Describe(Class<Padding>& c) {
@@ -97,13 +98,17 @@ void ScrollPool::Describe(Class<ScrollPool>& c) {
       .Method("GetMaxPoolSize", &T::GetMaxPoolSize);
 }
 
-RectTransform* ScrollPool::GetViewRect() const {
-  return scrollRect ? Cast<RectTransform>(&scrollRect->GetTransform()) : nullptr;
+namespace {
+
+RectTransform* RectOf(const SceneObject* object) {
+  return object ? Cast<RectTransform>(&object->GetTransform()) : nullptr;
 }
 
-RectTransform* ScrollPool::GetContentRect() const {
-  return scrollList ? Cast<RectTransform>(&scrollList->GetTransform()) : nullptr;
-}
+}  // namespace
+
+RectTransform* ScrollPool::GetViewRect() const { return RectOf(scrollRect.Get()); }
+
+RectTransform* ScrollPool::GetContentRect() const { return RectOf(scrollList.Get()); }
 
 void ScrollPool::ReportBadPitch() {
   if (std::exchange(reportedPitch_, true)) return;

@@ -23,7 +23,10 @@ Ref<T> Make(A&&... arguments) {
 // The object as a T, or null when it is none. T may also be an interface that is not Shared.
 template <class T>
 T* Cast(Shared* object) {
-  if constexpr (detail::SharedClass<T>) {
+  if constexpr (detail::SharedClass<T> && std::is_final_v<T>) {
+    // A description's base is a C++ base, so nothing but T itself is described as a T.
+    return object && &object->GetClass() == &ClassOf<T>() ? static_cast<T*>(object) : nullptr;
+  } else if constexpr (detail::SharedClass<T>) {
     return object && object->GetClass().IsA(ClassOf<T>()) ? static_cast<T*>(object) : nullptr;
   } else {
     return dynamic_cast<T*>(object);

@@ -50,7 +50,8 @@ class Scene {
   static void Enter(SceneObject& root, SceneObject* parent);
   static void Index(SceneObject& object);
   static void Unindex(SceneObject& object);
-  static void Rename(SceneObject& object, std::string name);
+  // Files the object under its new name at the next lookup.
+  static void NoteRenamed(SceneObject& object);
   static void CatchUpRenames();
   static void Refile(SceneObject& object);
   static void AddRoot(SceneObject& object);

@@ -88,11 +88,8 @@ SceneObject* SceneObject::Find(std::string_view path) { return Scene::FindByPath
 
 void SceneObject::SetName(std::string name) {
   if (name == name_) return;
-  if (inScene_ && IsAlive()) {
-    Scene::Rename(*this, std::move(name));
-  } else {
-    name_ = std::move(name);
-  }
+  name_ = std::move(name);
+  if (inScene_ && IsAlive()) Scene::NoteRenamed(*this);
 }
 
 Ref<Object> SceneObject::Clone() const { return &Instantiate(*this); }
@@ -211,6 +208,18 @@ bool SceneObject::SendMessage(std::string_view method, std::span<const Argument>
     wasReceived |= failed;
   }
   return wasReceived;
+}
+
+// A component switches a hook on or off only among its class's hooks, and one added during a notice
+// is not told, so while one component's class has the hook no other can be told.
+Component* SceneObject::FindOnlyTaker(Hook hook) const {
+  Component* taker = nullptr;
+  for (Component* component : components_) {
+    if (!(component->GetClass().hooks & BitOf(hook))) continue;
+    if (taker) return nullptr;
+    taker = component;
+  }
+  return taker;
 }
 
 SceneObject::Snapshot::Snapshot(const std::vector<Component*>& components) {

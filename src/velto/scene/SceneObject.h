@@ -122,10 +122,12 @@ class SceneObject final : public Object {
   template <class F>
   void Notify(Hook hook, F f) {
     if (!HasHook(hook)) return;
-    for (Component* component : Snapshot(components_)) {
-      if (!component->running_ || !component->HasHook(hook)) continue;
-      Guarded([&] { f(*component); });
-    }
+    const auto call = [&](Component& component) {
+      if (component.running_ && component.HasHook(hook)) Guarded([&] { f(component); });
+    };
+    // Mostly one component can take the hook; told alone, it needs no copy of the list.
+    if (Component* only = FindOnlyTaker(hook)) return call(*only);
+    for (Component* component : Snapshot(components_)) call(*component);
   }
 
   template <class T>
@@ -172,6 +174,8 @@ class SceneObject final : public Object {
   void Unlink();
   void AnnounceNewParent(SceneObject* oldParent);
   void AnnounceNewChildren();
+  // The one component whose class has the hook, or null when there are more, or none.
+  Component* FindOnlyTaker(Hook hook) const;
 
   void Refresh();
   void InheritState(std::vector<Component*>& affected);

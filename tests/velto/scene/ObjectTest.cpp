@@ -17,6 +17,7 @@ class EarlyProbe : public Probe {
 };
 
 class LeafProbe : public Probe {};
+class SealedProbe final : public Probe {};
 
 struct Stats : Shared {
   static void Describe(Class<Stats>& c) {
@@ -232,6 +233,53 @@ TEST_F(ObjectTest, LookupByClassFollowsWhatIsAddedRemovedAndCloned) {
   EXPECT_NE(twin.GetComponent<EarlyProbe>(), nullptr);
   EXPECT_EQ(twin.GetComponent<LeafProbe>(), nullptr);
   EXPECT_EQ(twin.GetComponent<Transform>(), &twin.GetTransform());
+}
+
+// A cast to a class that nothing can derive from looks at the class alone.
+TEST_F(ObjectTest, CastsAcceptTheClassAndWhatDerivesFromIt) {
+  SceneObject& object = SceneObject::Create("Object");
+  Component* plain = &object.AddComponent<Probe>();
+  Component* leaf = &object.AddComponent<LeafProbe>();
+  Component* sealed = &object.AddComponent<SealedProbe>();
+  EXPECT_EQ(Cast<SealedProbe>(sealed), sealed);
+  EXPECT_EQ(Cast<Probe>(sealed), sealed);
+  EXPECT_EQ(Cast<LeafProbe>(leaf), leaf);
+  Shared* const others[] = {plain, leaf, &object.GetTransform(), &object, nullptr};
+  for (Shared* other : others) EXPECT_EQ(Cast<SealedProbe>(other), nullptr);
+  EXPECT_EQ(Cast<LeafProbe>(plain), nullptr);
+  EXPECT_EQ(Cast<SceneObject>(&object), &object);
+  EXPECT_EQ(Cast<SceneObject>(sealed), nullptr);
+}
+
+// Tells the journal when its object's children change.
+class ChildWatcher : public ScriptBehaviour {
+ public:
+  static void Describe(Class<ChildWatcher>& c) { c.Base<ScriptBehaviour>(); }
+  void OnChildrenChanged() override {
+    journal.push_back(GetName() + " told");
+    if (during) during();
+  }
+  std::function<void()> during;
+};
+
+// A notice goes to the components that could take it when it began, as they are at their turn.
+TEST_F(ObjectTest, ANoticeReachesOnlyThoseThereWhenItBegan) {
+  SceneObject& parent = SceneObject::Create("parent");
+  SceneObject& child = SceneObject::Create("child", &parent.GetTransform());
+  SceneObject::Create("other", &parent.GetTransform());
+  auto& first = parent.AddComponent<ChildWatcher>();
+  ChildWatcher* second = nullptr;
+  first.during = [&] { second = &parent.AddComponent<ChildWatcher>(); };
+  child.GetTransform().SetSiblingIndex(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("parent told"));
+
+  first.during = [&] { second->SetEnabled(false); };
+  child.GetTransform().SetSiblingIndex(0);
+  EXPECT_THAT(TakeJournal(), ElementsAre("parent told"));
+  first.during = nullptr;
+  second->SetEnabled(true);
+  child.GetTransform().SetSiblingIndex(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("parent told", "parent told"));
 }
 
 TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
