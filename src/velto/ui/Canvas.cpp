@@ -58,8 +58,11 @@ Canvas::~Canvas() = default;
 const std::vector<Canvas*>& Canvas::GetAll() { return enabledCanvases; }
 
 Canvas* Canvas::Find(const SceneObject& object) {
+  const ClassInfo& canvasClass = ClassOf<Canvas>();
   for (const SceneObject* above = &object; above; above = above->GetParent()) {
-    if (Canvas* canvas = above->GetComponent<Canvas>()) return canvas;
+    // Most objects on the way hold no canvas, which one test tells.
+    if (!above->MayHold(canvasClass)) continue;
+    if (Component* canvas = above->GetComponent(canvasClass)) return static_cast<Canvas*>(canvas);
   }
   return nullptr;
 }
