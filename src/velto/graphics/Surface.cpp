@@ -29,20 +29,32 @@ void ClearBound(GLbitfield buffers, Color background) {
   glClear(buffers);
 }
 
+enum class ScreenUse { Read, Draw, CopyColoursOver };
+
 // After a change of resolution the last picture stays readable until something is drawn.
-void BindScreen(bool toDraw) {
+//
+// Colours copied over all of the screen replace a clear of them, and leave the depths alone, whose
+// clear therefore waits for the next drawing: on a software driver every clear done apart is a pass
+// over the whole screen.
+void BindScreen(ScreenUse use) {
   ScreenState& screen = GetScreen();
   const auto [width, height] = Screen::GetResolution();
   if (!screen.texture) screen.texture = Make<RenderTexture>(width, height, kScreenDepthBits);
-  if (toDraw || screen.buffersToClear & GL_COLOR_BUFFER_BIT) screen.texture->Resize(width, height);
+  if (use != ScreenUse::Read || screen.buffersToClear & GL_COLOR_BUFFER_BIT) {
+    screen.texture->Resize(width, height);
+  }
   screen.texture->BindAsTarget();
-  if (screen.buffersToClear) ClearBound(std::exchange(screen.buffersToClear, 0), screen.background);
+  if (use == ScreenUse::CopyColoursOver) {
+    screen.buffersToClear &= ~GL_COLOR_BUFFER_BIT;
+  } else if (screen.buffersToClear) {
+    ClearBound(std::exchange(screen.buffersToClear, 0), screen.background);
+  }
 }
 
 // Gives the framebuffer that it has bound.
 unsigned BindToRead(RenderTexture* texture) {
   if (!texture) {
-    BindScreen(false);
+    BindScreen(ScreenUse::Read);
     return GetScreen().texture->GetFramebuffer();
   }
   // Bound for reading alone: what it holds stays as it was.
@@ -96,7 +108,7 @@ bool Surface::Bind() const {
   if (color) {
     color->BindAsTarget(depth);
   } else {
-    BindScreen(true);
+    BindScreen(ScreenUse::Draw);
   }
   glViewport(area.x, area.y, area.width, area.height);
   return true;
@@ -137,7 +149,12 @@ std::vector<Color32> Surface::Read() const {
 void Surface::CopyTo(const Surface& other) const {
   if (!Window::EnsureContext()) return;
   const unsigned source = BindToRead(color);
-  other.Bind();
+  if (!other.color && other.IsWhole()) {
+    BindScreen(ScreenUse::CopyColoursOver);
+    glViewport(other.area.x, other.area.y, other.area.width, other.area.height);
+  } else {
+    other.Bind();
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   CopyBound(area, other.area);
 }
@@ -160,7 +177,7 @@ bool Surface::IsWhole() const {
 void Surface::Present() {
   if (!Window::HasContext()) return;
   if (!Window::IsVisible()) return glFlush();
-  BindScreen(false);
+  BindScreen(ScreenUse::Read);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const PixelRect picture = Window::GetPictureRect();
   if (picture.width != Window::GetWidth() || picture.height != Window::GetHeight()) {

@@ -247,6 +247,34 @@ TEST_F(CameraTest, APlainBlitGivesEveryTexelAsItIs) {
   EXPECT_EQ(read(*back), pattern) << "through the copy shader";
 }
 
+// A picture copied over all of the screen stands in for its clear of colours, and the next camera
+// still finds the screen's depths cleared.
+TEST_F(CameraTest, APictureCopiedOverTheScreenLeavesItsDepthsClearedForTheNextCamera) {
+  constexpr int kOverLayer = 9;
+  AddQuad({0, 0, 5}, Flat(Color::Blue())).GetTransform().SetLocalScale(Vector3(20));
+  const auto picture = Make<RenderTexture>(kSize, kSize, 24);
+  camera_->SetTargetTexture(picture.Get());
+  camera_->SetCullingMask(~(1 << kOverLayer));
+  camera_->GetSceneObject().AddComponent<Hooks>().on = [&](const std::string& call) {
+    if (call == "after drawing") Graphics::Blit(picture.Get(), nullptr);
+  };
+  Camera& over = AddCamera();
+  over.SetDepth(1);
+  over.SetClearFlags(CameraClearFlags::Nothing);
+  over.SetCullingMask(1 << kOverLayer);
+  const Ref<Material> paint = Flat(Color::Red());
+  MeshRenderer& quad = AddQuad({0, 0, 0}, paint);
+  quad.GetSceneObject().SetLayer(kOverLayer);
+  EXPECT_THAT(Shoot(), Looks(Color::Red()));
+  EXPECT_THAT(At(3, 3), Looks(Color::Blue()));
+
+  // Behind where it stood in the frame before.
+  quad.GetTransform().SetPosition({0, 0, 8});
+  paint->SetColor(Color::Green());
+  EXPECT_THAT(Shoot(), Looks(Color::Green()));
+  EXPECT_THAT(At(3, 3), Looks(Color::Blue()));
+}
+
 TEST_F(CameraTest, AReplacementShaderGoesByTag) {
   const Ref<Shader> replacement = Shader::Parse(R"(color _Color 0 0 0 0
 @level 0
