@@ -14,9 +14,9 @@
 namespace velto {
 namespace {
 
-// Counted over all the documents that are being read, since they share one stack.
+// Counted over all the documents that this thread is reading, since they share its stack.
 constexpr int kMaxNesting = 400;
-int nesting = 0;
+thread_local int nesting = 0;
 
 template <class T>
 void Put(void* to, T value) {

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "AssetFixture.h"
 #include "velto/assets/StoredForm.h"
@@ -177,6 +179,44 @@ TEST_F(StoredFormTest, AMalformedFileIsTriedOnceInALoadHoweverOftenItIsReferredT
     EXPECT_FALSE(Resources::Load<SceneObject>("bad0"));
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("range: expected")).Times(kFiles));
   }
+}
+
+// As the player's own version service does on its threads while the game loads.
+TEST_F(StoredFormTest, ThreadsReadStoredFormsSideBySide) {
+  constexpr int kThreads = 4;
+  constexpr int kReads = 20'000;
+  // How long a chain of records this thread reads before it is nested too deeply.
+  const auto longestChain = [] {
+    std::string json = "null";
+    for (int links = 0;; ++links) {
+      try {
+        Move move;
+        ReadStoredForm(json, move);
+      } catch (const Error&) {
+        return links - 1;
+      }
+      json = R"({"next": )" + json + '}';
+    }
+  };
+  const int longest = longestChain();
+
+  std::atomic<int> failures = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kReads; ++i) {
+        try {
+          std::vector<std::vector<std::vector<int>>> read;
+          ReadStoredForm("[[[1, 2], [3]], [[4]]]", read);
+        } catch (const Error&) {
+          ++failures;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(longestChain(), longest);
 }
 
 }  // namespace
