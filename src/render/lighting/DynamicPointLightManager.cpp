@@ -30,9 +30,7 @@ struct Slots {
 };
 
 // Column i is the colour of light i, so that row 0 holds the reds.
-void WriteColors(const Slots& slots) {
-  static const PropertyId id("_ORVPointLightColor");
-  const std::span<float, 16> colors = Shader::PrepareGlobalMatrix(id);
+void WriteColors(const Slots& slots, std::span<float, 16> colors) {
   std::ranges::fill(colors, 0.0f);
   for (int slot = 0; slot < kSlots && slots.lights[slot]; ++slot) {
     const Color color = ColorAt(slots.lights[slot]->Gradient, slots.phases[slot]);
@@ -41,9 +39,7 @@ void WriteColors(const Slots& slots) {
 }
 
 // Row i is the position of light i, with w = 0.
-void WritePositions(const Slots& slots) {
-  static const PropertyId id("_ORVPointLightPosition");
-  const std::span<float, 16> positions = Shader::PrepareGlobalMatrix(id);
+void WritePositions(const Slots& slots, std::span<float, 16> positions) {
   std::ranges::fill(positions, 0.0f);
   for (int slot = 0; slot < kSlots && slots.lights[slot]; ++slot) {
     const Vector3 position = slots.lights[slot]->GetTransform().GetPosition();
@@ -57,18 +53,14 @@ float FallOffMultiplier(const DynamicPointLightInstance& light) {
 }
 
 // An empty slot has a multiplier of 0 and an intensity of 1.
-void WriteMultipliers(const Slots& slots) {
-  static const PropertyId id("_ORVPointLightMultiplier");
-  const std::span<float, 4> multipliers = Shader::PrepareGlobalVector(id);
+void WriteMultipliers(const Slots& slots, std::span<float, 4> multipliers) {
   for (int slot = 0; slot < kSlots; ++slot) {
     const DynamicPointLightInstance* light = slots.lights[slot];
     multipliers[slot] = light ? FallOffMultiplier(*light) : 0;
   }
 }
 
-void WriteIntensities(const Slots& slots) {
-  static const PropertyId id("_ORVPointLightIntensity");
-  const std::span<float, 4> intensities = Shader::PrepareGlobalVector(id);
+void WriteIntensities(const Slots& slots, std::span<float, 4> intensities) {
   for (int slot = 0; slot < kSlots; ++slot) {
     const DynamicPointLightInstance* light = slots.lights[slot];
     intensities[slot] =
@@ -112,8 +104,15 @@ void DynamicPointLightManager::OnLateFrame() {
     slots.lights[slot] = &light;
     slots.phases[slot] = light.GetCyclePosition();
   }
-  WriteColors(slots);
-  WritePositions(slots);
-  WriteMultipliers(slots);
-  WriteIntensities(slots);
+  static const std::array<Shader::GlobalToFill, 4> kGlobals = {{
+      {"_ORVPointLightColor", true},
+      {"_ORVPointLightPosition", true},
+      {"_ORVPointLightMultiplier"},
+      {"_ORVPointLightIntensity"},
+  }};
+  const auto [colors, positions, multipliers, intensities] = Shader::PrepareGlobals(kGlobals);
+  WriteColors(slots, std::span<float, 16>(colors, 16));
+  WritePositions(slots, std::span<float, 16>(positions, 16));
+  WriteMultipliers(slots, std::span<float, 4>(multipliers, 4));
+  WriteIntensities(slots, std::span<float, 4>(intensities, 4));
 }

@@ -1,5 +1,6 @@
 #include "render/lighting/RenderSettingsInstance.h"
 
+#include <array>
 #include <span>
 
 #include "render/lighting/RenderSettingsModifierObject.h"
@@ -23,13 +24,13 @@ constexpr std::string_view kPresetFolder = "data/LevelInfosData/";
 
 velto::Handle<RenderSettingsInstance> current;
 
-const PropertyId& AdjustScaleId() {
-  static const PropertyId id("_ORVEnvAdjustScale");
-  return id;
-}
-const PropertyId& AdjustOffsetId() {
-  static const PropertyId id("_ORVEnvAdjustOffset");
-  return id;
+// The scale, then the offset.
+const std::array<Shader::GlobalToFill, 2>& AdjustmentGlobals() {
+  static const std::array<Shader::GlobalToFill, 2> globals = {{
+      {"_ORVEnvAdjustScale"},
+      {"_ORVEnvAdjustOffset"},
+  }};
+  return globals;
 }
 
 void StoreWithW(Vector4 value, float w, std::span<float, 4> global) {
@@ -86,8 +87,7 @@ void RenderSettingsInstance::OnDestroyed() {
 }
 
 void RenderSettingsInstance::OnFirstFrame() {
-  AdjustScaleId();
-  AdjustOffsetId();
+  AdjustmentGlobals();
   SetupGyro();
   ApplyAtSceneLoad();
 }
@@ -118,14 +118,13 @@ void RenderSettingsInstance::ApplyEveryFrame() {
   // Each vector is worked out once its global is found, and goes there straight from registers:
   // one worked out before the call would be kept across it in parts and read back whole, and that
   // read waits until the parts are stored. Doubling is exact, so the grouping of factors is free.
-  const std::span<float, 4> scaleGlobal = Shader::PrepareGlobalVector(AdjustScaleId());
+  const auto [scaleGlobal, offsetGlobal] = Shader::PrepareGlobals(AdjustmentGlobals());
   Vector4 scale = 2.0f * ToVector(RenderGlobals::AdjustmentScale);
   if (const Color* picked = FindAdjustment(false)) scale *= 2.0f * ToVector(*picked);
-  StoreWithW(scale, 1, scaleGlobal);
-  const std::span<float, 4> offsetGlobal = Shader::PrepareGlobalVector(AdjustOffsetId());
+  StoreWithW(scale, 1, std::span<float, 4>(scaleGlobal, 4));
   Vector4 offset = ToVector(RenderGlobals::AdjustmentOffset);
   if (const Color* picked = FindAdjustment(true)) offset += ToVector(*picked);
-  StoreWithW(offset, 0, offsetGlobal);
+  StoreWithW(offset, 0, std::span<float, 4>(offsetGlobal, 4));
   PostEffectManager& post = PostEffectManager::Instance();
   post.BloomIntensity = PostFXBloomIntensity;
   post.BloomThreshold = PostFXBloomThreshold;

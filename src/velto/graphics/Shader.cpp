@@ -37,12 +37,45 @@ Globals& GetGlobals() {
   return globals;
 }
 
+PropertyValue& Become(PropertyValue& value, PropertyValue::Kind kind) {
+  if (value.kind != kind) value = {kind};
+  return value;
+}
+
+// A global filled in place is a vector, or an array of exactly one matrix.
+bool IsReady(const PropertyValue& value, bool isMatrix) {
+  return isMatrix ? value.kind == PropertyValue::Kind::Array && value.array.size() == kMatrixFloats
+                  : value.kind == PropertyValue::Kind::Vector;
+}
+
+float* PlaceOf(PropertyValue& value, bool isMatrix) {
+  return isMatrix ? value.array.data() : &value.vector.x;
+}
+
+// Makes each global what it is to be filled as and gives its place. The store grows before any
+// place is taken, so that no place moves once it is given.
+[[gnu::noinline]] void MakeReady(std::vector<PropertyValue>& values,
+                                 std::span<const Shader::GlobalToFill> globals,
+                                 std::span<float*> places) {
+  for (const Shader::GlobalToFill& global : globals) {
+    const std::size_t index = global.id.GetNumber();
+    if (index >= values.size()) values.resize(index + 1);
+  }
+  for (std::size_t i = 0; i < globals.size(); ++i) {
+    const bool isMatrix = globals[i].isMatrix;
+    PropertyValue& value =
+        Become(values[globals[i].id.GetNumber()],
+               isMatrix ? PropertyValue::Kind::Array : PropertyValue::Kind::Vector);
+    if (isMatrix) value.array.resize(kMatrixFloats);
+    places[i] = PlaceOf(value, isMatrix);
+  }
+}
+
 PropertyValue& PutGlobal(PropertyId id, PropertyValue::Kind kind) {
   std::vector<PropertyValue>& values = GetGlobals().values;
   const std::size_t index = id.GetNumber();
   if (index >= values.size()) values.resize(index + 1);
-  if (values[index].kind != kind) values[index] = {kind};
-  return values[index];
+  return Become(values[index], kind);
 }
 
 std::string NameFromPath(std::string_view path) {
@@ -185,15 +218,15 @@ void Shader::SetGlobalArray(PropertyId id, std::span<const float> values) {
   PutGlobal(id, PropertyValue::Kind::Array).array.assign(values.begin(), values.end());
 }
 
-std::span<float, 4> Shader::PrepareGlobalVector(PropertyId id) {
-  Vector4& vector = PutGlobal(id, PropertyValue::Kind::Vector).vector;
-  return std::span<float, 4>(reinterpret_cast<float*>(&vector), 4);
-}
-
-std::span<float, 16> Shader::PrepareGlobalMatrix(PropertyId id) {
-  std::vector<float>& array = PutGlobal(id, PropertyValue::Kind::Array).array;
-  array.resize(kMatrixFloats);
-  return std::span<float, 16>(array.data(), kMatrixFloats);
+void Shader::PrepareGlobals(std::span<const GlobalToFill> globals, std::span<float*> places) {
+  std::vector<PropertyValue>& values = GetGlobals().values;
+  for (std::size_t i = 0; i < globals.size(); ++i) {
+    const std::size_t index = globals[i].id.GetNumber();
+    if (index >= values.size() || !IsReady(values[index], globals[i].isMatrix)) [[unlikely]] {
+      return MakeReady(values, globals, places);
+    }
+    places[i] = PlaceOf(values[index], globals[i].isMatrix);
+  }
 }
 
 const PropertyValue* Shader::FindGlobal(PropertyId id) {

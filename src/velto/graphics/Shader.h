@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,11 +75,22 @@ class Shader final : public Asset {
   static void SetGlobalTexture(PropertyId id, Texture* texture);
   static void SetGlobalMatrix(PropertyId id, const Matrix4x4& value);
   static void SetGlobalArray(PropertyId id, std::span<const float> values);
-  // A global to fill in place, for a step that works out its parts one by one: they then go
-  // straight to where they are read. Parts not written keep their last values (zero after a global
-  // of another kind). Valid until another global is set. A matrix is its floats by column.
-  static std::span<float, 4> PrepareGlobalVector(PropertyId id);
-  static std::span<float, 16> PrepareGlobalMatrix(PropertyId id);
+  // Globals to fill in place, for a step that works out their parts one by one: the parts then go
+  // straight to where they are read, and all the places are found in one look into the store.
+  // Parts not written keep their last values (zero after a global of another kind). The places
+  // stay valid together until another global is set. Each is named once; a matrix is its sixteen
+  // floats by column.
+  struct GlobalToFill {
+    PropertyId id;
+    bool isMatrix = false;
+  };
+  static void PrepareGlobals(std::span<const GlobalToFill> globals, std::span<float*> places);
+  template <std::size_t N>
+  static std::array<float*, N> PrepareGlobals(const std::array<GlobalToFill, N>& globals) {
+    std::array<float*, N> places;
+    PrepareGlobals(globals, places);
+    return places;
+  }
   // Null when it has not been set.
   static const PropertyValue* FindGlobal(PropertyId id);
   static float GetGlobalFloat(PropertyId id) { return GetGlobalVector(id).x; }

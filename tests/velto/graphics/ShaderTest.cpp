@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "Stage.h"
 #include "velto/assets/Resources.h"
 #include "velto/assets/StoredForm.h"
@@ -51,17 +55,32 @@ void main() {
   EXPECT_THAT(Shoot(), Looks(Color::Magenta()));
 }
 
-TEST_F(ShaderTest, AGlobalFilledInPlaceHoldsExactlyWhatWasWritten) {
-  Shader::SetGlobalArray("_Filled", std::array<float, 20>{});
-  const std::span<float, 16> matrix = Shader::PrepareGlobalMatrix("_Filled");
+TEST_F(ShaderTest, GlobalsFilledInPlaceHoldExactlyWhatWasWritten) {
+  // Two of the first names, in a store made small again, and one never used before, numbered past
+  // the room that the store has: it moves for the last, and the places of the first two must hold.
+  Shader::ResetGlobals();
+  const PropertyId matrixId = PropertyId::MainTexture();
+  const PropertyId vectorId = PropertyId::MainColor();
+  const int room = 2 * std::max(matrixId.GetNumber(), vectorId.GetNumber()) + 2;
+  PropertyId freshId("_FilledFirstHere");
+  for (int i = 0; freshId.GetNumber() <= room; ++i) {
+    freshId = PropertyId("_FilledFirstHere" + std::to_string(i));
+  }
+  Shader::SetGlobalArray(matrixId, std::array<float, 20>{});
+  Shader::SetGlobalTexture(vectorId, Make<Texture2D>().Get());
+  const auto [matrix, vector, fresh] = Shader::PrepareGlobals(std::array<Shader::GlobalToFill, 3>{{
+      {matrixId, true},
+      {vectorId},
+      {freshId},
+  }});
   for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i);
-  EXPECT_EQ(Shader::FindGlobal("_Filled")->array.size(), 16u) << "no longer than a matrix";
-  EXPECT_EQ(Shader::FindGlobal("_Filled")->GetMatrix()[1], Vector4(4, 5, 6, 7)) << "by column";
-
-  Shader::SetGlobalTexture("_Filled", Make<Texture2D>().Get());
-  Shader::PrepareGlobalVector("_Filled")[2] = 3;
-  EXPECT_EQ(Shader::GetGlobalVector("_Filled"), Vector4(0, 0, 3, 0));
-  EXPECT_EQ(Shader::GetGlobalTexture("_Filled"), nullptr) << "a vector now";
+  vector[2] = 3;
+  fresh[0] = 5;
+  EXPECT_EQ(Shader::FindGlobal(matrixId)->array.size(), 16u) << "no longer than a matrix";
+  EXPECT_EQ(Shader::FindGlobal(matrixId)->GetMatrix()[1], Vector4(4, 5, 6, 7)) << "by column";
+  EXPECT_EQ(Shader::GetGlobalVector(vectorId), Vector4(0, 0, 3, 0));
+  EXPECT_EQ(Shader::GetGlobalTexture(vectorId), nullptr) << "a vector now";
+  EXPECT_EQ(Shader::GetGlobalVector(freshId), Vector4(5, 0, 0, 0));
 }
 
 TEST_F(ShaderTest, TheLodLimitPicksALevelAndAllItsPassesDraw) {
