@@ -7,6 +7,7 @@
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
+#include <type_traits>
 
 #include "velto/core/Math.h"
 
@@ -95,10 +96,12 @@ VectorOf<N> ClampMagnitude(const VectorOf<N>& v, float maxLength) {
 template <int N>
 bool IsFinite(const VectorOf<N>& v) {
   const VectorOf<N> zeros = v - v;
-  std::uint32_t bits[N];
+  // An even count of numbers is read two at a time.
+  using Bits = std::conditional_t<N % 2 == 0, std::uint64_t, std::uint32_t>;
+  Bits bits[sizeof zeros / sizeof(Bits)];
   std::memcpy(bits, &zeros, sizeof bits);
-  std::uint32_t any = 0;
-  for (const std::uint32_t part : bits) any |= part;
+  Bits any = 0;
+  for (const Bits part : bits) any |= part;
   return any == 0;
 }
 

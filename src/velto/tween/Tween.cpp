@@ -173,6 +173,8 @@ bool Tween::Call(Event event) {
   return serial == serial_ && !DieWithTarget();
 }
 
+void Tween::ShowInside(double time) { Show(time, Voice::OwnAndInner); }
+
 void Tween::ReportWaypoint(int index) const {
   if (extras_) extras_->onWaypoint(index);
 }

@@ -90,7 +90,7 @@ class Tween : public Shared {
   // Shows this time within a loop.
   virtual void Show(double time, Voice voice) = 0;
   // Shows a time strictly inside the loop, as a usual step gives, where the ends need no care.
-  virtual void ShowInside(double time) { Show(time, Voice::OwnAndInner); }
+  virtual void ShowInside(double time);
   // Passes from one end of a loop to the other end of its neighbour, unless it is a yoyo.
   virtual void Wrap(bool /*forward*/) {}
   // Moves the whole tween so that it starts (or ends) at its target's present value, and shows its

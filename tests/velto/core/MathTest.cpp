@@ -81,6 +81,21 @@ TEST(Vector, DegenerateInputGivesZeroInsteadOfNaN) {
   EXPECT_NEAR(Angle(kOne, -kOne), 180, 1e-3f);
 }
 
+// Each number of each size of vector counts, and so does its sign of zero not.
+TEST(Vector, IsFiniteOnlyWhenEveryNumberIs) {
+  for (const float odd : {INFINITY, -INFINITY, NAN}) {
+    for (int i = 0; i < 4; ++i) {
+      Vector4 four(-0.0f, 3e38f, -1e-45f, 1);
+      four[i] = odd;
+      EXPECT_FALSE(IsFinite(four)) << i;
+      EXPECT_EQ(IsFinite(Vector3(four)), i >= 3) << i;
+      EXPECT_EQ(IsFinite(Vector2(four)), i >= 2) << i;
+    }
+  }
+  const Vector4 finite(-0.0f, 3e38f, -1e-45f, -3e38f);
+  EXPECT_TRUE(IsFinite(finite) && IsFinite(Vector3(finite)) && IsFinite(Vector2(finite)));
+}
+
 TEST(Quaternion, EulerAnglesApplyZThenXThenYAndReadBack) {
   EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));
   EXPECT_THAT(FromEuler({90, 90, 90}) * kRight, IsNear(kRight));
