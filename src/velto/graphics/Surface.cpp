@@ -149,7 +149,9 @@ std::vector<Color32> Surface::Read() const {
 void Surface::CopyTo(const Surface& other) const {
   if (!Window::EnsureContext()) return;
   const unsigned source = BindToRead(color);
-  if (!other.color && other.IsWhole()) {
+  // A source that the driver cannot read copies nothing, and the screen keeps its clear.
+  const bool isReadable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!other.color && other.IsWhole() && isReadable) {
     BindScreen(ScreenUse::CopyColoursOver);
     glViewport(other.area.x, other.area.y, other.area.width, other.area.height);
   } else {
