@@ -111,9 +111,11 @@ class Tween : public Shared {
   std::uint32_t GetSerial() const { return serial_; }
   // Gives whether the tween is dead.
   bool DieWithTarget() {
-    if (hasTarget_ && !target_) Die(Voice::Silent);
+    if (HasLostTarget()) Die(Voice::Silent);
     return state_.dead;
   }
+  // Most tweens have a target, so the reference is asked first.
+  bool HasLostTarget() const { return !target_ && hasTarget_; }
   // Runs something that reads or writes the value. Gives false when that killed the tween.
   template <class F>
   bool Attempt(F f) {
@@ -179,7 +181,7 @@ class Tween : public Shared {
   void Step(Phase phase, float scaled, float unscaled) {
     const float seconds = settings_.ignoresTimeScale ? unscaled : scaled;
     if (IsCruising() && settings_.phase == phase && seconds > 0 && !IsInSequence()) {
-      if (hasTarget_ && !target_) return Die(Voice::Silent);
+      if (HasLostTarget()) return Die(Voice::Silent);
       if (!Cruise(seconds)) Advance(seconds);
     } else {
       StepUnusually(phase, seconds);
