@@ -248,6 +248,8 @@ std::vector<ScrollPool::BoundCard>::iterator ScrollPool::FindBound(int index) {
 
 // Calls nothing that could release another card meanwhile, so the list keeps its room.
 void ScrollPool::RetireReleased() {
+  // Mostly the pass took back each card that it released.
+  if (pool.empty()) return released_.clear();
   for (const Handle<CanvasGroup>& card : released_) {
     if (card && std::ranges::find(pool, card) != pool.end()) {
       Show(*card, false);
