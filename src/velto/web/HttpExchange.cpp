@@ -144,6 +144,9 @@ void HttpExchange::ReadHeader(std::string_view line) {
   const std::size_t colon = line.find(':');
   if (line.starts_with("HTTP/")) {
     result.headers.clear();  // those of a redirect
+    headersEnded_ = false;
+  } else if (line == "\r\n" || line == "\n") {
+    headersEnded_ = true;
   } else if (colon != std::string_view::npos) {
     Require(result.headers.size() < kMaxHeaders, "The answer has over {0} headers", kMaxHeaders);
     result.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
@@ -162,8 +165,13 @@ std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void
 
 void HttpExchange::NoteEnd(CURLcode code) {
   ended_ = true;
-  if (code == CURLE_OK) return;
-  job_->NoteFailure(FailureOf(code), errorText_[0] ? errorText_ : curl_easy_strerror(code));
+  if (code != CURLE_OK) {
+    return job_->NoteFailure(FailureOf(code),
+                             errorText_[0] ? errorText_ : curl_easy_strerror(code));
+  }
+  // The library takes a connection that closes within the headers for a whole answer.
+  if (!headersEnded_)
+    job_->NoteFailure(TransferFailure::Network, "The answer ended in its headers");
 }
 
 bool HttpExchange::IsOver() {

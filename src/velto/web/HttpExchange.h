@@ -40,6 +40,7 @@ class HttpExchange {
   TransferJob::Clock::time_point lastActivity_ = TransferJob::Clock::now();
   curl_off_t sentBytes_ = 0;
   bool ended_ = false;
+  bool headersEnded_ = false;
 };
 
 }  // namespace velto
