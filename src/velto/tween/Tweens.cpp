@@ -7,26 +7,17 @@
 namespace velto {
 namespace {
 
-// A tween in the list, and the reference that keeps it. A tween is a record, which nothing can
-// destroy, so the list reaches it directly rather than through the reference's test for that.
-struct Listed {
-  explicit Listed(Tween& tween) : tween(&tween), keeper(&tween) {}
-
-  Tween* tween;
-  Ref<Tween> keeper;
-};
-
-std::vector<Listed> tweens;
+std::vector<Ref<Tween>> tweens;
 
 // Callbacks may add to the list, but only a step takes anything out.
 template <class F>
 void ForEachTween(F f) {
-  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) f(*tweens[i].tween);
+  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) f(*tweens[i]);
 }
 
 }  // namespace
 
-void Tweens::Add(Tween& tween) { tweens.emplace_back(tween); }
+void Tweens::Add(Tween& tween) { tweens.emplace_back(&tween); }
 
 int Tweens::Kill(const lua::Value& targetOrId, bool complete) {
   if (targetOrId.IsNil()) return 0;
@@ -70,13 +61,13 @@ void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
   bool usesOtherPhases = false;
   // Callbacks may add to the list, and so move it.
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-    Tween& tween = *tweens[i].tween;
+    Tween& tween = *tweens[i];
     tween.Step(phase, scaled, unscaled);
     if (findsOtherPhases) usesOtherPhases |= tween.settings_.phase != Tween::Phase::Frame;
   }
   Tween::usesOtherPhases_ |= usesOtherPhases;
   if (std::exchange(Tween::someHaveDied_, false)) {
-    std::erase_if(tweens, [](const Listed& listed) { return listed.tween->state_.dead; });
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return tween->state_.dead; });
   }
 }
 
