@@ -209,4 +209,27 @@ TEST_F(ShowcaseTest, AClippedPictureReadsPastItsEdgesByTheDefaultWrap) {
   EXPECT_NEAR(clip.Clip(*picture)->GetPixel(2, 1).r, 0, 1 / 255.0f);
 }
 
+// Scripts may give any offset: one far past the int range's ends reads as its remainder would.
+TEST_F(ShowcaseTest, AClippedPictureTakesAnyOffsetRoundTheScaledPicture) {
+  const auto picture = Make<Texture2D>(5, 5);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) picture->SetPixel(x, y, Color(x / 4.0f, y / 4.0f, 0, 1));
+  }
+  const auto mask = Make<Texture2D>(5, 5);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) mask->SetPixel(x, y, Color(0, 0, 1, 1));
+  }
+  PhotoClip& clip = MakeClip(mask, 1);
+  const auto pixelsAt = [&](int offsetX, int offsetY) {
+    clip.offset_x = offsetX;
+    clip.offset_y = offsetY;
+    const Ref<Texture2D> result = clip.Clip(*picture);
+    return result ? result->GetPixels() : std::vector<Color32>();
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  EXPECT_EQ(pixelsAt(kMost, kLeast), pixelsAt(kMost % 5, 5 + kLeast % 5));
+  EXPECT_EQ(pixelsAt(kLeast, kMost), pixelsAt(5 + kLeast % 5, kMost % 5));
+}
+
 }  // namespace

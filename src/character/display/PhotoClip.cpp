@@ -1,6 +1,7 @@
 #include "character/display/PhotoClip.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "resources/XRes.h"
 #include "scripting/core/GLog.h"
@@ -38,6 +39,12 @@ Ref<Texture2D> Scale(const Texture2D& source, int width, int height) {
   scaled->SetPixels(pixels);
   scaled->Apply();
   return scaled;
+}
+
+// The scaled copy repeats past its edges, so a place brought round to within it reads the same
+// pixel, and no offset that a script gives overflows on the way there.
+int RoundWithin(std::int64_t place, int side) {
+  return static_cast<int>((place % side + side) % side);
 }
 
 }  // namespace
@@ -85,8 +92,8 @@ Ref<Texture2D> PhotoClip::Clip(const Texture2D& picture) const {
   const Ref<Texture2D> scaled = Scale(*CopyPixels(picture), width, height);
   const auto result = Make<Texture2D>(mask->GetWidth(), mask->GetHeight(), mask->GetFormat());
   std::vector<Color32> pixels = mask->GetPixels();
-  const int left = offset_x + (width - mask->GetWidth()) / 2;
-  const int bottom = offset_y + (height - mask->GetHeight()) / 2;
+  const int left = RoundWithin(std::int64_t{offset_x} + (width - mask->GetWidth()) / 2, width);
+  const int bottom = RoundWithin(std::int64_t{offset_y} + (height - mask->GetHeight()) / 2, height);
   for (int y = 0; y < mask->GetHeight(); ++y) {
     for (int x = 0; x < mask->GetWidth(); ++x) {
       Color32& pixel = pixels[static_cast<std::size_t>(y) * mask->GetWidth() + x];
