@@ -248,7 +248,7 @@ std::vector<ScrollPool::BoundCard>::iterator ScrollPool::FindBound(int index) {
 
 // Calls nothing that could release another card meanwhile, so the list keeps its room.
 void ScrollPool::RetireReleased() {
-  // Mostly the pass took back each card that it released.
+  // An empty pool means that every card released was taken back again, as mostly happens.
   if (pool.empty()) return released_.clear();
   for (const Handle<CanvasGroup>& card : released_) {
     if (card && std::ranges::find(pool, card) != pool.end()) {

@@ -60,7 +60,7 @@ const std::vector<Canvas*>& Canvas::GetAll() { return enabledCanvases; }
 Canvas* Canvas::Find(const SceneObject& object) {
   const ClassInfo& canvasClass = ClassOf<Canvas>();
   for (const SceneObject* above = &object; above; above = above->GetParent()) {
-    // Most objects on the way hold no canvas, which one test tells.
+    // GetComponent makes this test too, but behind a call; most objects on the way hold no canvas.
     if (!above->MayHold(canvasClass)) continue;
     if (Component* canvas = above->GetComponent(canvasClass)) return static_cast<Canvas*>(canvas);
   }

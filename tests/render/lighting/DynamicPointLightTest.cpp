@@ -24,12 +24,32 @@ TEST_F(DynamicPointLightTest, FourLightsAreShownUntilTheirCycleIsOver) {
   for (const float tick : {10.0f, 10.25f}) lights[1]->Sim(tick);
   Frames(2);
 
-  const auto matrix = [](const char* name) { return Shader::FindGlobal(name)->GetMatrix(); };
-  EXPECT_EQ(Scene::FindAll<DynamicPointLightInstance>().size(), 4u);
-  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightIntensity"), Vector4(6, 6, 6, 1));
-  EXPECT_EQ(Shader::GetGlobalVector("_ORVPointLightMultiplier"), Vector4(1, 1, 1, 0));
-  EXPECT_EQ(matrix("_ORVPointLightPosition")[0], Vector4(2, 3, 4, 0));
-  EXPECT_EQ(matrix("_ORVPointLightColor")[0], Vector4(0.75f, 0, 0.25f, 1));
+  const auto expectShown = [](const char* when) {
+    const auto matrix = [](const char* name) {
+      const PropertyValue* global = Shader::FindGlobal(name);
+      EXPECT_EQ(global->array.size(), 16u) << name;
+      return global->GetMatrix();
+    };
+    const auto vector = [](const char* name) {
+      EXPECT_EQ(Shader::FindGlobal(name)->kind, PropertyValue::Kind::Vector) << name;
+      return Shader::GetGlobalVector(name);
+    };
+    EXPECT_EQ(Scene::FindAll<DynamicPointLightInstance>().size(), 4u) << when;
+    EXPECT_EQ(vector("_ORVPointLightIntensity"), Vector4(6, 6, 6, 1)) << when;
+    EXPECT_EQ(vector("_ORVPointLightMultiplier"), Vector4(1, 1, 1, 0)) << when;
+    EXPECT_EQ(matrix("_ORVPointLightPosition")[0], Vector4(2, 3, 4, 0)) << when;
+    EXPECT_EQ(matrix("_ORVPointLightColor")[0], Vector4(0.75f, 0, 0.25f, 1)) << when;
+  };
+  expectShown("first");
+
+  // A script may set the same globals as other kinds between frames; the next frame's are whole.
+  Run(R"(local S, V4 = Velto.Shader, Vector4
+         S.SetGlobalFloat('_ORVPointLightIntensity', 9)
+         S.SetGlobalColor('_ORVPointLightMultiplier', Color(9, 9, 9, 9))
+         S.SetGlobalVectorArray('_ORVPointLightPosition', {V4(9, 9, 9, 9)})
+         S.SetGlobalVectorArray('_ORVPointLightColor', {V4(9, 9, 9, 9), V4(), V4(), V4(), V4()}))");
+  Frames();
+  expectShown("after a script's");
 }
 
 // A light of its own scene object, stepped by the frames: one a tenth of a second.
