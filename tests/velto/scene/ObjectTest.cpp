@@ -280,6 +280,17 @@ TEST_F(ObjectTest, ANoticeReachesOnlyThoseThereWhenItBegan) {
   second->SetEnabled(true);
   child.GetTransform().SetSiblingIndex(1);
   EXPECT_THAT(TakeJournal(), ElementsAre("parent told", "parent told"));
+
+  // Alone again, the one that can take it is told only while it runs, and may end itself.
+  DestroyImmediate(second);
+  first.SetEnabled(false);
+  child.GetTransform().SetSiblingIndex(0);
+  EXPECT_THAT(TakeJournal(), ElementsAre());
+  first.SetEnabled(true);
+  first.during = [&] { DestroyImmediate(&first); };
+  child.GetTransform().SetSiblingIndex(1);
+  child.GetTransform().SetSiblingIndex(0);
+  EXPECT_THAT(TakeJournal(), ElementsAre("parent told"));
 }
 
 TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {

@@ -82,6 +82,22 @@ TEST_F(CanvasTest, DrawsInItsThreeModes) {
   EXPECT_EQ(look(), ".RR.");
 }
 
+// The canvas of a graphic is the nearest one above it, past any number of objects that hold none.
+TEST_F(CanvasTest, AGraphicBelongsToTheNearestCanvasAboveIt) {
+  Run(R"(
+    outer = box(canvas, RED, 0, 0, 100, 100, "outer")
+    leaf = box(box(outer, GREEN, 0, 0, 50, 50, "middle"), BLUE, 0, 0, 10, 10, "leaf")
+    expectEqual(leaf.canvas, canvas)
+    inner = attach(outer, Velto.Canvas)
+    expectEqual(leaf.canvas, inner)
+    expectEqual(outer.canvas, inner)
+    Velto.Object.DestroyImmediate(inner)
+    expectEqual(leaf.canvas, canvas)
+    leaf.transform:SetParent(nil)
+    expectEqual(leaf.canvas, nil)
+  )");
+}
+
 TEST_F(CanvasTest, OverriddenSortingOrdersBothDrawingAndHits) {
   Run(R"(
     group = attach(canvas, Velto.CanvasGroup)
