@@ -244,14 +244,32 @@ bool MayBeEmpty(const TypeInfo& item) {
          item.kind == Kind::Callback;
 }
 
-// A value type, or any other table with only named fields, is no empty list.
+bool IsWholeNumber(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TNUMBER) return false;
+  const double number = lua_tonumber(L, index);
+  return number == std::floor(number);
+}
+
+// The largest whole key, since `#` may stop at any hole and would drop the items after it. Zero
+// for a table with other keys only.
+double FindListLength(lua_State* L, int index) {
+  double length = static_cast<double>(lua_objlen(L, index));
+  bool hasKeys = false;
+  for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
+    hasKeys = true;
+    if (IsWholeNumber(L, -2)) length = std::max(length, lua_tonumber(L, -2));
+  }
+  return hasKeys && length == 0 ? -1 : length;
+}
+
+// A value type, or any other table with only named fields, is no empty list. A hole is an empty
+// item, which only items that may be empty take.
 bool ReadList(State& state, lua_State* L, int index, const TypeInfo& type, void* list, Fit fit) {
-  constexpr std::size_t kLongestList = 1 << 24;
-  if (!lua_istable(L, index) || lua_objlen(L, index) > kLongestList) return false;
-  const int length = static_cast<int>(lua_objlen(L, index));
-  lua_pushnil(L);
-  if (length == 0 && lua_next(L, index)) return lua_pop(L, 2), false;
-  if (length != 0) lua_pop(L, 1);
+  constexpr double kLongestList = 1 << 24;
+  if (!lua_istable(L, index)) return false;
+  const double found = FindListLength(L, index);
+  if (found < 0 || found > kLongestList) return false;
+  const int length = static_cast<int>(found);
   const bool mayBeEmpty = MayBeEmpty(*type.item);
   for (int i = 1; i <= length; ++i) {
     lua_rawgeti(L, index, i);
@@ -270,7 +288,10 @@ bool ReadMap(State& state, lua_State* L, int index, const TypeInfo& type, void* 
   for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
     const int item = lua_gettop(L);
     const Variable key(*type.key);
-    if (!Read(state, L, item - 1, *type.key, key.Get(), Fit::Exact) ||
+    // A fraction would be cut to a whole key, which another entry may hold already.
+    const bool isWhole = !IsNumber(type.key->kind) || IsWholeNumber(L, item - 1) ||
+                         type.key->kind == Kind::Float || type.key->kind == Kind::Double;
+    if (!isWhole || !Read(state, L, item - 1, *type.key, key.Get(), Fit::Exact) ||
         !Read(state, L, item, *type.item, type.add(map, key.Get()), fit)) {
       return lua_pop(L, 2), false;
     }

@@ -20,6 +20,7 @@ struct Gadget : Shared {
         .Field("counts", &Gadget::counts, Script)
         .Field("actions", &Gadget::actions, Script)
         .Field("names", &Gadget::names, Script)
+        .Field("labels", &Gadget::labels, Script)
         .Field("offset", &Gadget::offset, Script)
         .Property("turn", &Gadget::GetTurn, &Gadget::SetTurn)
         .Property("tint", &Gadget::GetTint, &Gadget::SetTint)
@@ -40,6 +41,7 @@ struct Gadget : Shared {
   std::vector<std::optional<int>> counts;
   std::vector<Callback<void()>> actions;
   std::vector<std::string> names;
+  std::map<int, std::string> labels;
   Vector2 offset{0};
 
   // A setter that refuses, one that tells a script, and one that asks one.
@@ -108,6 +110,23 @@ TEST_F(BinderTest, AnEmptyItemOfAListIsFalseBothWays) {
     gadget.parts = parts
     assert(#gadget.parts == 3 and gadget.parts[3] == kept)
     expectError("expected", function() gadget.names = {"a", false} end))");
+}
+
+TEST_F(BinderTest, AHoleOrAFractionalKeyDropsNoItemSilently) {
+  Run(R"(
+    local gadget, other = Kit.Gadget(), Velto.SceneObject("other")
+    local sparse = {other} sparse[4] = other
+    for _, parts in ipairs{{other, nil, other}, sparse} do
+      gadget.parts = parts
+      expectEqual({#gadget.parts, gadget.parts[2], gadget.parts[#parts]}, {#parts, false, other})
+    end
+    gadget.counts = {1, nil, 3}
+    expectEqual(gadget.counts, {1, false, 3})
+    expectError("string[] expected", function() gadget.names = {"a", nil, "c"} end)
+    expectError("string[] expected", function() gadget.names = {"a", [2 ^ 30] = "c"} end)
+    expectError("expected", function() gadget.labels = {[1] = "one", [1.5] = "half"} end)
+    gadget.labels = {[-2] = "minus", [7] = "seven"}
+    expectEqual(gadget.labels, {[-2] = "minus", [7] = "seven"}))");
 }
 
 TEST_F(BinderTest, AnObjectIsOneValueAndItsErrorsNameTheCallingLine) {
