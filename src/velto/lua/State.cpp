@@ -8,9 +8,22 @@ namespace {
 
 constexpr int kStackRoom = 32;
 
-int AddTraceback(lua_State* L) {
-  if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
+int DescribeError(lua_State* L) {
+  if (!luaL_callmeta(L, 1, "__tostring") || !lua_isstring(L, -1)) {
     lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
+  }
+  return 1;
+}
+
+// An error's own __tostring may fail too, which must not take the traceback with it.
+int AddTraceback(lua_State* L) {
+  if (!lua_isstring(L, 1)) {
+    lua_pushcfunction(L, DescribeError);
+    lua_pushvalue(L, 1);
+    if (lua_pcall(L, 1, 1, 0) != 0) {
+      lua_pop(L, 1);
+      lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
+    }
   }
   luaL_traceback(L, L, lua_tostring(L, -1), 1);
   return 1;

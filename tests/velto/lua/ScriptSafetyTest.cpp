@@ -22,6 +22,16 @@ TEST_F(ScriptSafetyTest, FinalizersAndNativeCodeAreOutOfReach) {
     assert(not pcall(require, "ffi")))");
 }
 
+TEST_F(ScriptSafetyTest, AnErrorThatCannotBeTextIsLoggedWithItsTraceback) {
+  Run(R"(
+    local unprintable = setmetatable({}, {__tostring = function() error("no text") end})
+    Velto.Timer.After(0, function() error(unprintable) end)
+    Velto.StartTask(function() coroutine.yield() error(unprintable) end))");
+  Frames(2);
+  const std::string failure = "(an error that is a table)";
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(failure, failure));
+}
+
 TEST_F(ScriptSafetyTest, MisuseIsAnErrorThatSaysWhatWasWrong) {
   Run(R"(
     local list = ListInt{4, 5}

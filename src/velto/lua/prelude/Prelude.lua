@@ -216,7 +216,11 @@ function prelude.makeStep(routine, ...)
   return function()
     local succeeded, awaited = resume(thread, unpack(arguments, 1, count))
     count = 0
-    if not succeeded then error(traceback(thread, tostring(awaited)), 0) end
+    if not succeeded then
+      local isText, text = pcall(tostring, awaited)
+      if not isText or type(text) ~= "string" then text = "(an error that is a " .. type(awaited) .. ")" end
+      error(traceback(thread, text), 0)
+    end
     return status(thread) == "suspended", awaited
   end
 end
