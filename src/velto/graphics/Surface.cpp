@@ -63,6 +63,13 @@ unsigned BindToRead(RenderTexture* texture) {
   return texture->GetFramebuffer();
 }
 
+// Whether the framebuffer bound for `texture`, null for the screen, gives colours to copy: a
+// depth texture has none, and a framebuffer that the driver cannot read copies nothing.
+bool GivesColours(const RenderTexture* texture) {
+  if (texture && texture->GetFormat() == RenderTextureFormat::Depth) return false;
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 void CopyBound(PixelRect from, PixelRect to) {
   const bool stretches = from.width != to.width || from.height != to.height;
   glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y,
@@ -149,11 +156,9 @@ std::vector<Color32> Surface::Read() const {
 void Surface::CopyTo(const Surface& other) const {
   if (!Window::EnsureContext()) return;
   const unsigned source = BindToRead(color);
-  // A source that the driver cannot read copies nothing, and the screen keeps its clear.
-  const bool isReadable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (!other.color && other.IsWhole() && isReadable) {
+  // A source without colours to give leaves the screen its clear.
+  if (!other.color && other.IsWhole() && GivesColours(color)) {
     BindScreen(ScreenUse::CopyColoursOver);
-    glViewport(other.area.x, other.area.y, other.area.width, other.area.height);
   } else {
     other.Bind();
   }

@@ -275,6 +275,32 @@ TEST_F(CameraTest, APictureCopiedOverTheScreenLeavesItsDepthsClearedForTheNextCa
   EXPECT_THAT(At(3, 3), Looks(Color::Blue()));
 }
 
+// An effect may turn the image it is given into a depth texture, which a failing effect after it
+// leaves to be copied onto the screen: it has no colours, so the screen keeps a camera's clear.
+TEST_F(CameraTest, AnImageWithoutColoursCopiedOntoTheScreenLeavesItsClear) {
+  struct ToDepth final : ScriptBehaviour {
+    void OnImage(RenderTexture&, RenderTexture* destination) override {
+      destination->SetFormat(RenderTextureFormat::Depth);
+    }
+  };
+  struct Failing final : ScriptBehaviour {
+    void OnImage(RenderTexture&, RenderTexture*) override { throw Error("the effect fails"); }
+  };
+  MeshRenderer& quad = AddQuad({0, 0, 0}, Flat(Color::Red()));
+  quad.GetTransform().SetLocalScale(Vector3(20));
+  Camera& under = AddCamera();
+  under.SetDepth(-1);
+  under.SetCullingMask(0);
+  under.SetBackgroundColor(Color::Blue());
+  EXPECT_THAT(Shoot(), Looks(Color::Red()));
+
+  quad.SetEnabled(false);
+  camera_->GetSceneObject().AddComponent<ToDepth>();
+  camera_->GetSceneObject().AddComponent<Failing>();
+  EXPECT_THAT(Shoot(), Looks(Color::Blue()));
+  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("the effect fails")));
+}
+
 TEST_F(CameraTest, AReplacementShaderGoesByTag) {
   const Ref<Shader> replacement = Shader::Parse(R"(color _Color 0 0 0 0
 @level 0
