@@ -250,16 +250,21 @@ bool IsWholeNumber(lua_State* L, int index) {
   return number == std::floor(number);
 }
 
-// The largest whole key, since `#` may stop at any hole and would drop the items after it. Zero
-// for a table with other keys only.
+// The largest whole key, since `#` may stop at any hole and would drop the items after it. -1 for
+// a table with other keys only, and for one so sparse that its holes would outnumber its items.
 double FindListLength(lua_State* L, int index) {
-  double length = static_cast<double>(lua_objlen(L, index));
+  const double border = static_cast<double>(lua_objlen(L, index));
+  double length = border;
+  double wholeKeys = 0;
   bool hasKeys = false;
   for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
     hasKeys = true;
-    if (IsWholeNumber(L, -2)) length = std::max(length, lua_tonumber(L, -2));
+    if (!IsWholeNumber(L, -2) || lua_tonumber(L, -2) < 1) continue;
+    ++wholeKeys;
+    length = std::max(length, lua_tonumber(L, -2));
   }
-  return hasKeys && length == 0 ? -1 : length;
+  const bool isSparse = length > border && length > 2 * wholeKeys;
+  return (hasKeys && length == 0) || isSparse ? -1 : length;
 }
 
 // A value type, or any other table with only named fields, is no empty list. A hole is an empty

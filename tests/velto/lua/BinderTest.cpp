@@ -124,6 +124,7 @@ TEST_F(BinderTest, AHoleOrAFractionalKeyDropsNoItemSilently) {
     expectEqual(gadget.counts, {1, false, 3})
     expectError("string[] expected", function() gadget.names = {"a", nil, "c"} end)
     expectError("string[] expected", function() gadget.names = {"a", [2 ^ 30] = "c"} end)
+    expectError("expected", function() gadget.parts = {other, [2 ^ 20] = other} end)
     expectError("expected", function() gadget.labels = {[1] = "one", [1.5] = "half"} end)
     gadget.labels = {[-2] = "minus", [7] = "seven"}
     expectEqual(gadget.labels, {[-2] = "minus", [7] = "seven"}))");
