@@ -188,8 +188,12 @@ void OverlayRenderer::Render(const ImDrawData& data, const std::vector<Ref<Textu
                               OffsetOf(command.IdxOffset * sizeof(ImDrawIdx)), 1);
     }
   }
+  // Back to the context's defaults, which the renderer draws from: its clears of depth obey the
+  // depth mask, and would otherwise leave the next frame's depths as they were.
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace velto

@@ -6,7 +6,10 @@
 
 #include "support/EngineTest.h"
 #include "velto/device/Input.h"
+#include "velto/graphics/Camera.h"
 #include "velto/graphics/Graphics.h"
+#include "velto/graphics/MeshRenderer.h"
+#include "velto/graphics/Primitives.h"
 #include "velto/graphics/Texture2D.h"
 #include "velto/overlay/LogList.h"
 #include "velto/overlay/Overlay.h"
@@ -71,6 +74,26 @@ TEST_F(OverlayTest, AReplayedTapPressesAButtonThatTheFrameShows) {
   Input::Inject("touch up 0 600 300");
   Frames();
   EXPECT_EQ(presses_, 1);
+}
+
+// The next frame's camera finds the screen's depths cleared: a sheet that moved back still shows.
+TEST_F(OverlayTest, TheNextFrameDrawsOverClearedDepths) {
+  auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  camera.SetBackgroundColor(Color::Black());
+  auto& sheet = *CreatePrimitive(PrimitiveType::Quad).GetComponent<MeshRenderer>();
+  sheet.GetTransform().SetLocalScale(Vector3(40));
+  const Ref<Material> paint = Material::Create(kUnlitShader);
+  paint->SetColor(Color::Red());
+  sheet.SetSharedMaterial(paint.Get());
+  const auto& keeper = SceneObject::Create("Keeper").AddComponent<FrameKeeper>();
+  Frames(2);
+  EXPECT_EQ(Color32(keeper.frame->GetPixel(900, 300)), Color32(255, 0, 0));
+
+  sheet.GetTransform().SetPosition({0, 0, 5});
+  paint->SetColor(Color::Green());
+  Frames();
+  EXPECT_EQ(Color32(keeper.frame->GetPixel(900, 300)), Color32(0, 255, 0));
 }
 
 // A panel that throws leaves its window open; the frame still ends and the next one draws.
