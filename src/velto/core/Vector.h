@@ -96,7 +96,8 @@ VectorOf<N> ClampMagnitude(const VectorOf<N>& v, float maxLength) {
 template <int N>
 bool IsFinite(const VectorOf<N>& v) {
   const VectorOf<N> zeros = v - v;
-  // An even count of numbers is read two at a time.
+  // An even count of numbers is read two at a time. Padding would be read as numbers too.
+  static_assert(sizeof zeros == N * sizeof(float));
   using Bits = std::conditional_t<N % 2 == 0, std::uint64_t, std::uint32_t>;
   Bits bits[sizeof zeros / sizeof(Bits)];
   std::memcpy(bits, &zeros, sizeof bits);

@@ -89,7 +89,8 @@ class Tween : public Shared {
   virtual float Begin() { return -1; }
   // Shows this time within a loop.
   virtual void Show(double time, Voice voice) = 0;
-  // Shows a time strictly inside the loop, as a usual step gives, where the ends need no care.
+  // Shows a time that a step within one loop gives: above 0 and at most the loop's duration (a
+  // yoyo's way back can round to it). It must show just what Show would there, only faster.
   virtual void ShowInside(double time);
   // Passes from one end of a loop to the other end of its neighbour, unless it is a yoyo.
   virtual void Wrap(bool /*forward*/) {}
@@ -187,7 +188,8 @@ class Tween : public Shared {
       StepUnusually(phase, seconds);
     }
   }
-  // The step of any other tween: paused, dead, before its start, or of another phase.
+  // The step of a tween that is not cruising or not due: paused, dead, going back, not started or
+  // complete, of another phase, in a sequence, or given no time.
   void StepUnusually(Phase phase, float seconds);
   // A sequence kills its tweens when it dies, so the parent of a live tween is alive: whether it
   // ever had one tells, without asking the table of handles.

@@ -81,7 +81,7 @@ TEST(Vector, DegenerateInputGivesZeroInsteadOfNaN) {
   EXPECT_NEAR(Angle(kOne, -kOne), 180, 1e-3f);
 }
 
-// Each number of each size of vector counts, and so does its sign of zero not.
+// Each number of each size of vector counts, and the sign of a zero does not.
 TEST(Vector, IsFiniteOnlyWhenEveryNumberIs) {
   for (const float odd : {INFINITY, -INFINITY, NAN}) {
     for (int i = 0; i < 4; ++i) {
