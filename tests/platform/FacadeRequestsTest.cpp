@@ -223,7 +223,7 @@ TEST_F(FacadeRequestsTest, ByNameResultsComeBackAsText) {
   notices[1].msg_id = "n2", notices[1].msg_scene = "lobby", notices[1].msg_title = "Again";
   EXPECT_EQ(returned("'HBGetNoticeData', 'lobby'"), notices[0].ToString() + notices[1].ToString());
   EXPECT_THAT(ErrorOf("agent:CallPlatformMethodWithReturn('HBGetGuestID')"),
-              HasSubstr("not implemented"));
+              HasSubstr("HBGetGuestID is an operation of iOS, which Android does not offer"));
   EXPECT_THAT(TakeLog(), Contains("OSKIT Velto:Error : This interface is only use in iOS!"));
 }
 

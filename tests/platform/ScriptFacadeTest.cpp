@@ -400,7 +400,8 @@ TEST_F(ScriptFacadeTest, ReportsReachTheLibraryWithTheirMapsInKeyOrder) {
   EXPECT_THAT(ErrorOf(R"(agent:ReportEventWithDic("bad", {level = 3}))"),
               HasSubstr("A map of texts holds level = 3"));
   EXPECT_EQ(Eval<std::string>("agent:GetGuestID()"), "android no guest id");
-  EXPECT_THAT(ErrorOf("agent:OpenOSKITLog(true)"), HasSubstr("not implemented"));
+  EXPECT_THAT(ErrorOf("agent:OpenOSKITLog(true)"),
+              HasSubstr("HBOpenOSKITLog is an operation of iOS, which Android does not offer"));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ const GameGuild& RequireGuild(const char* operation, const GameGuild* guild) {
 
 [[noreturn]] void RefuseOtherPlatform(const char* operation) {
   OskitUtil::Log(kOtherPlatformOnly);
-  throw velto::Error(velto::Format("{0} is not implemented on this platform", operation));
+  throw velto::Error(
+      velto::Format("{0} is an operation of iOS, which Android does not offer", operation));
 }
 
 std::string SceneName(eChattoScene scene) {
