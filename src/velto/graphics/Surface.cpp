@@ -70,11 +70,12 @@ bool GivesColours(const RenderTexture* texture) {
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void CopyBound(PixelRect from, PixelRect to) {
+// Depths are copied as they are, never blended.
+void CopyBound(PixelRect from, PixelRect to, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
   const bool stretches = from.width != to.width || from.height != to.height;
   glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y,
-                    to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
-                    stretches ? GL_LINEAR : GL_NEAREST);
+                    to.x + to.width, to.y + to.height, buffers,
+                    stretches && buffers == GL_COLOR_BUFFER_BIT ? GL_LINEAR : GL_NEAREST);
 }
 
 // Only 8-bit colours can be read directly.
@@ -171,9 +172,7 @@ void Surface::CopyDepthTo(const Surface& other) const {
   const unsigned source = BindToRead(depth ? depth : color);
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, other.area.x,
-                    other.area.y, other.area.x + other.area.width, other.area.y + other.area.height,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  CopyBound(area, other.area, GL_DEPTH_BUFFER_BIT);
 }
 
 bool Surface::IsWhole() const {
