@@ -294,9 +294,9 @@ bool ReadMap(State& state, lua_State* L, int index, const TypeInfo& type, void* 
     const int item = lua_gettop(L);
     const Variable key(*type.key);
     // A fraction would be cut to a whole key, which another entry may hold already.
-    const bool isWhole = !IsNumber(type.key->kind) || IsWholeNumber(L, item - 1) ||
-                         type.key->kind == Kind::Float || type.key->kind == Kind::Double;
-    if (!isWhole || !Read(state, L, item - 1, *type.key, key.Get(), Fit::Exact) ||
+    const bool isCut = (type.key->kind == Kind::Integer || type.key->kind == Kind::Enum) &&
+                       !IsWholeNumber(L, item - 1);
+    if (isCut || !Read(state, L, item - 1, *type.key, key.Get(), Fit::Exact) ||
         !Read(state, L, item, *type.item, type.add(map, key.Get()), fit)) {
       return lua_pop(L, 2), false;
     }

@@ -8,19 +8,18 @@ namespace {
 
 constexpr int kStackRoom = 32;
 
-int DescribeError(lua_State* L) {
-  if (!luaL_callmeta(L, 1, "__tostring") || !lua_isstring(L, -1)) {
-    lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
-  }
+// What the error's own __tostring makes of it; the error itself where it has none.
+int CallToString(lua_State* L) {
+  luaL_callmeta(L, 1, "__tostring");
   return 1;
 }
 
 // An error's own __tostring may fail too, which must not take the traceback with it.
 int AddTraceback(lua_State* L) {
   if (!lua_isstring(L, 1)) {
-    lua_pushcfunction(L, DescribeError);
+    lua_pushcfunction(L, CallToString);
     lua_pushvalue(L, 1);
-    if (lua_pcall(L, 1, 1, 0) != 0) {
+    if (lua_pcall(L, 1, 1, 0) != 0 || !lua_isstring(L, -1)) {
       lua_pop(L, 1);
       lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
     }
