@@ -166,11 +166,13 @@ int ScrollPool::GetViewStartIndex() {
 
 void ScrollPool::InitCard(int index) {
   const int generation = generation_;
-  auto bound = FindBound(index);
-  const auto isFiled = [&] { return bound != curCards.end() && bound->first == index; };
+  auto bound = FindFiled(index);
   // A destroyed card leaves the map, and a fresh one takes its place.
-  if (isFiled() && !bound->second) bound = curCards.erase(bound);
-  if (!isFiled()) {
+  if (bound != curCards.end() && !bound->second) {
+    curCards.erase(bound);
+    bound = curCards.end();
+  }
+  if (bound == curCards.end()) {
     const Handle<CanvasGroup> card = TakeCard();
     if (!card) return;
     // A clone's creation may have rebuilt the list; the clone then waits in the pool like any
@@ -224,8 +226,8 @@ void ScrollPool::ReleaseCard(int index) {
 }
 
 void ScrollPool::Pool(int index) {
-  const auto bound = FindBound(index);
-  if (bound == curCards.end() || bound->first != index) return;
+  const auto bound = FindFiled(index);
+  if (bound == curCards.end()) return;
   if (bound->second) {
     pool.push_back(bound->second);
     released_.push_back(bound->second);
@@ -234,8 +236,12 @@ void ScrollPool::Pool(int index) {
 }
 
 void ScrollPool::Unfile(int index) {
+  if (const auto bound = FindFiled(index); bound != curCards.end()) curCards.erase(bound);
+}
+
+std::vector<ScrollPool::BoundCard>::iterator ScrollPool::FindFiled(int index) {
   const auto bound = FindBound(index);
-  if (bound != curCards.end() && bound->first == index) curCards.erase(bound);
+  return bound != curCards.end() && bound->first == index ? bound : curCards.end();
 }
 
 // A pass works at the ends of the window, which a search would reach by unsteady branches.

@@ -109,6 +109,8 @@ class ScrollPool : public velto::ScriptBehaviour {
   velto::Handle<velto::CanvasGroup> TakeCard();
   // Where the card of the index is, or would be filed.
   std::vector<BoundCard>::iterator FindBound(int index);
+  // Where the card of the index is; the end when none is filed under it.
+  std::vector<BoundCard>::iterator FindFiled(int index);
   void Unfile(int index);
   class Retiring;
 
