@@ -6,11 +6,13 @@
 #include "velto/EngineModules.h"
 #include "velto/core/Log.h"
 #include "velto/device/Handheld.h"
+#include "velto/device/NativeLibrary.h"
 
 namespace velto {
 
 Engine::Engine(EngineOptions options) {
   Application::Reset(std::move(options));
+  NativeLibrary::TellDataFolder();
   Log::SetMainThread();
   AddEngineModules(loop_);
 }

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/oskit/AndroidConnector.h"
@@ -463,6 +464,26 @@ TEST_F(PlatformLibraryTest, ACrashReportAsksForBothExtrasOnTheLibraryThread) {
   }
   EXPECT_EQ(Json(answers), Json::parse(R"(["stage=duel",""])"));
   EXPECT_EQ(MessageCenter::GetQueueLength(), 0u);
+}
+
+// As a new process would be: the library answers from the new folder's state and journals there,
+// and the last run's sign-in is gone.
+TEST(PlatformLibraryRunsTest, AnEngineOnAnotherDataFolderIsAnotherRunOfTheLibrary) {
+  const TemporaryFolder first, second;
+  std::optional<velto::Engine> engine;
+  engine.emplace(velto::EngineOptions{.fixedStep = true, .dataFolder = first.GetPath()});
+  AndroidConnector::Login(static_cast<int>(ePlatform::ePlatform_Guest));
+  EXPECT_TRUE(AndroidConnector::GetLoginRecord());
+
+  second.Write({{"standins/oskit-state.json",
+                 R"({"notices": [{"msg_scene": "1", "msg_title": "second"}]})"}});
+  engine.reset();
+  engine.emplace(velto::EngineOptions{.fixedStep = true, .dataFolder = second.GetPath()});
+  EXPECT_FALSE(AndroidConnector::GetLoginRecord());
+  EXPECT_THAT(AndroidConnector::GetNoticeData("1").value_or(""), HasSubstr("second"));
+  for (const TemporaryFolder* folder : {&first, &second}) {
+    EXPECT_THAT(ReadCalls("oskit", "GetLoginRecord", folder->GetPath()), SizeIs(1));
+  }
 }
 
 }  // namespace

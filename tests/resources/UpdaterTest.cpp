@@ -185,7 +185,7 @@ class UpdaterTest : public Test {
     std::vector<std::string> reports;
     const auto take = [&](std::string_view journal, std::string_view call, std::size_t& seen,
                           auto text) {
-      const std::vector<JournalLine> calls = ReadCalls(journal, call, reportFolder_);
+      const std::vector<JournalLine> calls = ReadCalls(journal, call, data_);
       for (; seen < calls.size(); ++seen) reports.push_back(text(calls[seen]));
     };
     take("oskit", "ReportEvent", eventsSeen_,
@@ -200,8 +200,6 @@ class UpdaterTest : public Test {
   const std::string kFileAddress = Format("android/x.{0}", Crc32(AsBytes("good")));
   TemporaryFolder folder_;
   std::string data_ = folder_.PathOf("data");
-  // The library keeps the folder of its first use for the whole process.
-  const std::string reportFolder_ = data_;
   std::size_t eventsSeen_ = 0, stagesSeen_ = 0;
   TestGame game_{kGame};
   std::string package_ = game_.Pack().package;

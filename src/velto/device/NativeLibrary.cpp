@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "velto/core/Error.h"
 #include "velto/scene/Application.h"
@@ -14,6 +15,22 @@ using OnLoad = void (*)(const char* dataFolder);
 
 std::mutex folderMutex;
 std::string folder;
+
+// The loaded libraries that take the data folder, each with the one it was last told.
+struct Listener {
+  OnLoad onLoad;
+  std::string dataFolder;
+};
+std::mutex listenersMutex;
+std::vector<Listener>& GetListeners() {
+  static auto& listeners = *new std::vector<Listener>;
+  return listeners;
+}
+
+void Tell(Listener& listener, const std::string& dataFolder) {
+  listener.dataFolder = dataFolder;
+  listener.onLoad(dataFolder.c_str());
+}
 
 std::string GetFolder() {
   const std::lock_guard lock(folderMutex);
@@ -29,13 +46,22 @@ void NativeLibrary::SetFolder(std::string newFolder) {
   folder = std::move(newFolder);
 }
 
+void NativeLibrary::TellDataFolder() {
+  const std::string& dataFolder = Application::GetPersistentDataPath();
+  const std::lock_guard lock(listenersMutex);
+  for (Listener& listener : GetListeners()) {
+    if (listener.dataFolder != dataFolder) Tell(listener, dataFolder);
+  }
+}
+
 void* NativeLibrary::Load() {
   if (handle_) return handle_;
   const std::string path = (std::filesystem::path(GetFolder()) / ("lib" + name_ + ".so")).string();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return nullptr;
   if (const auto onLoad = reinterpret_cast<OnLoad>(dlsym(handle, "VeltoOnLoad"))) {
-    onLoad(Application::GetPersistentDataPath().c_str());
+    const std::lock_guard lock(listenersMutex);
+    Tell(GetListeners().emplace_back(Listener{onLoad, {}}), Application::GetPersistentDataPath());
   }
   return handle_ = handle;
 }

@@ -104,6 +104,7 @@ class Library {
   std::deque<std::string> pending_;
   Bridge bridge_ = nullptr;
   bool stopping_ = false;
+  std::uint64_t run_ = 0;  // counts the folders opened; written under both mutexes
   std::thread thread_;
 };
 

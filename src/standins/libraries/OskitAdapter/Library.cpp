@@ -69,8 +69,16 @@ Library::~Library() {
   thread_.join();
 }
 
+// Another folder is another application's run: nothing of the last one's is kept.
 void Library::Open(std::string dataFolder) {
   const std::lock_guard lock(callMutex_);
+  if (state_ && dataFolder == dataFolder_) return;
+  {
+    const std::lock_guard queue(queueMutex_);
+    pending_.clear();
+    ++run_;
+  }
+  SignOut();
   OpenFolder(std::move(dataFolder));
 }
 
@@ -150,9 +158,12 @@ void Library::RunCallbacks() {
     const std::string text = std::move(pending_.front());
     pending_.pop_front();
     const Bridge bridge = bridge_;
+    const std::uint64_t run = run_;
     lock.unlock();
 
     const std::lock_guard calls(callMutex_);
+    // Taken just before another run began.
+    if (run != run_) continue;
     char* answer = bridge(text.c_str());
     try {
       Json line = {{"callback", Journal::HideSecrets(text)}, {"answer", nullptr}};
