@@ -21,7 +21,6 @@ namespace {
 
 using Target = const lua::Value&;
 using Flag = std::optional<bool>;
-using Mode = LinearTween::Mode;
 using Result = Ref<XTween>;
 
 constexpr int kAlpha = 3;
@@ -64,16 +63,24 @@ constexpr Source kLocalAngles = From<Transform, Channel::LocalEulerAngles>;
 constexpr Source kScale = From<Transform, Channel::Scale>;
 constexpr Source kAnchor = From<RectTransform, Channel::AnchoredPosition>;
 
-template <Source kSource, class V, Mode kMode = Mode::To>
+// Whether a tween blends, and then whether towards an end value or by a change.
+enum class Blend { None, To, By };
+
+template <Source kSource, class V, Blend kBlend = Blend::None>
 Result Snapping(Target obj, V to, float duration, Flag snapping) {
   const std::optional<Channel> channel = kSource(obj.GetObject());
   if (!channel) return nullptr;
-  return Start<LinearTween>(channel->Snapped(snapping.value_or(false)), to, duration, kMode);
+  Channel snapped = channel->Snapped(snapping.value_or(false));
+  if constexpr (kBlend == Blend::None) {
+    return Start<LinearTween>(std::move(snapped), to, duration);
+  } else {
+    return Start<BlendTween>(std::move(snapped), to, duration, kBlend == Blend::By);
+  }
 }
 
-template <Source kSource, class V, Mode kMode = Mode::To>
+template <Source kSource, class V, Blend kBlend = Blend::None>
 Result Smooth(Target obj, V to, float duration) {
-  return Snapping<kSource, V, kMode>(obj, to, duration, false);
+  return Snapping<kSource, V, kBlend>(obj, to, duration, false);
 }
 
 template <Source kSource, class V>
@@ -241,9 +248,9 @@ void DescribePositions(Class<GameTween>& c) {
       .StaticMethod("DOLocalMoveZ(obj, to, duration, snapping)",
                     &Snapping<Axis<kLocalPosition, 2>, float>)
       .StaticMethod("DOBlendableMoveBy(obj, by, duration, snapping)",
-                    &Snapping<kPosition, Vector3, Mode::BlendBy>)
+                    &Snapping<kPosition, Vector3, Blend::By>)
       .StaticMethod("DOBlendableLocalMoveBy(obj, by, duration, snapping)",
-                    &Snapping<kLocalPosition, Vector3, Mode::BlendBy>)
+                    &Snapping<kLocalPosition, Vector3, Blend::By>)
       .StaticMethod("DOJump(obj, endValue, jumpPower, numJumps, duration, snapping)",
                     &Jump<kPosition, Vector3>)
       .StaticMethod("DOLocalJump(obj, endValue, jumpPower, numJumps, duration, snapping)",
@@ -282,8 +289,7 @@ void DescribeScales(Class<GameTween>& c) {
       .StaticMethod("DOScaleX(obj, to, duration)", &Smooth<Axis<kScale, 0>, float>)
       .StaticMethod("DOScaleY(obj, to, duration)", &Smooth<Axis<kScale, 1>, float>)
       .StaticMethod("DOScaleZ(obj, to, duration)", &Smooth<Axis<kScale, 2>, float>)
-      .StaticMethod("DOBlendableScaleBy(obj, by, duration)",
-                    &Smooth<kScale, Vector3, Mode::BlendBy>)
+      .StaticMethod("DOBlendableScaleBy(obj, by, duration)", &Smooth<kScale, Vector3, Blend::By>)
       .StaticMethod("DOPunchScale(obj, punch, duration, vibrato, elasticity)", &SmoothPunch<kScale>)
       .StaticMethod("DOShakeScale(obj, duration, strength, vibrato, randomness)",
                     &SmoothShake<kScale, Vector3>)
@@ -296,7 +302,7 @@ void DescribeLooks(Class<GameTween>& c) {
                  &Smooth<From<Camera, Channel::FieldOfView>, float>)
       .StaticMethod("DOColor(obj, to, duration)", &Smooth<Channel::ColorOf, Color>)
       .StaticMethod("DOFade(obj, to, duration)", &Smooth<Channel::FadeOf, float>)
-      .StaticMethod("DOBlendableColor(obj, to, duration)", &Smooth<TextColor, Color, Mode::BlendTo>)
+      .StaticMethod("DOBlendableColor(obj, to, duration)", &Smooth<TextColor, Color, Blend::To>)
       .StaticMethod("DOText(obj, to, duration, richTextEnabled, scrambleMode, scrambleChars)",
                     &Type)
       .StaticMethod("DOFillAmount(obj, to, duration)",

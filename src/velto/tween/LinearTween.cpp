@@ -20,6 +20,9 @@ std::optional<Vector4> ReadForm(const lua::Value& value, Channel::Form form) {
 
 void LinearTween::Describe(Class<LinearTween>& c) { c.Base<ValueTween>(); }
 
+LinearTween::LinearTween(Channel channel, Channel::Value end, float duration)
+    : LinearTween(std::move(channel), end, duration, Mode::To) {}
+
 LinearTween::LinearTween(Channel channel, Channel::Value end, float duration, Mode mode)
     : ValueTween(channel.GetTarget(), duration),
       mode_(mode),
@@ -27,7 +30,7 @@ LinearTween::LinearTween(Channel channel, Channel::Value end, float duration, Mo
       given_(end) {}
 
 void LinearTween::Capture(bool isRelative) {
-  applied_ = start_ = channel_.Read();
+  start_ = channel_.Read();
   end_ = isRelative || mode_ == Mode::BlendBy ? start_ + given_ : given_;
 }
 
@@ -42,13 +45,6 @@ void LinearTween::Show(double time, Voice) { Place(ToFraction(time)); }
 void LinearTween::ShowInside(double time) { Place(ToFractionInside(time)); }
 
 void LinearTween::Apply(float fraction) { Place(fraction); }
-
-void LinearTween::Blend(Vector4 value) {
-  // Only its own change is snapped, not what the others have added.
-  const Vector4 change = channel_.Snap(value - applied_);
-  applied_ += change;
-  channel_.Snapped(false).Write(channel_.Read() + change);
-}
 
 bool LinearTween::Reverse() {
   std::swap(start_, end_);
@@ -65,10 +61,26 @@ bool LinearTween::SetEnd(const lua::Value& end) {
 
 void LinearTween::Rebase(bool forward) {
   const Vector4 shift = (forward ? 1.0f : -1.0f) * (end_ - start_);
-  const Vector4 now = mode_ == Mode::To ? channel_.Read() : applied_;
+  const Vector4 now = GetReached();
   (forward ? start_ : end_) = now;
   (forward ? end_ : start_) = now + shift;
   Apply(forward ? 1 : 0);
+}
+
+BlendTween::BlendTween(Channel channel, Channel::Value end, float duration, bool isChange)
+    : LinearTween(std::move(channel), end, duration, isChange ? Mode::BlendBy : Mode::BlendTo) {}
+
+void BlendTween::Capture(bool isRelative) {
+  LinearTween::Capture(isRelative);
+  applied_ = GetStart();
+}
+
+void BlendTween::Blend(Vector4 value) {
+  // Only its own change is snapped, not what the others have added.
+  const Channel& channel = GetChannel();
+  const Vector4 change = channel.Snap(value - applied_);
+  applied_ += change;
+  channel.Snapped(false).Write(channel.Read() + change);
 }
 
 }  // namespace velto

@@ -6,23 +6,31 @@
 namespace velto {
 
 // Takes a channel along a straight line to an end value.
-class LinearTween final : public ValueTween {
+class LinearTween : public ValueTween {
  public:
   static void Describe(Class<LinearTween>& c);
 
+  LinearTween(Channel channel, Channel::Value end, float duration);
+
+ protected:
   // A blending tween only adds its own change to whatever the value is, so that several add up.
   enum class Mode : std::uint8_t { To, BlendTo, BlendBy };
 
-  LinearTween(Channel channel, Channel::Value end, float duration, Mode mode = Mode::To);
+  LinearTween(Channel channel, Channel::Value end, float duration, Mode mode);
+
+  const Channel& GetChannel() const { return channel_; }
+  const Vector4& GetStart() const { return start_; }
+  void Capture(bool isRelative) override;
 
  private:
-  void Capture(bool isRelative) override;
   float GetDistance() const override { return Distance(start_, end_); }
   void Show(double time, Voice voice) override;
   void ShowInside(double time) override;
   void Apply(float fraction) override;
   void Place(float fraction);
-  void Blend(Vector4 value);
+  // Only a blending tween has another mode than To, and it overrides these two.
+  virtual void Blend(Vector4 /*value*/) {}
+  virtual Vector4 GetReached() const { return channel_.Read(); }
   bool Reverse() override;
   bool SetEnd(const lua::Value& end) override;
   void Rebase(bool forward) override;
@@ -33,6 +41,21 @@ class LinearTween final : public ValueTween {
   Vector4 start_;
   Vector4 end_;
   Vector4 given_;
+};
+
+// A linear tween that only adds its own change to whatever the value is, so that several add up.
+// What it has added lives here, which keeps the usual kind, thousands of which a frame may step,
+// the smaller.
+class BlendTween final : public LinearTween {
+ public:
+  // Towards an end value, or by a change.
+  BlendTween(Channel channel, Channel::Value end, float duration, bool isChange);
+
+ private:
+  void Capture(bool isRelative) override;
+  void Blend(Vector4 value) override;
+  Vector4 GetReached() const override { return applied_; }
+
   Vector4 applied_;
 };
 

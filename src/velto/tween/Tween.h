@@ -223,6 +223,8 @@ class Tween : public Shared {
   // Whether a tween has died since the list of tweens last let go of the dead.
   static inline bool someHaveDied_ = false;
 
+  // First, so that the flags fill the end of the shared header instead of a gap of their own.
+  State state_;
   Ref<Shared> target_;
   std::unique_ptr<Extras> extras_;
   double duration_;
@@ -233,7 +235,6 @@ class Tween : public Shared {
   std::uint32_t serial_ = 0;
   Handle<Tween> parent_;
   bool hasTarget_;
-  State state_;
 };
 
 }  // namespace velto

@@ -104,6 +104,29 @@ TEST_F(TweenTest, BlendablesAddUpAndSwingsComeHome) {
     assert(reach.x > 0 and reach.x <= 3 and reach.y == 0))");
 }
 
+// Each blending tween keeps to what it has added itself: to a colour, from a value, and in the
+// loops of a sequence, which go on from where it got to.
+TEST_F(TweenTest, BlendingTweensKeepToTheirOwnChange) {
+  Run(R"(
+    label = add(Velto.UI.Text)
+    label.color = Velto.Color(0, 0, 0, 1)
+    linear(GameTween.DOBlendableColor(label, Velto.Color(1, 0.5, 0, 1), 1))
+    -- This one takes its start after the first one's step, a tenth of the way to red and green.
+    linear(GameTween.DOBlendableColor(label, Velto.Color(0, 0, 0.5, 1), 1))
+    local step = linear(GameTween.DOBlendableMoveBy(t, V3(1, 0, 0), 0.5, false))
+    GameTween.Sequence():Append(step):SetLoops(3, XLoopType.Incremental)
+    linear(GameTween.DOBlendableMoveBy(t, V3(0, 0, 2), 1.5, false))
+    back = new()
+    back.position = V3(1, 0, 0)
+    linear(GameTween.DOBlendableMoveBy(back, V3(2, 0, 0), 1, false)):From(false)
+    expectNear(back.position, V3(3, 0, 0)))");
+  Frames(16);
+  Run(R"(
+    local c = label.color
+    expectNear({c.r, c.g, c.b, c.a}, {0.9, 0.45, 0.5, 1})
+    expectNear({t.position, back.position}, {V3(3, 0, 2), V3(1, 0, 0)}))");
+}
+
 TEST_F(TweenTest, LoopsOfEachKindWorkAloneAndInSequences) {
   Run(R"(
     for kind, expected in pairs{Restart = {0.5, 0.5}, Yoyo = {1.5, 0.5}, Incremental = {2.5, 4.5}} do
