@@ -11,7 +11,9 @@ using namespace velto;
 
 namespace {
 
-constexpr char32_t kPlaceholder = U'\u3000';
+// CHAR and the placeholder in UTF-8.
+constexpr std::string_view kMark = "\u2259";
+constexpr std::string_view kPlaceholder = "\u3000";
 constexpr const char* kPictureObject = "rich image";
 // Shown for a name that no file may have.
 constexpr const char* kFallbackPicture = "d83cdf07";
@@ -21,6 +23,11 @@ constexpr float kAcross = 0.5f * 1.2f;
 constexpr float kUpward = 0.5f / 1.144f;
 constexpr std::size_t kBottomLeftOfQuad = 4;
 constexpr std::size_t kQuadVertices = 6;
+
+// Of a valid text: the bytes that start a character.
+std::size_t CountCharacters(std::string_view text) {
+  return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
 
 std::string NormalisedName(std::string_view name) {
   std::string normal = ToLower(name);
@@ -108,41 +115,53 @@ void RichTextComponent::SetRichText(std::string text) {
   MarkGeometryDirty();
 }
 
+// The source is read as UTF-8, a malformed sequence as U+FFFD. In valid UTF-8 a mark's bytes stand
+// for nothing else, so the marks are found among the bytes; a picture's index counts characters.
 std::string RichTextComponent::DecodePic(const std::string& s) {
   picInfos.clear();
   if (s.empty()) return s;
-  const std::u32string source = ToCodePoints(s);
-  std::u32string shown;
+  const std::string source = RepairUtf8(s);
+  const std::string_view view = source;
+  std::string shown;
+  shown.reserve(source.size());
+  std::size_t shownLength = 0;  // in characters
+  const auto show = [&](std::string_view part) {
+    shown += part;
+    shownLength += CountCharacters(part);
+  };
   std::size_t p = 0;
   for (;;) {
-    const std::size_t mark = source.find(CHAR, p);
-    if (mark == std::u32string::npos || mark + 1 == source.size()) break;
-    if (source[mark + 1] == CHAR) {  // a literal mark
-      shown.append(source, p, mark + 1 - p);
-      p = mark + 2;
+    const std::size_t mark = view.find(kMark, p);
+    if (mark == std::string_view::npos || mark + kMark.size() == view.size()) break;
+    const std::size_t body = mark + kMark.size();
+    if (view.substr(body).starts_with(kMark)) {  // a literal mark
+      show(view.substr(p, body - p));
+      p = body + kMark.size();
       continue;
     }
-    shown.append(source, p, mark - p);
-    const std::size_t close = source.find(CHAR, mark + 1);
-    if (close == std::u32string::npos) return FromCodePoints(shown);  // drops the unclosed rest
-    AddPicture(std::u32string_view(source).substr(mark + 1, close - mark - 1), shown.size());
-    shown += kPlaceholder;
-    p = close + 1;
+    show(view.substr(p, mark - p));
+    const std::size_t close = view.find(kMark, body);
+    if (close == std::string_view::npos) return shown;  // drops the unclosed rest
+    AddPicture(view.substr(body, close - body), shownLength);
+    show(kPlaceholder);
+    p = close + kMark.size();
   }
-  std::u32string_view rest = std::u32string_view(source).substr(p);
-  if (!rest.empty() && rest.back() == CHAR) rest.remove_suffix(1);
+  std::string_view rest = view.substr(p);
+  if (rest.ends_with(kMark)) rest.remove_suffix(kMark.size());
   shown += rest;
-  return FromCodePoints(shown);
+  return shown;
 }
 
 // Of three or more parts, the first is the name and the second the offset.
-void RichTextComponent::AddPicture(std::u32string_view body, std::size_t index) {
-  const std::vector<std::string> parts = Split(FromCodePoints(body), ',');
+void RichTextComponent::AddPicture(std::string_view body, std::size_t index) {
+  const std::size_t comma = body.find(',');
   RichTextPicItem& picture = picInfos.emplace_back();
   picture.index = static_cast<int>(index);
-  picture.spriteName = NormalisedName(parts[0]);
+  picture.spriteName = NormalisedName(body.substr(0, comma));
   picture.picSize = static_cast<float>(GetFontSize());
-  if (parts.size() >= 2) picture.offsetY = ParseInt(parts[1]).value_or(0);
+  if (comma == std::string_view::npos) return;
+  const std::string_view offset = body.substr(comma + 1);
+  picture.offsetY = ParseInt(offset.substr(0, offset.find(','))).value_or(0);
 }
 
 // The corners are read before the mesh effects copy the quads.

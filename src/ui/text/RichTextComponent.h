@@ -71,7 +71,7 @@ class RichTextComponent : public velto::ui::Text {
 
  private:
   void AdoptPictures();
-  void AddPicture(std::u32string_view body, std::size_t index);
+  void AddPicture(std::string_view body, std::size_t index);
   velto::Ref<ImageExtension> AddImage();
   void Place(ImageExtension& image, const RichTextPicItem& picture, velto::Vector2 pivotOffset);
 };

@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -68,7 +69,16 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+// Runs of ASCII, most of most texts, need no decoding.
+bool IsValidUtf8(std::string_view text) {
+  const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) <= kLastAscii; };
+  for (auto at = text.begin(); (at = std::find_if_not(at, text.end(), isAscii)) != text.end();) {
+    const auto end = at + static_cast<std::ptrdiff_t>(SequenceLength({at, text.end()}));
+    if (!utf8::is_valid(at, end)) return false;
+    at = end;
+  }
+  return true;
+}
 
 std::string RepairUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : FromCodePoints(ToCodePoints(text));

@@ -55,7 +55,7 @@ TEST_F(RichTextTest, MarksBecomePlaceholdersAndPictures) {
 }
 
 TEST_F(RichTextTest, PicturesStandOverTheirPlaceholders) {
-  Run(R"(text.richText = "a≙red≙ b≙heart≙")");
+  Run(R"(text.richText = "é≙red≙ b≙heart≙")");  // placed by character, not by byte
   Frames(8);
   const auto centre = [&](int i) {
     SetGlobal("i", i);
