@@ -14,6 +14,7 @@
 #include "scripting/core/GameConfig.h"
 #include "standins/Journals.h"
 #include "standins/VoiceWire.h"
+#include "velto/Engine.h"
 #include "velto/audio/Microphone.h"
 #include "velto/audio/SoundBuffer.h"
 #include "velto/audio/Voice.h"
@@ -235,6 +236,10 @@ class Library {
   double micLevel = 0;
   int lastFrame = -1;
   std::map<std::string, std::string> stored;  // effects, music and reverb: kept, not applied
+  // Held while in a room or joining one. Others speak in real time, and the times after which a
+  // member falls silent or a join gives up count the game's time, which a fixed step would run
+  // through in a blink.
+  std::optional<Engine::RealTimeScope> paced;
 
   void Post(PendingNotice notice) {
     const std::lock_guard lock(mutex);
@@ -356,6 +361,11 @@ void Library::DoFrameWork() {
   arrived_.clear();
   NoteSpeakers();
   NoteEndedPlayback();
+  if (rooms.empty()) {
+    paced.reset();
+  } else if (!paced) {
+    paced.emplace();
+  }
 }
 
 void Library::TakeRecording() {
@@ -966,6 +976,7 @@ void Reset() {
   library.recorded.clear();
   library.playback.reset();
   library.rooms.clear();
+  library.paced.reset();
   library.multiRoom = library.micOpen = library.speakerOpen = false;
   library.speakerVolume = kFullSpeakerVolume;
   library.forbidden.clear();
