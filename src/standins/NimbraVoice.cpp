@@ -538,7 +538,8 @@ int RequestKey(int msTimeout) {
   TransferOptions options{.url = library.ServiceUrl("key"), .method = "POST"};
   options.headers = {
       {"X-App-Id", library.appId}, {"X-App-Key", library.appKey}, {"X-Open-Id", library.openId}};
-  library.Ask(std::move(options), msTimeout, [](const TransferResult& result) {
+  Journal& journal = Journals::Get("nimbra");
+  library.Ask(std::move(options), msTimeout, [&journal](const TransferResult& result) {
     const std::string_view key = AsText(result.body);
     const bool given = IsAnswer(result, voice_wire::IsFileId(key), "key");
     if (given) {
@@ -548,6 +549,7 @@ int RequestKey(int msTimeout) {
     const int code = given                                         ? kKeySuccess
                      : result.failure == TransferFailure::TimedOut ? kKeyTimeout
                                                                    : kKeyRefused;
+    journal.WriteCall("ApplyMessageKey", {code});
     return PendingNotice{.what = kKeyApplied, .intArg1 = code};
   });
   return kSuccess;

@@ -94,8 +94,8 @@ void Reset();
 std::size_t TakeArrivals();
 // Hands out this record as it is at the next poll, as a library that writes what it likes would.
 void PostVerbatim(std::string record);
-// The library's Java side. The journal "nimbra" notes its start as "init", and the rooms joined and
-// the service's moves.
+// The library's Java side. The journal "nimbra" notes its start as "init", the rooms joined, the
+// service's moves, and the outcome of each request for a message key as "ApplyMessageKey".
 velto::JavaClass GetJavaEngine();
 
 }  // namespace nimbra_voice_standin

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "support/PlayerRun.h"
 #include "support/Process.h"
@@ -18,14 +20,14 @@ namespace {
 // One game, whose part each player reads from its data folder: "record", "play URL", "listen" or
 // "speak". Every line that the test checks is printed.
 constexpr std::string_view kGame = R"lua(
-local Time, Listener = Velto.Time, Velto.AudioListener
+local Listener = Velto.AudioListener
 local part = io.open(Velto.Application.persistentDataPath .. "/part"):read("*l")
 local samplesPerFrame = 1600
 
 local function frames(count) for _ = 1, count do coroutine.yield() end end
-local function seconds(count)
-  local start = Time.realtimeSinceStartup
-  while Time.realtimeSinceStartup < start + count do coroutine.yield() end
+-- The test writes "go" once the voice service has given this player its message key.
+local function untilTold()
+  while not io.open(Velto.Application.persistentDataPath .. "/go") do coroutine.yield() end
 end
 local function peak()
   local highest = 0
@@ -114,7 +116,7 @@ function main()
   Velto.StartTask(function()
     local name, argument = part:match("^(%S+)%s*(.*)$")
     VoiceAgent.Login("player", "pid", "open-" .. name)
-    seconds(1)  -- for the message key
+    untilTold()
     parts[name](argument)
     Velto.Application.Quit()
   end)
@@ -155,7 +157,19 @@ class TwoPlayersTest : public testing::Test {
     options.insert(options.end(), {out_.PathOf("release/package.zip"), "--headless", "--size=64x36",
                                    "--fixed-step", "--frames=200000", "--data", data});
     if (!microphone.empty()) options.push_back("--microphone=" + out_.PathOf(microphone));
-    return std::make_unique<Process>("darozoro", options);
+    auto player = std::make_unique<Process>("darozoro", options);
+    WaitForKey(data);
+    WriteFileAtomically(JoinPath(data, "go"), "");
+    return player;
+  }
+
+  // Until the voice service has answered the player's request for a message key.
+  static void WaitForKey(const std::string& data) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (ReadCalls("nimbra", "ApplyMessageKey", data).empty()) {
+      if (std::chrono::steady_clock::now() > deadline) return ADD_FAILURE() << "no message key";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   TemporaryFolder out_;

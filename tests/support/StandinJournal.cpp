@@ -8,7 +8,11 @@ std::vector<JournalLine> ReadJournal(std::string_view name, std::string dataFold
   if (dataFolder.empty()) dataFolder = velto::Application::GetPersistentDataPath();
   std::ifstream file(dataFolder + "/standins/" + std::string(name) + ".jsonl");
   std::vector<JournalLine> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(JournalLine::parse(line));
+  for (std::string line; std::getline(file, line);) {
+    // A line without its end is still being written by a running stand-in.
+    if (file.eof()) break;
+    lines.push_back(JournalLine::parse(line));
+  }
   return lines;
 }
 
