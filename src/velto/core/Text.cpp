@@ -69,11 +69,13 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
-// Runs of ASCII, most of most texts, need no decoding.
+// Runs of ASCII, most of most texts, need no decoding. No byte of a longer character is ASCII, so
+// what lies between them is checked a run at a time: a text of other characters costs one more look
+// at each byte, not a call per character.
 bool IsValidUtf8(std::string_view text) {
   const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) <= kLastAscii; };
   for (auto at = text.begin(); (at = std::find_if_not(at, text.end(), isAscii)) != text.end();) {
-    const auto end = at + static_cast<std::ptrdiff_t>(SequenceLength({at, text.end()}));
+    const auto end = std::find_if(at, text.end(), isAscii);
     if (!utf8::is_valid(at, end)) return false;
     at = end;
   }
@@ -91,11 +93,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 char32_t TakeCodePoint(std::string_view& text) {
   if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead <= kLastAscii) {
+    text.remove_prefix(1);
+    return lead;
+  }
   const std::string_view sequence = text.substr(0, SequenceLength(text));
   text.remove_prefix(sequence.size());
-  const auto lead = static_cast<unsigned char>(sequence[0]);
-  if (lead <= kLastAscii) return lead;
-  if (!IsValidUtf8(sequence)) return kReplacementCharacter;
+  if (!utf8::is_valid(sequence.begin(), sequence.end())) return kReplacementCharacter;
   return utf8::unchecked::peek_next(sequence.begin());
 }
 

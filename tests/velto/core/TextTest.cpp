@@ -16,9 +16,9 @@ TEST(Text, ConvertsBetweenEncodings) {
 
 TEST(Text, MalformedSequencesBecomeReplacementCharacters) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a\xE4\xB8", "a\uFFFD"}, {"\xE4z", "\uFFFDz"},       {"\x80\x80", "\uFFFD\uFFFD"},
-      {"\xC0\xAF", "\uFFFD"},   {"\xED\xA0\x80", "\uFFFD"}, {"\xF7\xBF\xBF\xBF", "\uFFFD"},
-      {"\xFF万", "\uFFFD万"}};
+      {"a\xE4\xB8", "a\uFFFD"}, {"\xE4z", "\uFFFDz"},          {"\x80\x80", "\uFFFD\uFFFD"},
+      {"\xC0\xAF", "\uFFFD"},   {"\xED\xA0\x80", "\uFFFD"},    {"\xF7\xBF\xBF\xBF", "\uFFFD"},
+      {"\xFF万", "\uFFFD万"},   {"万\xC0\xAF万", "万\uFFFD万"}};
   for (const auto& [broken, repaired] : cases) {
     EXPECT_EQ(RepairUtf8(broken), repaired);
     EXPECT_EQ(FromUtf16(ToUtf16(broken)), repaired);
