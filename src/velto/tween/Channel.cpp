@@ -155,12 +155,14 @@ Shared* Channel::GetTarget() const {
 Channel Channel::Only(int axis) const {
   Channel channel = *this;
   channel.axis_ = static_cast<std::int8_t>(axis);
+  channel.adjusts_ = snaps_ || axis != kAllAxes;
   return channel;
 }
 
 Channel Channel::Snapped(bool snaps) const {
   Channel channel = *this;
   channel.snaps_ = snaps;
+  channel.adjusts_ = snaps || axis_ != kAllAxes;
   return channel;
 }
 

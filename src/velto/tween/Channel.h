@@ -81,7 +81,7 @@ class Channel {
   Vector4 Read() const;
   void Write(const Vector4& value) const {
     if (!IsFinite(value)) return;
-    snaps_ || axis_ != kAllAxes ? WriteAdjusted(value) : write_(*object_, value);
+    adjusts_ ? WriteAdjusted(value) : write_(*object_, value);
   }
   // Lets go of a custom channel's functions, which may well refer to the tween's own handle.
   void Close() const;
@@ -105,6 +105,8 @@ class Channel {
   Form form_;
   std::int8_t axis_ = kAllAxes;
   bool snaps_ = false;
+  // Snaps or writes one number only: settled when the channel is made, rather than at each write.
+  bool adjusts_ = false;
   bool isCustom_ = false;
 };
 

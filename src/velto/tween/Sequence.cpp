@@ -36,6 +36,7 @@ double Sequence::Adopt(Tween& tween) {
   }
   if (tween.GetLoops() == kEndless) tween.SetLoops(1, tween.settings_.loopType);
   tween.parent_ = this;
+  tween.Reroute();
   tween.state_.playing = true;
   // Only its distance says how long a speed-based tween takes.
   if (tween.settings_.isSpeedBased) tween.Initialize();

@@ -40,7 +40,7 @@ Tween::Tween(Shared* target, float duration)
 void Tween::SetDelay(float seconds) {
   if (!CanBeControlled()) return;
   settings_.delay = Sane(seconds);
-  if (!state_.started) delayLeft_ = settings_.delay;
+  if (!state_.started) SetDelayLeft(settings_.delay);
 }
 
 void Tween::SetLoops(int loops, LoopType type) {
@@ -54,6 +54,7 @@ void Tween::SetPhase(Phase phase, bool ignoresTimeScale) {
   settings_.phase = phase;
   if (phase != Phase::Frame) usesOtherPhases_ = true;
   settings_.ignoresTimeScale = ignoresTimeScale;
+  Reroute();
 }
 
 void Tween::On(Event event, Callback<void()> callback) {
@@ -65,6 +66,7 @@ void Tween::CopySettings(const Tween& other) {
   settings_ = other.settings_;
   if (settings_.phase != Phase::Frame) usesOtherPhases_ = true;
   SetDelay(settings_.delay);
+  Reroute();
   SetLoops(settings_.loops, settings_.loopType);
   GetExtras() = other.extras_ ? *other.extras_ : Extras();
 }
@@ -119,7 +121,7 @@ void Tween::Rewind(bool includeDelay) {
   if (!CanBeControlled()) return;
   const bool hadMoved = GetFullPosition() > 0 || state_.complete;
   state_.playing = state_.backwards = false;
-  delayLeft_ = includeDelay ? settings_.delay : 0;
+  SetDelayLeft(includeDelay ? settings_.delay : 0);
   if (state_.started) MoveTo(kBeforeStart, Voice::Silent);
   if (hadMoved) Raise(Event::Rewind);
 }
@@ -138,7 +140,7 @@ void Tween::SmoothRewind() {
 void Tween::Goto(double seconds, bool andPlay) {
   if (!CanBeControlled()) return;
   const bool wasPlaying = std::exchange(state_.playing, andPlay);
-  delayLeft_ = 0;
+  SetDelayLeft(0);
   MoveTo(Clamp(seconds, 0.0, double{kLongestTime}), Voice::Own);
   if (state_.complete || state_.playing == wasPlaying) return;
   Raise(state_.playing ? Event::Play : Event::Pause);
@@ -146,7 +148,7 @@ void Tween::Goto(double seconds, bool andPlay) {
 
 void Tween::Complete(bool withInnerCallbacks) {
   if (!CanBeControlled() || state_.complete || settings_.loops == kEndless) return;
-  delayLeft_ = 0;
+  SetDelayLeft(0);
   state_.backwards = false;
   MoveTo(std::numeric_limits<double>::max(), withInnerCallbacks ? Voice::OwnAndInner : Voice::Own);
 }
@@ -217,9 +219,10 @@ void Tween::Advance(float seconds) {
     return;
   }
   if (delayLeft_ > 0) {
-    delayLeft_ -= seconds;
-    if (double{delayLeft_} > kTolerance) return;
-    seconds = std::max(-std::exchange(delayLeft_, 0), 0.0f);
+    const float left = delayLeft_ - seconds;
+    SetDelayLeft(double{left} > kTolerance ? left : 0);
+    if (delayLeft_ > 0) return;
+    seconds = std::max(-left, 0.0f);
   }
   MoveTo(GetFullPosition() + double{seconds}, Voice::OwnAndInner);
 }

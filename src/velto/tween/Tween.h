@@ -177,34 +177,42 @@ class Tween : public Shared {
     return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
   }
   void Die(Voice voice);
-  // One tween's share of a step of this phase. A tween inside a sequence moves with it instead.
-  // Most are playing on in the middle of a loop, which the flags tell at once.
-  void Step(Phase phase, float scaled, float unscaled) {
-    const float seconds = settings_.ignoresTimeScale ? unscaled : scaled;
-    if (IsCruising() && settings_.phase == phase && seconds > 0 && !IsInSequence()) {
-      if (HasLostTarget()) return Die(Voice::Silent);
-      if (!Cruise(seconds)) Advance(seconds);
-    } else {
-      StepUnusually(phase, seconds);
-    }
-  }
+  // The step of tweens, and the route that takes a tween playing on in it.
+  class Pace;
+  // One tween's share of a step. A tween inside a sequence moves with it instead. Most are playing
+  // on in the middle of a loop, which the flags and the route tell at once.
+  void Step(const Pace& pace);
   // The step of a tween that is not cruising or not due: paused, dead, going back, not started or
   // complete, of another phase, in a sequence, or given no time.
   void StepUnusually(Phase phase, float seconds);
   // A sequence kills its tweens when it dies, so the parent of a live tween is alive: whether it
   // ever had one tells, without asking the table of handles.
   bool IsInSequence() const { return parent_.GetSlot() != 0; }
+  // A step takes a tween of its own route straight, if the tween is cruising. The route is worked
+  // out whenever what it depends on changes, rather than in every step.
+  static constexpr std::uint8_t kOffRoute = 0xff;
+  static constexpr std::uint8_t RouteOf(Phase phase, bool ignoresTimeScale) {
+    return static_cast<std::uint8_t>(static_cast<int>(phase) << 1 | int{ignoresTimeScale});
+  }
+  void Reroute() {
+    const bool isOff = IsInSequence() || delayLeft_ > 0;
+    route_ = isOff ? kOffRoute : RouteOf(settings_.phase, settings_.ignoresTimeScale);
+  }
+  void SetDelayLeft(float seconds) {
+    delayLeft_ = seconds;
+    Reroute();
+  }
   void Advance(float seconds);
   // Playing forward, in the middle of a loop as far as the flags can tell.
   bool IsCruising() const {
     static constexpr State kCruising{.initialized = true, .started = true, .playing = true};
     return std::memcmp(&state_, &kCruising, sizeof(State)) == 0;
   }
-  // Takes the step of a cruising tween if it is of the usual kind: on within one loop, with no
-  // event but the update.
+  // Takes the step of a cruising tween of its route if it is of the usual kind: on within one
+  // loop, with no event but the update.
   bool Cruise(float seconds) {
     const double position = position_ + double{seconds};
-    if (position >= duration_ - kTolerance || delayLeft_ > 0) return false;
+    if (position >= duration_ - kTolerance) return false;
     const std::uint32_t serial = ++serial_;
     position_ = position;
     Attempt([&] { ShowInside(Mirrored(loop_, position)); });
@@ -235,6 +243,42 @@ class Tween : public Shared {
   std::uint32_t serial_ = 0;
   Handle<Tween> parent_;
   bool hasTarget_;
+  // Its phase and clock, or off the straight way: in a sequence or waiting out its delay.
+  std::uint8_t route_ = RouteOf(Phase::Frame, false);
 };
+
+// What a step of one phase gives each route: the time, or no straight way for a clock that stands
+// still, whose tweens the general step takes.
+class Tween::Pace {
+ public:
+  Pace(Phase phase, float scaled, float unscaled)
+      : phase_(phase),
+        scaled_(scaled),
+        unscaled_(unscaled),
+        scaledRoute_(scaled > 0 ? RouteOf(phase, false) : kOffRoute),
+        unscaledRoute_(unscaled > 0 ? RouteOf(phase, true) : kOffRoute) {}
+
+ private:
+  friend class Tween;
+
+  Phase phase_;
+  float scaled_;
+  float unscaled_;
+  std::uint8_t scaledRoute_;
+  std::uint8_t unscaledRoute_;
+};
+
+inline void Tween::Step(const Pace& pace) {
+  if (IsCruising()) {
+    const bool isScaled = route_ == pace.scaledRoute_;
+    if (isScaled || route_ == pace.unscaledRoute_) {
+      if (HasLostTarget()) return Die(Voice::Silent);
+      const float seconds = isScaled ? pace.scaled_ : pace.unscaled_;
+      if (!Cruise(seconds)) Advance(seconds);
+      return;
+    }
+  }
+  StepUnusually(pace.phase_, settings_.ignoresTimeScale ? pace.unscaled_ : pace.scaled_);
+}
 
 }  // namespace velto

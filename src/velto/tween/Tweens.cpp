@@ -59,10 +59,11 @@ void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
   // A tween that takes another step sets the flag again itself.
   const bool findsOtherPhases = phase != Tween::Phase::Frame;
   bool usesOtherPhases = false;
+  const Tween::Pace pace(phase, scaled, unscaled);
   // Callbacks may add to the list, and so move it.
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     Tween& tween = *tweens[i];
-    tween.Step(phase, scaled, unscaled);
+    tween.Step(pace);
     if (findsOtherPhases) usesOtherPhases |= tween.settings_.phase != Tween::Phase::Frame;
   }
   Tween::usesOtherPhases_ |= usesOtherPhases;

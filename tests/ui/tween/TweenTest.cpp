@@ -189,6 +189,26 @@ TEST_F(TweenTest, OnlyAnIndependentTweenMovesAtTimeScaleZero) {
   Run("expectNear({t.position.x, free.position.x}, {0, 0.5})");
 }
 
+// A playing tween's step is settled when its settings change, not in every frame.
+TEST_F(TweenTest, APlayingTweenHeedsTheDelayItRestartsWithAndTheClockItTakesUp) {
+  Run(R"(
+    delayed, free = new(), new()
+    restarted = moveX(delayed, 1, 1)
+    switched = moveX(free, 1, 1))");
+  Frames(2);
+  Run(R"(
+    restarted:SetDelay(0.3):Restart(true)
+    switched:SetUpdate(XUpdateType.Normal, true)
+    Velto.Time.timeScale = 0)");
+  Frames(2);
+  Run("expectNear({delayed.position.x, free.position.x}, {0, 0.4})");
+  Run("Velto.Time.timeScale = 1");
+  Frames(2);
+  Run("expectNear({delayed.position.x, free.position.x}, {0, 0.6})");
+  Frames(2);
+  Run("expectNear(delayed.position.x, 0.1)");
+}
+
 // The late step runs only while some tween asks for it, so taking that phase over must ask too.
 TEST_F(TweenTest, ATweenThatTakesTheSettingsOfAnEndedLateOneMovesInTheLateStep) {
   Run("model = moveX(new(), 1, 1):SetUpdate(XUpdateType.Late, false); model:Kill()");
