@@ -7,7 +7,9 @@
 namespace velto {
 namespace {
 
-std::vector<Ref<Tween>> tweens;
+// The list keeps a reference to each of its tweens itself. A tween is a record, which nothing can
+// destroy, so a step reaches each one straight, without a reference's test for that.
+std::vector<Tween*> tweens;
 
 // Callbacks may add to the list, but only a step takes anything out.
 template <class F>
@@ -17,7 +19,10 @@ void ForEachTween(F f) {
 
 }  // namespace
 
-void Tweens::Add(Tween& tween) { tweens.emplace_back(&tween); }
+void Tweens::Add(Tween& tween) {
+  tweens.push_back(&tween);
+  tween.Retain();
+}
 
 int Tweens::Kill(const lua::Value& targetOrId, bool complete) {
   if (targetOrId.IsNil()) return 0;
@@ -51,6 +56,7 @@ void Tweens::KillAll() {
 
 Tweens::~Tweens() {
   KillAll();
+  for (Tween* tween : tweens) tween->Release();
   tweens.clear();
 }
 
@@ -68,7 +74,11 @@ void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
   }
   Tween::usesOtherPhases_ |= usesOtherPhases;
   if (std::exchange(Tween::someHaveDied_, false)) {
-    std::erase_if(tweens, [](const Ref<Tween>& tween) { return tween->state_.dead; });
+    std::erase_if(tweens, [](Tween* tween) {
+      if (!tween->state_.dead) return false;
+      tween->Release();
+      return true;
+    });
   }
 }
 
