@@ -210,8 +210,8 @@ class Tween : public Shared {
   }
   // Takes the step of a cruising tween of its route if it is of the usual kind: on within one
   // loop, with no event but the update.
-  bool Cruise(float seconds) {
-    const double position = position_ + double{seconds};
+  bool Cruise(double seconds) {
+    const double position = position_ + seconds;
     if (position >= duration_ - kTolerance) return false;
     const std::uint32_t serial = ++serial_;
     position_ = position;
@@ -255,6 +255,8 @@ class Tween::Pace {
       : phase_(phase),
         scaled_(scaled),
         unscaled_(unscaled),
+        scaledTime_(scaled),
+        unscaledTime_(unscaled),
         scaledRoute_(scaled > 0 ? RouteOf(phase, false) : kOffRoute),
         unscaledRoute_(unscaled > 0 ? RouteOf(phase, true) : kOffRoute) {}
 
@@ -264,6 +266,9 @@ class Tween::Pace {
   Phase phase_;
   float scaled_;
   float unscaled_;
+  // The same in the precision of a tween's time.
+  double scaledTime_;
+  double unscaledTime_;
   std::uint8_t scaledRoute_;
   std::uint8_t unscaledRoute_;
 };
@@ -273,8 +278,9 @@ inline void Tween::Step(const Pace& pace) {
     const bool isScaled = route_ == pace.scaledRoute_;
     if (isScaled || route_ == pace.unscaledRoute_) {
       if (HasLostTarget()) return Die(Voice::Silent);
-      const float seconds = isScaled ? pace.scaled_ : pace.unscaled_;
-      if (!Cruise(seconds)) Advance(seconds);
+      if (!Cruise(isScaled ? pace.scaledTime_ : pace.unscaledTime_)) {
+        Advance(isScaled ? pace.scaled_ : pace.unscaled_);
+      }
       return;
     }
   }
