@@ -52,13 +52,13 @@ Collider* FindUnderPointer() {
 PhysicsModule::~PhysicsModule() { PhysicsWorld::Reset(); }
 
 void PhysicsModule::SimulatePhysics() {
-  lastStepTime_ = Time::GetPreciseTime();
   ReportCollisions(PhysicsWorld::Get().Simulate(Time::GetPhysicsStep()));
   ReportOverlaps(PhysicsWorld::Get().FindOverlaps());
 }
 
 void PhysicsModule::BeforeFrameHooks() {
-  PhysicsWorld::Get().ShowBetweenSteps(static_cast<float>(Time::GetPreciseTime() - lastStepTime_));
+  PhysicsWorld::Get().ShowBetweenSteps(
+      static_cast<float>(Time::GetPreciseTime() - Time::GetPreciseFixedTime()));
   ReportPresses();
 }
 

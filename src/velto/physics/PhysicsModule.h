@@ -21,7 +21,6 @@ class PhysicsModule final : public Module {
   PhysicsWorld::Contacts touching_;
   PhysicsWorld::Contacts overlapping_;
   Handle<Collider> pressed_;
-  double lastStepTime_ = 0;
 };
 
 }  // namespace velto

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "velto/scene/Object.h"
 #include "velto/scene/Scene.h"
+#include "velto/scene/Task.h"
 #include "velto/scene/Time.h"
 #include "velto/web/UrlOpener.h"
 
@@ -58,7 +60,18 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 float Application::GetFramePeriod() { return 1.0f / static_cast<float>(state.targetFrameRate); }
 
 void Application::NoteScriptsStarted() {
-  if (!state.scriptsStartFrame) state.scriptsStartFrame = Time::GetFrameCount();
+  if (state.scriptsStartFrame) return;
+  state.scriptsStartFrame = Time::GetFrameCount();
+  if (state.options.fixedStep) StartGameClocks();
+}
+
+// The frames of the start wait on the outside world in real time, and how many there are depends on
+// the machine. With a fixed step, the game's clocks start with the scripts, so that the scripts see
+// the same game time and the same physics steps however long the start took.
+void Application::StartGameClocks() {
+  const Time::Rewind rewind = Time::StartAfresh();
+  RunningTask::Rewind(rewind);
+  RewindTimedDestructions(rewind.time);
 }
 
 int Application::GetFramesSinceScriptsStarted() {

@@ -53,7 +53,8 @@ class Application {
   static float GetFramePeriod();
 
   // Marks the call of the scripts' `main`, from which a run's frames are counted and, with a fixed
-  // step, no longer paced. Only the first call counts.
+  // step, no longer paced; with a fixed step the game's clocks also start from 0 there. Only the
+  // first call counts.
   static void NoteScriptsStarted();
   // 0 in the frame of that call; negative before it.
   static int GetFramesSinceScriptsStarted();
@@ -72,6 +73,9 @@ class Application {
   // with a failure.
   static void ReportDeadEnd(std::string_view reason);
   static int GetExitStatus();
+
+ private:
+  static void StartGameClocks();
 };
 
 }  // namespace velto

@@ -98,6 +98,12 @@ void DestroyAfter(Object* object, float seconds) {
   if (object) timedDestructions.emplace(Time::GetPreciseTime() + double{seconds}, object);
 }
 
+void RewindTimedDestructions(double seconds) {
+  std::multimap<double, Handle<Object>> rewound;
+  for (auto& [due, object] : timedDestructions) rewound.emplace(due - seconds, std::move(object));
+  timedDestructions = std::move(rewound);
+}
+
 void DestroyImmediate(Object* object) {
   if (!object || !object->IsAlive() || object->tornDown_) return;
   object->CheckDestroyable();

@@ -67,6 +67,9 @@ void DestroyAfter(Object* object, float seconds);
 
 void DestroyImmediate(Object* object);
 
+// Keeps the destructions that are due in so many seconds as far off when the game time goes back.
+void RewindTimedDestructions(double seconds);
+
 // The frame loop's step that destroys what is due.
 void DestroyDoomedObjects();
 

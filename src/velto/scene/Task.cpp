@@ -157,6 +157,13 @@ void RunningTask::ResumeWhere(bool (RunningTask::*isDue)() const) {
   std::erase_if(waitingTasks, [](const Ref<RunningTask>& task) { return task->done_; });
 }
 
+void RunningTask::Rewind(const Time::Rewind& rewind) {
+  for (const Ref<RunningTask>& task : waitingTasks) {
+    if (task->wait_ == Wait::Seconds) task->until_ -= rewind.time;
+    if (task->wait_ == Wait::RealSeconds) task->until_ -= rewind.unscaledTime;
+  }
+}
+
 void RunningTask::ResumeDue() { ResumeWhere(&RunningTask::IsDue); }
 
 void RunningTask::ResumeAtEndOfFrame() { ResumeWhere(&RunningTask::AwaitsEndOfFrame); }

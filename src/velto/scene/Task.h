@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "velto/core/Class.h"
+#include "velto/scene/Time.h"
 
 namespace velto {
 
@@ -100,6 +101,8 @@ class RunningTask final : public Waitable {
   // The frame loop's two task steps.
   static void ResumeDue();
   static void ResumeAtEndOfFrame();
+  // Keeps every wait for seconds as long as it was when the clocks go back.
+  static void Rewind(const Time::Rewind& rewind);
 
   RunningTask(Component& owner, Task task);
 

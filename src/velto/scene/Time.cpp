@@ -60,6 +60,12 @@ void Time::BeginFrame(float realSeconds) {
   state_.time += double{state_.delta};
 }
 
+Time::Rewind Time::StartAfresh() {
+  const Rewind rewind{.time = state_.time, .unscaledTime = state_.unscaledTime};
+  state_.time = state_.unscaledTime = state_.physicsTime = state_.sceneLoadTime = 0;
+  return rewind;
+}
+
 bool Time::NextPhysicsStep() {
   const double next = state_.physicsTime + double{state_.physicsStep};
   state_.inPhysicsStep = next <= state_.time + kStepTolerance;

@@ -19,6 +19,7 @@ class Time {
   static float GetUnscaledDeltaTime() { return state_.unscaledDelta; }
   // The game time of the last physics step, also outside the steps; never later than the time.
   static float GetFixedTime() { return static_cast<float>(state_.physicsTime); }
+  static double GetPreciseFixedTime() { return state_.physicsTime; }
   static float GetTimeSinceSceneLoad() {
     return static_cast<float>(GetPreciseTime() - state_.sceneLoadTime);
   }
@@ -34,7 +35,14 @@ class Time {
   static void SetPhysicsStep(float seconds);
   static bool IsInPhysicsStep() { return state_.inPhysicsStep; }
 
+  // How far the clocks went back when they started afresh, for those that keep a time to compare.
+  struct Rewind {
+    double time = 0;
+    double unscaledTime = 0;
+  };
+
  private:
+  friend class Application;
   friend class FrameLoop;
   friend class Scene;
 
@@ -52,6 +60,9 @@ class Time {
   };
 
   static void BeginFrame(float realSeconds);
+  // Sets the game time, the unscaled time, the last physics step and the scene's load to 0 within
+  // the frame; the frame count and the frame's length stay.
+  static Rewind StartAfresh();
   // Enters the next physics step, or leaves the last when game time holds no further one.
   static bool NextPhysicsStep();
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "support/PlayerRun.h"
+#include "support/ScriptedServer.h"
 #include "velto/core/Files.h"
 
 namespace {
@@ -93,6 +96,48 @@ TEST(PlayerTest, CtrlCAndAClosedTerminalQuitInGoodOrder) {
     player->Signal(signal);
     EXPECT_EQ(player->Wait().status, 0) << signal;
   }
+}
+
+// How many frames the start took, then each frame's clocks and a tween that the physics steps
+// drive.
+constexpr const char* kTraceClocks = R"(
+  function main()
+    print(Velto.Time.frameCount)
+    Velto.Application.targetFrameRate = 7
+    local thing = Velto.SceneObject("thing").transform
+    GameTween.DOMoveX(thing, 1, 0.5, false):SetEase(XEase.Linear):SetUpdate(XUpdateType.Fixed, true)
+    Velto.StartTask(function()
+      local T = Velto.Time
+      for _ = 0, 8 do
+        print(string.format("%.9g %.9g %.9g %.9g %.9g", T.time, T.fixedTime, T.unscaledTime,
+                            T.timeSinceSceneLoad, thing.position.x))
+        coroutine.yield()
+      end
+      Velto.Application.Quit()
+    end)
+    return true
+  end)";
+
+TEST(PlayerTest, AFixedStepRunIsTheSameHoweverLongTheStartTook) {
+  PlayerRun game(MainScript(kTraceClocks));
+  ScriptedServer server;
+  server.Announce(131, 1227);
+  const ProcessResult quick = game.Play(server.GetOptions());
+  ASSERT_EQ(quick.status, 0) << quick.log;
+
+  server.Answer(ScriptedServer::kVersionPath, "", ScriptedServer::Manner::Stalls);
+  const auto player = game.Start(server.GetOptions());
+  server.WaitForRequest(ScriptedServer::kVersionPath);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  server.Announce(131, 1227);
+  const ProcessResult slow = player->Wait();
+  ASSERT_EQ(slow.status, 0) << slow.log;
+
+  const auto startFrames = [](const std::string& output) { return std::stoi(output); };
+  const auto trace = [](const std::string& output) { return output.substr(output.find('\n') + 1); };
+  EXPECT_GT(startFrames(slow.output), startFrames(quick.output));
+  EXPECT_EQ(trace(slow.output), trace(quick.output));
+  EXPECT_THAT(trace(quick.output), testing::StartsWith("0 0 0 0 0\n0.142857149 0.140000001 "));
 }
 
 }  // namespace

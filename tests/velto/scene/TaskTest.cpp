@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "SceneFixture.h"
+#include "velto/scene/Application.h"
 
 namespace velto {
 namespace {
@@ -100,6 +101,31 @@ TEST_F(TaskTest, AnExceptionEndsOnlyItsTask) {
   Frames(2);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
   EXPECT_THAT(journal, ElementsAre("1 slept", "1 returned"));
+}
+
+template <typename Wait>
+Task WaitOnce(Wait wait, const char* what) {
+  co_await wait;
+  Note(what);
+}
+
+// With a fixed step the clocks start from 0 with the scripts; what waited already waits no longer.
+TEST_F(TaskTest, WaitsFromBeforeTheScriptsKeepWhatTheyHadLeft) {
+  Application::Reset({.fixedStep = true});
+  Frames(3);
+  owner->StartTask(WaitOnce(Seconds{0.1f}, "scaled"));
+  owner->StartTask(WaitOnce(RealSeconds{0.1f}, "real"));
+  const Handle<SceneObject> doomed = &SceneObject::Create("doomed");
+  DestroyAfter(doomed.Get(), 0.09f);
+  Frames(2);
+  Application::NoteScriptsStarted();
+  EXPECT_EQ(Time::GetPreciseTime(), 0);
+  Frames(2);
+  EXPECT_TRUE(doomed);
+  Frames(1);
+  EXPECT_THAT(journal, ElementsAre("8 scaled", "8 real"));
+  EXPECT_FALSE(doomed);
+  Application::Reset({});
 }
 
 }  // namespace
