@@ -25,7 +25,7 @@ void ObjectTransform::OnFirstFrame() {
 
 void ObjectTransform::OnEveryFrame() {
   if (!trans || !(X || Y || Z)) return;
-  const auto now = static_cast<float>(Time::GetRealtimeSinceStartup());
+  const auto now = static_cast<float>(Time::GetPlayedRealtime());
   const Vector3 axis = Z ? kForward : Y ? kUp : kRight;
   trans->SetLocalPosition(preVector_ + axis * (std::sin(now * Speed) * Amplitude));
 }

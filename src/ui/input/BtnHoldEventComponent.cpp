@@ -49,7 +49,7 @@ void BtnHoldEventComponent::Press() {
   isCallCancleHold_ = false;
   lastIsDownTime_ = Time::GetPreciseTime();
   pressElapse_ = 0;
-  const double now = Time::GetRealtimeSinceStartup();
+  const double now = Time::GetPlayedRealtime();
   const bool isDouble = now - lastDownTime_ < kDoubleTapSeconds && Has(BtnEventType::doubleclick);
   lastDownTime_ = isDouble ? kNever : now;
   Raise(isDouble ? BtnEventType::doubleclick : BtnEventType::down);

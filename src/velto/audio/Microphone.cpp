@@ -3,7 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -71,11 +70,7 @@ class HeardFile final : public Hearing {
 
  private:
   // A fixed step gives every frame one frame period, however long it really took.
-  static double Now() {
-    if (Application::GetOptions().fixedStep) return Time::GetPreciseUnscaledTime();
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-  }
+  static double Now() { return Time::GetPlayedRealtime(); }
 
   std::vector<std::int16_t> samples_;
   int rate_;

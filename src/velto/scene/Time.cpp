@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "velto/scene/Application.h"
+
 namespace velto {
 namespace {
 
@@ -38,6 +40,10 @@ void Time::Describe(Class<Time>& c) {
 
 double Time::GetRealtimeSinceStartup() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
+
+double Time::GetPlayedRealtime() {
+  return Application::GetOptions().fixedStep ? GetPreciseUnscaledTime() : GetRealtimeSinceStartup();
 }
 
 void Time::SetTimeScale(float scale) {

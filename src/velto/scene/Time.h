@@ -28,6 +28,9 @@ class Time {
 
   // The wall clock since the process began, also when frames have a fixed length.
   static double GetRealtimeSinceStartup();
+  // Real time as the frames play it: that wall clock, or with a fixed step the unscaled time, so
+  // that what real time decides is the same in every such run.
+  static double GetPlayedRealtime();
 
   static float GetTimeScale() { return state_.scale; }
   static void SetTimeScale(float scale);

@@ -6,20 +6,46 @@ using testing::IsEmpty;
 
 namespace {
 
-TEST(ReplayedTouchesTest, ATapAndAHoldAreToldApart) {
-  PlayerRun game({{"touches", "5 tap 160 90\n 10 touch down 0 160 90\n 40 touch up 0\n"},
-                  {"scripts/main.lua", R"(function main()
+// A game whose button, over the middle of the screen, prints the names of these events as they
+// come.
+PlayerRun ButtonGame(const std::string& touches, const std::string& events,
+                     const std::string& more = "") {
+  return PlayerRun({{"touches", touches}, {"scripts/main.lua", R"(function main()
     local button = Velto.SceneObject("Punch", Velto.SceneObject.Find("UI/Canvas").transform)
     button:AddComponent(Velto.UI.Image)
     local events = button:AddComponent(BtnHoldEvent)
-    for _, name in ipairs{"down", "up", "click", "hold", "cancleHold", "cancleHoldEx"} do
+    for _, name in ipairs{)" + events + R"(} do
       events:AddEvent(BtnEventType[name], 0.3, function() print(name) end, true)
     end
+    )" + more + R"(
     return true
   end)"}});
-  EXPECT_EQ(game.Play({"--frames=45", "--input", game.GetGameFolder() + "/touches"}).output,
+}
+
+std::string Replay(PlayerRun& game, int frames) {
+  return game
+      .Play({"--frames=" + std::to_string(frames), "--input", game.GetGameFolder() + "/touches"})
+      .output;
+}
+
+TEST(ReplayedTouchesTest, ATapAndAHoldAreToldApart) {
+  PlayerRun game = ButtonGame("5 tap 160 90\n 10 touch down 0 160 90\n 40 touch up 0\n",
+                              R"("down", "up", "click", "hold", "cancleHold", "cancleHoldEx")");
+  EXPECT_EQ(Replay(game, 45),
             "down\nup\nclick\ncancleHold\n"
             "down\nhold\nup\ncancleHoldEx\n");
+}
+
+// Under a fixed step a double tap goes by the frames, not by how long they really took.
+TEST(ReplayedTouchesTest, ADoubleTapCountsTheFramesOfAFixedStep) {
+  PlayerRun game =
+      ButtonGame("5 tap 160 90\n 8 tap 160 90\n 30 tap 160 90\n", R"("down", "doubleclick")", R"(
+    Velto.StartTask(function()  -- between the first two taps, more real time than a double tap's
+      for _ = 1, 6 do coroutine.yield() end
+      local until_ = os.clock() + 0.6
+      while os.clock() < until_ do end
+    end))");
+  EXPECT_EQ(Replay(game, 35), "down\ndoubleclick\ndown\n");
 }
 
 // The image covers x from 20 to 180, and y from 10 to 90.
