@@ -257,11 +257,14 @@ class Tween::Pace {
         unscaled_(unscaled),
         scaledTime_(scaled),
         unscaledTime_(unscaled),
-        scaledRoute_(scaled > 0 ? RouteOf(phase, false) : kOffRoute),
-        unscaledRoute_(unscaled > 0 ? RouteOf(phase, true) : kOffRoute) {}
+        scaledRoute_(scaled > 0 ? RouteOf(phase, false) : kStill),
+        unscaledRoute_(unscaled > 0 ? RouteOf(phase, true) : kStill) {}
 
  private:
   friend class Tween;
+
+  // The route of a clock that stands still, which no tween has: not even one off the straight way.
+  static constexpr std::uint8_t kStill = kOffRoute - 1;
 
   Phase phase_;
   float scaled_;

@@ -209,6 +209,19 @@ TEST_F(TweenTest, APlayingTweenHeedsTheDelayItRestartsWithAndTheClockItTakesUp) 
   Run("expectNear(delayed.position.x, 0.1)");
 }
 
+// A clock that stands still moves no tween, and so calls back none, not even one that waits out its
+// delay or plays inside a sequence.
+TEST_F(TweenTest, AtTimeScaleZeroADelayedOrSequencedTweenGetsNoUpdate) {
+  Run(R"(
+    delayed = moveX(t, 1, 1):OnUpdate(say "delayed")
+    GameTween.Sequence():Append(moveX(new(), 1, 1):OnUpdate(say "inner")))");
+  Frames(1);
+  Run(R"(delayed:SetDelay(0.5):Restart(true); Velto.Time.timeScale = 0)");
+  TakePrints();
+  Frames(2);
+  EXPECT_THAT(TakePrints(), ElementsAre());
+}
+
 // The late step runs only while some tween asks for it, so taking that phase over must ask too.
 TEST_F(TweenTest, ATweenThatTakesTheSettingsOfAnEndedLateOneMovesInTheLateStep) {
   Run("model = moveX(new(), 1, 1):SetUpdate(XUpdateType.Late, false); model:Kill()");
