@@ -57,10 +57,11 @@ class CaptureDevice final : public Hearing {
 class HeardFile final : public Hearing {
  public:
   HeardFile(std::vector<std::int16_t> samples, int rate)
-      : samples_(std::move(samples)), rate_(rate), start_(Now()) {}
+      : samples_(std::move(samples)), rate_(rate), start_(Time::GetPlayedRealtime()) {}
 
   std::vector<std::int16_t> Take() override {
-    const auto due = static_cast<std::int64_t>(std::floor((Now() - start_) * rate_));
+    const auto due =
+        static_cast<std::int64_t>(std::floor((Time::GetPlayedRealtime() - start_) * rate_));
     std::vector<std::int16_t> heard;
     for (; given_ < due; ++given_) {
       heard.push_back(given_ < std::ssize(samples_) ? samples_[given_] : std::int16_t{0});
@@ -69,9 +70,6 @@ class HeardFile final : public Hearing {
   }
 
  private:
-  // A fixed step gives every frame one frame period, however long it really took.
-  static double Now() { return Time::GetPlayedRealtime(); }
-
   std::vector<std::int16_t> samples_;
   int rate_;
   double start_;
