@@ -155,8 +155,8 @@ Shared* Channel::GetTarget() const {
 Channel Channel::Only(int axis) const {
   Channel channel = *this;
   channel.axis_ = static_cast<std::int8_t>(axis);
-  channel.adjusts_ = snaps_ || axis != kAllAxes;
-  return channel;
+  // Snapped settles whether a write adjusts the value.
+  return channel.Snapped(snaps_);
 }
 
 Channel Channel::Snapped(bool snaps) const {
