@@ -23,8 +23,8 @@ constexpr int kCannotRunStatus = 127;
 constexpr int kSignalStatusBase = 128;
 
 template <class F>
-bool WaitUntil(F isSatisfied) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+bool WaitUntil(F isSatisfied, std::chrono::steady_clock::duration patience = kPatience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!isSatisfied()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
@@ -88,6 +88,13 @@ ProcessResult Process::Wait() {
     WaitUntil([&] { return HasEnded(); });
   }
   return {status_, GetOutput(), GetLog()};
+}
+
+void Process::Stop(int signal, std::chrono::milliseconds patience) {
+  Signal(signal);
+  if (WaitUntil([&] { return HasEnded(); }, patience)) return;
+  Signal(SIGKILL);
+  WaitUntil([&] { return HasEnded(); });
 }
 
 bool Process::HasEnded() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ class Process {
   bool WaitForOutput(std::string_view text);
   void Signal(int signal);
   ProcessResult Wait();
+  // Sends the signal and, if that has not ended it within the patience, kills it.
+  void Stop(int signal, std::chrono::milliseconds patience);
 
  private:
   bool HasEnded();

@@ -3,6 +3,12 @@
 #include <csignal>
 #include <cstdlib>
 
+namespace {
+
+constexpr std::chrono::seconds kPatienceToEnd(10);
+
+}  // namespace
+
 VirtualDisplay::VirtualDisplay()
     : server_("/usr/bin/Xvfb",
               {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}) {
@@ -14,6 +20,7 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay() {
   for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
-  server_.Signal(SIGTERM);  // lets it remove its socket
-  server_.Wait();
+  // SIGTERM lets it remove its socket. A server that lost a race for its display number to another
+  // one started at the same moment has been seen to ignore it, and it serves no test any more.
+  server_.Stop(SIGTERM, kPatienceToEnd);
 }
