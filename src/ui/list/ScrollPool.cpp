@@ -183,13 +183,20 @@ void ScrollPool::InitCard(int index) {
       return RetireReleased();
     }
     bound = curCards.insert(FindBound(index), {index, card});
-    if (auto* rect = Cast<RectTransform>(&card->GetTransform())) {
-      rect->SetAnchorMin({0, 1});
-      rect->SetAnchorMax({0, 1});
-      rect->SetSizeDelta(cardSize);
-    }
+    Fit(*card);
   }
-  const Handle<CanvasGroup> card = bound->second;
+  Bind(index, bound->second, generation);
+}
+
+void ScrollPool::Fit(CanvasGroup& card) {
+  if (auto* rect = Cast<RectTransform>(&card.GetTransform())) {
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetSizeDelta(cardSize);
+  }
+}
+
+void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {
   InitCardPosAndName(index, &card->GetSceneObject());
   if (IsStale(generation) || !card) return;
   card->GetTransform().SetSiblingIndex(Saturate(std::int64_t{index} - curStartIndex));
@@ -197,6 +204,39 @@ void ScrollPool::InitCard(int index) {
   if (IsStale(generation)) return;
   if (!card) return Unfile(index);
   Show(*card, true);
+}
+
+// While the pool holds no other card, the one released would be taken straight back, so it crosses
+// the window without passing through the pool.
+void ScrollPool::Rebind(int leaving, int entering) {
+  const int generation = generation_;
+  CanvasGroup* card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
+  if (!card) {
+    Pool(leaving);
+    return InitCard(entering);
+  }
+  Fit(*card);
+  Bind(entering, card, generation);
+}
+
+// Refiles the live card at one end of the bound cards under an entry beyond the other end.
+CanvasGroup* ScrollPool::MoveAcross(int leaving, int entering) {
+  if (curCards.empty()) return nullptr;
+  BoundCard& first = curCards.front();
+  BoundCard& last = curCards.back();
+  if (first.first == leaving && entering > last.first && first.second) {
+    const Handle<CanvasGroup> card = first.second;
+    std::move(curCards.begin() + 1, curCards.end(), curCards.begin());
+    last = {entering, card};
+    return card.Get();
+  }
+  if (last.first == leaving && entering < first.first && last.second) {
+    const Handle<CanvasGroup> card = last.second;
+    std::move_backward(curCards.begin(), curCards.end() - 1, curCards.end());
+    first = {entering, card};
+    return card.Get();
+  }
+  return nullptr;
 }
 
 CanvasGroup* ScrollPool::GetCard() { return TakeCard().Get(); }
@@ -317,15 +357,15 @@ void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
   // pooled at the end are hidden and named so, which spares two redraws and a renaming per step.
   const Retiring retiring(*this);
   while (start < curStartIndex) {
-    Pool(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
+    const int leaving = Saturate(std::int64_t{curStartIndex} + poolSize - 1);
     --curStartIndex;
-    InitCard(curStartIndex);
+    Rebind(leaving, curStartIndex);
     if (IsStale(generation)) return;
   }
   while (start > curStartIndex) {
-    Pool(curStartIndex);
+    const int leaving = curStartIndex;
     ++curStartIndex;
-    InitCard(Saturate(std::int64_t{curStartIndex} + poolSize - 1));
+    Rebind(leaving, Saturate(std::int64_t{curStartIndex} + poolSize - 1));
     if (IsStale(generation)) return;
   }
 }

@@ -104,6 +104,13 @@ class ScrollPool : public velto::ScriptBehaviour {
   void Follow(bool follows);
   // Releases a card without hiding or naming it, for a pass that does so at its end.
   void Pool(int index);
+  // Releases one entry's card and binds another's, as a pass does at each step.
+  void Rebind(int leaving, int entering);
+  velto::CanvasGroup* MoveAcross(int leaving, int entering);
+  // Anchors a card that was just filed at the content's top left, at the card size.
+  void Fit(velto::CanvasGroup& card);
+  // Places, names and orders the card of the index, and hands it to the script.
+  void Bind(int index, velto::Handle<velto::CanvasGroup> card, int generation);
   void RetireReleased();
   // Takes a pooled card, or clones the template when none is left.
   velto::Handle<velto::CanvasGroup> TakeCard();

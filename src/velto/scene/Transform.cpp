@@ -278,14 +278,16 @@ void Transform::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = object.parent_->children_;
   index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (siblings[index] == &object) return;
-  // One rotation of the span between the old place and the new shifts the others by one.
+  // The others between the old place and the new shift by one, which one move does for a span of
+  // pointers.
   const auto to = siblings.begin() + index;
   const auto from = std::find(siblings.begin(), siblings.end(), &object);
   if (from < to) {
-    std::rotate(from, from + 1, to + 1);
+    std::move(from + 1, to + 1, from);
   } else {
-    std::rotate(to, from, from + 1);
+    std::move_backward(to, from, from + 1);
   }
+  *to = &object;
   object.parent_->AnnounceNewChildren();
 }
 

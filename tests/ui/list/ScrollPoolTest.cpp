@@ -130,6 +130,30 @@ TEST_F(ScrollPoolTest, ScrollingRecyclesTheCardsAtTheEdgesInDataOrder) {
   Run("expectEqual(take(), {}) expectEqual(list:GetCurView(), {1, 2, 3, 4, 5, 6})");
 }
 
+// A view that shrinks leaves cards in the pool at the next initialisation; a scroll binds those
+// before the card that it releases.
+TEST_F(ScrollPoolTest, AScrollTakesTheCardsThatWaitInThePoolFirst) {
+  Run("list, view, content = makeList(VerticalScrollPoolComponent) list:InitPool(100, record)");
+  Frames(2);
+  Run(R"(
+    take()
+    view.transform.sizeDelta = V2(100, 50)
+    list:InitPool(100, record)
+    expectEqual(take(), {"1@0", "2@1", "3@2", "4@3"})
+    function card(name) return content.transform:Find(name).sceneObject end
+    waiting = card("objCached")
+    first = card("obj[1]")
+    scrollTo(content, 0, 25)
+  )");
+  Frames();
+  Run(R"(
+    expectEqual(take(), {"5@3"})
+    expectEqual(card("obj[5]"), waiting)
+    expectEqual(first.name, "objCached")
+    expectEqual(first:GetComponent(Velto.CanvasGroup).alpha, 0)
+  )");
+}
+
 TEST_F(ScrollPoolTest, EveryLayoutJumpsToTheLineOfAnEntryAndAShortListNeverMoves) {
   struct Case {
     const char* make;      // a list, its view and its content
