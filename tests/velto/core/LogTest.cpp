@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+#include <latch>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -8,6 +13,26 @@
 
 namespace velto {
 namespace {
+
+using namespace std::chrono_literals;
+using testing::SizeIs;
+
+// Far longer than any of these takes, even under a sanitizer on a busy machine.
+constexpr auto kPatience = 20s;
+
+// Runs the scenario on a thread of its own and gives its result, or nothing if it has not ended
+// within the patience. A deadlocked scenario is left behind, as nothing can end it, so it keeps
+// everything it uses on its own stack.
+template <class Scenario>
+std::optional<int> RunWithin(Scenario scenario) {
+  std::promise<int> result;
+  std::future<int> future = result.get_future();
+  std::thread([scenario, result = std::move(result)]() mutable {
+    result.set_value(scenario());
+  }).detach();
+  if (future.wait_for(kPatience) != std::future_status::ready) return std::nullopt;
+  return future.get();
+}
 
 TEST(Log, ReachesListenersWhileTheyLive) {
   std::vector<std::string> heard;
@@ -52,6 +77,96 @@ TEST(Log, LosesNothingWhileThreadsWriteAndListenersComeAndGo) {
   std::jthread threads[] = {std::jthread(write), std::jthread(write), std::jthread(write)};
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(heard, 60);
+}
+
+// The listener needs the lock for errors only, so the writer that holds it may log other lines.
+TEST(Log, AListenerMayWaitForALockThatAWriterHolds) {
+  const std::optional<int> heard = RunWithin([] {
+    std::mutex held;
+    std::latch holding(1), listening(1);
+    int calls = 0;
+    const LogListener listener([&](auto, auto, LogLevel level) {
+      ++calls;
+      if (level < LogLevel::Error) return;
+      listening.count_down();
+      const std::lock_guard lock(held);
+    });
+    std::jthread writer([&] {
+      const std::lock_guard lock(held);
+      holding.count_down();
+      listening.wait();
+      Log::Info("written while the listener waits for the lock");
+    });
+    holding.wait();
+    Log::Error("heard while another thread holds the lock");
+    writer.join();
+    return calls;
+  });
+  ASSERT_TRUE(heard) << "the listener and the writer wait for each other";
+  EXPECT_EQ(*heard, 2);
+}
+
+// Each listener records the lines it hears; a line reads "thread:number".
+struct Hearing {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  bool onOtherThreads = false;
+  LogListener listener;
+
+  explicit Hearing(LogListener::Heard heard)
+      : listener(
+            [this](std::string_view text, auto...) {
+              const std::lock_guard lock(mutex);
+              lines.emplace_back(text);
+              onOtherThreads |= !Log::IsMainThread();
+              // Now and then a slow call, so that lines of other threads pile up behind it.
+              if (lines.size() % 16 == 0) std::this_thread::sleep_for(100us);
+            },
+            heard) {}
+};
+
+TEST(Log, EveryListenerHearsTheLinesOfAllThreadsInOneOrder) {
+  constexpr int kThreads = 4, kLines = 300;
+  ASSERT_TRUE(Log::IsMainThread());
+  Hearing first(LogListener::Heard::EveryThread), second(LogListener::Heard::EveryThread);
+  Hearing main(LogListener::Heard::MainThread);
+  const auto write = [](int thread) {
+    for (int line = 0; line < kLines; ++line) Log::Info("{0}:{1}", thread, line);
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (int thread = 1; thread < kThreads; ++thread) threads.emplace_back(write, thread);
+    write(0);
+  }
+
+  EXPECT_EQ(first.lines, second.lines);
+  std::map<std::string, std::vector<std::string>> byThread;
+  for (const std::string& line : first.lines)
+    byThread[line.substr(0, line.find(':'))].push_back(line);
+  ASSERT_THAT(byThread, SizeIs(kThreads));
+  for (const auto& [thread, lines] : byThread) {
+    std::vector<std::string> written;
+    for (int line = 0; line < kLines; ++line) written.push_back(Format("{0}:{1}", thread, line));
+    EXPECT_EQ(lines, written) << "thread " << thread;
+    if (thread == "0") {
+      EXPECT_EQ(main.lines, written);
+    }
+  }
+  EXPECT_FALSE(main.onOtherThreads);
+}
+
+TEST(Log, ARemovedListenerHasNoCallLeftOnAnyThread) {
+  std::latch called(1);
+  std::atomic<bool> returned = false;
+  auto listener = std::make_unique<LogListener>([&](auto...) {
+    called.count_down();
+    std::this_thread::sleep_for(50ms);
+    returned = true;
+  });
+  const std::jthread writer([] { Log::Info("a slow call"); });
+  called.wait();
+  listener.reset();
+  EXPECT_TRUE(returned);
 }
 
 }  // namespace
