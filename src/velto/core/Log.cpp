@@ -17,11 +17,15 @@ namespace velto {
 namespace {
 
 struct Subscription {
-  const LogListener* owner;  // Null once the listener is gone.
-  LogListener::Function function;
-  LogListener::Heard heard;
-  std::uint64_t firstLine;  // the number of the first line logged in its lifetime
-  std::thread::id caller;   // the thread inside its call, if one is
+  Subscription(const LogListener* owner, LogListener::Function function, LogListener::Heard heard,
+               std::uint64_t firstLine)
+      : owner(owner), function(std::move(function)), heard(heard), firstLine(firstLine) {}
+
+  std::atomic<const LogListener*> owner;  // Null once the listener is gone.
+  const LogListener::Function function;
+  const LogListener::Heard heard;
+  const std::uint64_t firstLine;        // the number of the first line logged in its lifetime
+  std::atomic<std::thread::id> caller;  // the thread inside its call, if one is
 };
 
 using Subscriptions = std::vector<std::shared_ptr<Subscription>>;
@@ -47,6 +51,9 @@ struct Audience {
   std::mutex mutex;
   std::condition_variable callEnded;
   std::shared_ptr<const Subscriptions> subscriptions = std::make_shared<Subscriptions>();
+  // Counted apart, so that a line that nobody hears takes no lock.
+  std::atomic<int> listeners = 0, everyThreadListeners = 0;
+  std::atomic<int> removersWaiting = 0;
   std::uint64_t linesNumbered = 0;
   bool telling = false;
   std::deque<WaitingLine> waiting;
@@ -79,40 +86,27 @@ std::string StackOf(bool onMainThread) {
   return source && onMainThread ? source() : std::string();
 }
 
-std::shared_ptr<const Subscriptions> TakeSnapshot(Audience& audience) {
-  const std::lock_guard lock(audience.mutex);
-  return audience.subscriptions;
-}
-
-bool AnyoneHears(const Subscriptions& subscriptions, bool onMainThread) {
-  return std::ranges::any_of(subscriptions, [onMainThread](const auto& subscription) {
-    return onMainThread || subscription->heard == LogListener::Heard::EveryThread;
-  });
-}
-
-bool AnyoneHearsEveryThread(const Subscriptions& subscriptions) {
-  return AnyoneHears(subscriptions, false);
-}
-
-// Calls the listener unless it has gone or came after the line. Its remover waits for the call.
+// Calls the listener unless it has gone or came after the line. The caller is marked before the
+// listener is seen to live, and its remover marks it gone before it looks for a caller, so that
+// one of them sees the other.
 void Call(Audience& audience, Subscription& subscription, const Line& line) {
-  {
-    const std::lock_guard lock(audience.mutex);
-    if (!subscription.owner || line.number < subscription.firstLine) return;
-    subscription.caller = std::this_thread::get_id();
-  }
+  if (line.number < subscription.firstLine) return;
+  subscription.caller = std::this_thread::get_id();
   struct Ending {
     Audience& audience;
     Subscription& subscription;
     ~Ending() {
       insideCall = false;
+      subscription.caller = std::thread::id();
+      if (audience.removersWaiting == 0) return;
+      // Once the lock is free, a remover that saw the call is waiting and hears the notice.
       {
         const std::lock_guard lock(audience.mutex);
-        subscription.caller = {};
       }
       audience.callEnded.notify_all();
     }
   } ending{audience, subscription};
+  if (!subscription.owner) return;
   insideCall = true;
   Guarded([&] { subscription.function(line.text, line.stack, line.level); });
 }
@@ -159,7 +153,7 @@ void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
   if (insideCall) return;
   const bool onMainThread = Log::IsMainThread();
   Audience& audience = GetAudience();
-  if (!AnyoneHears(*TakeSnapshot(audience), onMainThread)) return;
+  if ((onMainThread ? audience.listeners : audience.everyThreadListeners) == 0) return;
   const std::string stack(stackText(onMainThread));
 
   Line line{0, level, text, stack};
@@ -170,7 +164,7 @@ void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
     const std::lock_guard lock(audience.mutex);
     line.number = audience.linesNumbered++;
     snapshot = audience.subscriptions;
-    if (AnyoneHearsEveryThread(*snapshot)) {
+    if (audience.everyThreadListeners > 0) {
       turn.held = !std::exchange(audience.telling, true);
       tellsNow = turn.held && audience.waiting.empty();
       if (!tellsNow) audience.waiting.push_back({line.number, level, std::string(text), stack});
@@ -210,9 +204,11 @@ LogListener::LogListener(Function function, Heard heard) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
   auto next = std::make_shared<Subscriptions>(*audience.subscriptions);
-  next->push_back(std::make_shared<Subscription>(
-      Subscription{this, std::move(function), heard, audience.linesNumbered, {}}));
+  next->push_back(
+      std::make_shared<Subscription>(this, std::move(function), heard, audience.linesNumbered));
   audience.subscriptions = std::move(next);
+  ++audience.listeners;
+  if (heard == Heard::EveryThread) ++audience.everyThreadListeners;
 }
 
 LogListener::~LogListener() {
@@ -227,10 +223,15 @@ LogListener::~LogListener() {
   leaving->owner = nullptr;
   next->erase(own);
   audience.subscriptions = std::move(next);
+  --audience.listeners;
+  if (leaving->heard == Heard::EveryThread) --audience.everyThreadListeners;
   // A listener may remove itself during its own call, which goes on.
+  ++audience.removersWaiting;
   audience.callEnded.wait(lock, [&] {
-    return leaving->caller == std::thread::id() || leaving->caller == std::this_thread::get_id();
+    const std::thread::id caller = leaving->caller;
+    return caller == std::thread::id() || caller == std::this_thread::get_id();
   });
+  --audience.removersWaiting;
 }
 
 }  // namespace velto
