@@ -183,12 +183,12 @@ void OskitAgent::ReInit() {
 void OskitAgent::OnDestroyed() {
   OskitEvent& events = OskitEvent::Instance();
   Unsubscribe(events.LoginEvent, "LoginCallBack");
-  events.WakeupEvent.Remove({this, "WakeupCallBack"});
+  events.WakeupEvent.RemoveAll({this, "WakeupCallBack"});
   Unsubscribe(events.ShareEvent, "ShareCallback");
   Unsubscribe(events.RelationEvent, "RelationCallback");
   Unsubscribe(events.RealNameAuthEvent, "RealNameAuthCallback");
-  events.CrashReportMessageEvent.Remove({this, "CrashReportMessageCallback"});
-  events.CrashReportDataEvent.Remove({this, "CrashReportDataCallback"});
+  events.CrashReportMessageEvent.RemoveAll({this, "CrashReportMessageCallback"});
+  events.CrashReportDataEvent.RemoveAll({this, "CrashReportDataCallback"});
   Unsubscribe(events.LocateEvent, "LocateCallback");
   UnRegisterGroupEvents();
 }
@@ -346,7 +346,7 @@ void OskitAgent::RegisterGroupEvents() {
 
 void OskitAgent::UnRegisterGroupEvents() {
   for (const GroupRoute& route : kGroupRoutes) {
-    (OskitEvent::Instance().*route.event).Remove({this, route.handler});
+    (OskitEvent::Instance().*route.event).RemoveAll({this, route.handler});
   }
 }
 

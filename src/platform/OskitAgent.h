@@ -111,9 +111,10 @@ class OskitAgent : public velto::ScriptBehaviour {
       if (OskitAgent* agent = self.Get()) (agent->*handler)(ret);
     });
   }
+  // Every subscription of that name: a second start subscribed twice.
   template <class R>
   void Unsubscribe(Oskit::Event<void(const R&)>& event, std::string_view name) {
-    event.Remove({this, name});
+    event.RemoveAll({this, name});
   }
   // A group or guild result, to GroupFunc; never cached.
   void HandlerGroupExec(const std::string& name, const Oskit::GroupRet& ret);
@@ -267,7 +268,6 @@ class OskitAgent : public velto::ScriptBehaviour {
   void LocateCallback(const Oskit::LocationRet& ret);
   // The nearby answers: NearbyCallback and CleanLocationCallback, one per waiting request.
   void AwaitNearbyAnswer(const char* name, const std::function<void()>& request);
-  void RelayNearbyAnswer(const char* name, const Oskit::RelationRet& ret);
 
   bool replaying_ = false;
 };

@@ -102,22 +102,20 @@ void OskitAgent::CleanLocation() {
 }
 
 // The subscription, named as the result it relays, waits for the next nearby answer; a request
-// that fails takes it back.
+// that fails takes it back. Each waiting request takes one subscription of its kind away, so one
+// answer ends them all, also those of a component that is gone, which would otherwise wait for
+// ever, and outlive the engine.
 void OskitAgent::AwaitNearbyAnswer(const char* name, const std::function<void()>& request) {
   auto& event = OskitEvent::Instance().NearbyEvent;
-  event.Add({this, name}, [self = Handle<OskitAgent>(this), name](const RelationRet& ret) {
-    if (OskitAgent* agent = self.Get()) agent->RelayNearbyAnswer(name, ret);
+  const HandlerId id{this, name};
+  event.Add(id, [self = Handle<OskitAgent>(this), id](const RelationRet& ret) {
+    OskitEvent::Instance().NearbyEvent.Remove(id);
+    if (OskitAgent* agent = self.Get()) agent->CallLuaFunc(std::string(id.name), WholeRecord(ret));
   });
   try {
     request();
   } catch (...) {
-    event.Remove({this, name});
+    event.Remove(id);
     throw;
   }
-}
-
-// Each waiting request takes one subscription of its kind away, so one answer ends them all.
-void OskitAgent::RelayNearbyAnswer(const char* name, const RelationRet& ret) {
-  OskitEvent::Instance().NearbyEvent.Remove({this, name});
-  CallLuaFunc(name, WholeRecord(ret));
 }

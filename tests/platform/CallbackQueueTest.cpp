@@ -1,8 +1,10 @@
+#include <optional>
 #include <thread>
 
 #include "platform/oskit/AndroidConnector.h"
 #include "platform/oskit/MessageCenter.h"
 #include "platform/oskit/OskitEvent.h"
+#include "scripting/startup/BindVelto.h"
 #include "support/LuaTest.h"
 
 using namespace testing;
@@ -195,6 +197,29 @@ TEST(FlatSplitTest, ReadsTopLevelMembersWhoseValuesHoldNoCommaOrColon) {
     for (const auto& [key, value] : members) EXPECT_EQ(found.Find(key), value) << text;
   }
   EXPECT_EQ(MessageCenter::simpleParseJson(R"({"a":"1"})").Find("b"), std::nullopt);
+}
+
+// A game may end its engine and start another. The library answers the old one's requests after its
+// end too, and the new engine must get none of that.
+TEST(CallbackQueueRunsTest, AnEngineGetsNoTextThatTheOneBeforeLeftOrWasSentAfterItsEnd) {
+  BindVelto::GetBindList().Register();
+  const TemporaryFolder data;
+  const Text login = R"({"OskitMethod":"OnLoginNotify","flag":0})";
+  std::optional<velto::Engine> engine;
+  engine.emplace(velto::EngineOptions{.fixedStep = true, .dataFolder = data.GetPath()});
+  MessageCenter::Instance().Init();
+  MessageCenter::MessageConsumer(login);
+  MessageCenter::MessageConsumer(login);
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 2u);
+  engine.reset();
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 0u);
+  MessageCenter::MessageConsumer(login);
+
+  engine.emplace(velto::EngineOptions{.fixedStep = true, .dataFolder = data.GetPath()});
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 0u);
+  MessageCenter::Instance().Init();
+  MessageCenter::MessageConsumer(login);
+  EXPECT_EQ(MessageCenter::GetQueueLength(), 1u);
 }
 
 }  // namespace

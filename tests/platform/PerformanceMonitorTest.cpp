@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "platform/telemetry/PrismApmAgent.h"
+#include "scripting/startup/BindVelto.h"
 #include "support/LuaTest.h"
 #include "support/StandinJournal.h"
 
@@ -39,6 +42,24 @@ TEST_F(PerformanceMonitorTest, MarksCarryTheFramesReportedSinceTheMarkBefore) {
   EXPECT_EQ(lines[4], Json::parse(R"({"call":"endTag","args":[],"frames":300})"));
   EXPECT_EQ(lines[5], Json::parse(R"({"call":"setUserId","args":["A1"]})"));
   EXPECT_EQ(lines[6], Json::parse(R"({"call":"postNTL","args":[35,0]})"));
+}
+
+// A game may end its engine and start another, whose frames are reported again from its own
+// context.
+TEST(PerformanceMonitorRunsTest, AnEngineAfterAnotherStartsItsOwnContextAndReportsItsFrames) {
+  BindVelto::GetBindList().Register();
+  const TemporaryFolder first, second;
+  std::optional<Engine> engine;
+  for (const TemporaryFolder* folder : {&first, &second}) {
+    engine.emplace(EngineOptions{.fixedStep = true, .dataFolder = folder->GetPath()});
+    EXPECT_EQ(PrismApmAgent::InitContext("APM_ORVI"), 0);
+    PrismApmAgent::MarkLoadlevel("duel", PrismApmAgent::TBD_QUALITY);
+    for (int i = 0; i < 3; ++i) engine->Step();
+    PrismApmAgent::MarkLevelFin();
+    EXPECT_EQ(ReadCalls("kestro", "kestroInitForVelto").size(), 1u);
+    EXPECT_EQ(ReadJournal("kestro").back()["frames"], 3);
+    engine.reset();
+  }
 }
 
 }  // namespace

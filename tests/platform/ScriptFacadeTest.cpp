@@ -291,13 +291,19 @@ TEST_F(ScriptFacadeTest, OneNearbyAnswerEndsEveryRequestWaitingForIt) {
   EXPECT_GT(location["latitude"].get<double>(), 0);
 }
 
-// Each test has a process of its own, so the library is not loaded yet.
+// A process keeps a library that it has loaded, so this runs in a process of its own.
 TEST_F(ScriptFacadeTest, ANearbyRequestThatFailsTakesItsSubscriptionBack) {
-  velto::NativeLibrary::SetFolder(GetDataFolder());
-  EXPECT_THAT(ErrorOf("agent:GetNearbyInfo()"), HasSubstr("cannot be loaded"));
-  EXPECT_THAT(ErrorOf("agent:CleanLocation()"), HasSubstr("cannot be loaded"));
-  velto::NativeLibrary::SetFolder("");
-  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 0u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        velto::NativeLibrary::SetFolder(GetDataFolder());
+        EXPECT_THAT(ErrorOf("agent:GetNearbyInfo()"), HasSubstr("cannot be loaded"));
+        EXPECT_THAT(ErrorOf("agent:CleanLocation()"), HasSubstr("cannot be loaded"));
+        velto::NativeLibrary::SetFolder("");
+        EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 0u);
+        std::exit(HasFailure() ? 1 : 0);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(ScriptFacadeTest, GroupResultsGoToGroupFuncAloneAndAreNeverKept) {
@@ -354,6 +360,15 @@ TEST_F(ScriptFacadeTest, ARestartKeepsTheCacheForTheNextScriptsAndASecondStartRe
   const std::optional<velto::Bytes> data = OskitEvent::Instance().HandleCrashDataNotify();
   ASSERT_TRUE(data);
   EXPECT_EQ(velto::AsText(*data), "Report extra data when crash happened. OSKIT version : 3.2.18u");
+
+  // Gone, the component takes both starts' subscriptions with it.
+  Run("Velto.Object.DestroyImmediate(agent.sceneObject)");
+  for (const std::size_t count :
+       {OskitEvent::Instance().ShareEvent.GetCount(), OskitEvent::Instance().LoginEvent.GetCount(),
+        OskitEvent::Instance().CrashReportMessageEvent.GetCount(),
+        OskitEvent::Instance().JoinKJGroupEvent.GetCount()}) {
+    EXPECT_EQ(count, 0u);
+  }
 }
 
 // A machine replaced without the restart's clean-up leaves functions that can no longer be called.
@@ -383,8 +398,8 @@ TEST_F(ScriptFacadeTest, AResultAfterTheComponentIsGoneReachesNobody) {
   OskitEvent::Instance().HandleShareNofify(share);
   OskitEvent::Instance().HandleLocationNotify(RelationRet());
   EXPECT_THAT(Results(0), IsEmpty());
-  // The nearby request's own subscription stays, and does nothing.
-  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 1u);
+  // The nearby request's own subscription does nothing, and goes with that answer.
+  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 0u);
   EXPECT_EQ(OskitEvent::Instance().ShareEvent.GetCount(), 0u);
 }
 

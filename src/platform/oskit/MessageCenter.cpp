@@ -31,6 +31,9 @@ constexpr std::string_view kCrashData = "OnCrashExtDataNotify";
 struct ResultQueue {
   std::mutex queueLock;
   std::deque<std::string> resultQueue;
+  // While the component lives, which an engine's end destroys. The library keeps calling the bridge
+  // after that, with answers that the next engine never asked for.
+  bool isOpen = false;
 };
 
 ResultQueue& GetQueue() {
@@ -176,9 +179,11 @@ Text Consume(const std::string& text, ResultQueue& queue) {
     if (!method || method->empty()) return "";
     if (*method == kCrashMessage) return OskitEvent::Instance().HandleCrashMessageNotify();
     if (*method == kCrashData) return AnswerCrashData();
-    queue.resultQueue.push_back(text);
+    if (queue.isOpen) queue.resultQueue.push_back(text);
   } catch (const std::exception& failure) {
-    queue.resultQueue.push_back("{'MessageComsumerExpInfo':'" + std::string(failure.what()) + "'}");
+    if (queue.isOpen)
+      queue.resultQueue.push_back("{'MessageComsumerExpInfo':'" + std::string(failure.what()) +
+                                  "'}");
   }
   return "";
 }
@@ -194,6 +199,9 @@ MessageCenter& MessageCenter::Instance() {
     object->KeepAcrossLoads();
   }
   instance = &object->AddComponent<MessageCenter>();
+  ResultQueue& queue = GetQueue();
+  const std::lock_guard lock(queue.queueLock);
+  queue.isOpen = true;
   return *instance;
 }
 
@@ -259,6 +267,10 @@ void MessageCenter::Dispatch(const std::string& text) {
 
 void MessageCenter::OnDestroyed() {
   OskitUtil::Log(std::string(kBridgeObjectName) + " is destroyed");
+  ResultQueue& queue = GetQueue();
+  const std::lock_guard lock(queue.queueLock);
+  queue.resultQueue.clear();
+  queue.isOpen = false;
 }
 
 }  // namespace Oskit

@@ -21,7 +21,8 @@ class MessageCenter : public velto::ScriptBehaviour {
   static MessageCenter& Instance();
   void Init();
 
-  // The library's thread. Gives the answer: the crash extras' texts, else "".
+  // The library's thread. Gives the answer: the crash extras' texts, else "". While there is no
+  // component, a text is dropped.
   static Text MessageConsumer(const Text& jsonStr);
   // The flat split that the library's thread uses: top-level members whose values hold no "," or
   // ":", the first of each key.
@@ -35,6 +36,8 @@ class MessageCenter : public velto::ScriptBehaviour {
   static std::size_t GetQueueLength();
 
   void OnEveryFrame() override;
+  // The texts that wait, and those that come until the next component is made, answer this
+  // engine's requests: the next engine gets none of them.
   void OnDestroyed() override;
 
  private:

@@ -53,6 +53,15 @@ class Event<R(A...)> {
     }
   }
 
+  // Every registration of the id, for a subscriber that goes.
+  void RemoveAll(HandlerId id) {
+    const std::lock_guard lock(mutex_);
+    if (!list_) return;
+    auto list = std::make_shared<List>(*list_);
+    std::erase_if(*list, [&](const Entry& entry) { return entry.id == id; });
+    list_ = std::move(list);
+  }
+
   std::size_t GetCount() const { return Snapshot() ? Snapshot()->size() : 0; }
 
   // Calls the subscribers in order. A failure is logged and ends this raise. Gives the last

@@ -31,11 +31,10 @@ void PrismApmAgent::Call(std::string_view method, const std::vector<JavaValue>& 
 
 int PrismApmAgent::InitContext(std::string_view appId) {
   if (appId.empty()) return -1;
-  if (isInitialized_) {
+  if (frameProcessor_) {
     KestroLogError("_initContext function cannot be invoked more than once");
     return -1;
   }
-  isInitialized_ = true;
   KestroLogMsg("current version is: " + std::string(sKestroVersion));
   try {
     KestroBridge();
@@ -48,8 +47,8 @@ int PrismApmAgent::InitContext(std::string_view appId) {
     KestroLogError(std::string("invoke initContext failed : ") + failure.what());
   }
   // Only with the context, or every frame would be reported once per call.
-  SceneObject::Create(std::string(Metrano::MetranoFrameProcessor::kObjectName))
-      .AddComponent<Metrano::MetranoFrameProcessor>();
+  frameProcessor_ = &SceneObject::Create(std::string(Metrano::MetranoFrameProcessor::kObjectName))
+                         .AddComponent<Metrano::MetranoFrameProcessor>();
   return 0;
 }
 

@@ -2,8 +2,13 @@
 
 #include <string_view>
 
+#include "velto/core/Handle.h"
 #include "velto/device/JavaClass.h"
 #include "velto/scene/Component.h"
+
+namespace Metrano {
+class MetranoFrameProcessor;
+}
 
 // The engine side of the publisher's performance monitor: its context, the user, level-load marks,
 // named tags, the network latency and the end of every frame, each as one Java call whose failure
@@ -16,7 +21,8 @@ class PrismApmAgent {
   static constexpr int TBD_QUALITY = 0, LOW_QUALITY = 2, MEDIUM_QUALITY = 4, HIGH_QUALITY = 8,
                        SUPER_HIGH_QUALITY = 16;
 
-  // 0, or -1 for an empty id or a context that exists already.
+  // 0, or -1 for an empty id or a context that exists already. The context lasts as long as its
+  // frame processor, so an engine that starts after another one ended begins without one.
   static int InitContext(std::string_view appId);
   static void SetUserId(std::string_view userId);
   static void MarkLoadlevel(std::string_view scene_name, int quality);
@@ -36,7 +42,7 @@ class PrismApmAgent {
   static void Call(std::string_view method, const std::vector<velto::JavaValue>& arguments,
                    std::string_view failurePrefix);
 
-  static inline bool isInitialized_ = false;
+  static inline velto::Handle<Metrano::MetranoFrameProcessor> frameProcessor_;
 };
 
 namespace Metrano {
