@@ -4,6 +4,7 @@
 
 #include "standins/Journals.h"
 #include "velto/device/PlatformMessages.h"
+#include "velto/scene/Application.h"
 
 using namespace velto;
 
@@ -20,8 +21,14 @@ struct Service {
   std::chrono::steady_clock::time_point momentsStart;
 };
 
+// Another data folder is another application's run, which starts with a service of its own.
 Service& GetService() {
   static Service service;
+  static std::string folder;
+  if (const std::string& current = Application::GetPersistentDataPath(); current != folder) {
+    service = {};
+    folder = current;
+  }
   return service;
 }
 

@@ -73,6 +73,16 @@ class PlatformLibraryTest : public LuaTest {
     return velto::ReadTextFile(GetDataFolder() + "/standins/oskit.jsonl").value_or("");
   }
 
+  // The calls that the library has journaled. Its callbacks are left out: once any engine of this
+  // process has set the bridge, the library makes them without this test's asking.
+  Json CallsOnly() {
+    Json calls = Json::array();
+    for (const JournalLine& line : ReadJournal("oskit")) {
+      if (line.contains("call")) calls.push_back(line);
+    }
+    return calls;
+  }
+
   // The callbacks that the library has made so far, as JSON.
   std::vector<Json> Callbacks() {
     std::vector<Json> texts;
@@ -180,20 +190,27 @@ TEST_F(PlatformLibraryTest, ScriptedRepliesArriveOneAFrameInOrderWhateverTheirSh
   EXPECT_EQ(feedback.size(), 10u);
 }
 
+// A process keeps a library that it has loaded, so this runs in a process of its own.
 TEST_F(PlatformLibraryTest, AMissingLibraryFailsNamingTheEntryUntilTheFileIsThere) {
-  const TemporaryFolder folder;
-  velto::NativeLibrary::SetFolder(folder.GetPath());
-  try {
-    AndroidConnector::Logout();
-    ADD_FAILURE() << "The call went through";
-  } catch (const velto::Error& error) {
-    EXPECT_THAT(error.what(), AllOf(HasSubstr("Logout"), HasSubstr("OskitAdapter")));
-  }
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  std::filesystem::copy_file(program.parent_path() / "libOskitAdapter.so",
-                             folder.PathOf("libOskitAdapter.so"));
-  EXPECT_TRUE(AndroidConnector::Logout());
-  EXPECT_THAT(ReadCalls("oskit", "Logout"), SizeIs(1));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const TemporaryFolder folder;
+        velto::NativeLibrary::SetFolder(folder.GetPath());
+        try {
+          AndroidConnector::Logout();
+          ADD_FAILURE() << "The call went through";
+        } catch (const velto::Error& error) {
+          EXPECT_THAT(error.what(), AllOf(HasSubstr("Logout"), HasSubstr("OskitAdapter")));
+        }
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        std::filesystem::copy_file(program.parent_path() / "libOskitAdapter.so",
+                                   folder.PathOf("libOskitAdapter.so"));
+        EXPECT_TRUE(AndroidConnector::Logout());
+        EXPECT_THAT(ReadCalls("oskit", "Logout"), SizeIs(1));
+        std::exit(HasFailure() ? 1 : 0);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformLibraryTest, ValuesCrossTheBoundaryAsTheLibraryTakesThem) {
@@ -216,8 +233,7 @@ TEST_F(PlatformLibraryTest, ValuesCrossTheBoundaryAsTheLibraryTakesThem) {
               HasSubstr("SetPushTag"));
   AndroidConnector::SendToChatto("t", {}, "", &png, 10, "e");
   AndroidConnector::ShareToKJFeed(nullptr, 0, "x");
-  EXPECT_EQ(Json(ReadJournal("oskit")),
-            Json::parse(R"([{"call":"SendToChatto","args":["t",null,"",10,10,"e"]},
+  EXPECT_EQ(CallsOnly(), Json::parse(R"([{"call":"SendToChatto","args":["t",null,"",10,10,"e"]},
                             {"call":"ShareToKJFeed","args":[0,0,"x"]}])"));
 
   EXPECT_EQ(AndroidConnector::GetEncodeUrl("http://127.0.0.1/活动"),
@@ -426,7 +442,7 @@ TEST_F(PlatformLibraryTest, OperationsTurnTheirRecordsMapsAndListsIntoTexts) {
   Platform().HBGetTalkoGroupCodeV2(&guild);
   EXPECT_THROW(Platform().HBGetTalkoGroupCodeV2(nullptr), velto::Error);
   EXPECT_THROW(Platform().HBReportEvent("none", nullptr, false), velto::Error);
-  EXPECT_EQ(Json(ReadJournal("oskit")), Json::parse(R"([
+  EXPECT_EQ(CallsOnly(), Json::parse(R"([
       {"call":"ReportEvent","args":["empty","",1]},
       {"call":"ReportEvent","args":["filled","{\"a\":\"1\",\"b\":\"2\",\"c\":null}",0]},
       {"call":"SendToTalkoWithRichPhoto","args":["s","[\"p.png\",null]"]},

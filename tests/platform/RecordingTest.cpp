@@ -58,8 +58,6 @@ TEST_F(RecordingTest, CallsReachTheServiceAndItsAnswersReachTheirHandlers) {
   vidora.GenerateMomentsVideo(&stamps, &stamps, "t", nullptr);
 
   const auto args = [](std::string_view call) { return ReadCalls("vidora", call); };
-  EXPECT_EQ(args("initialized")[0], Json::parse(R"(["velto.PlayerActivity","Velto3D_2.4.7"])"));
-  EXPECT_THAT(args("initialized"), SizeIs(1));
   // 1 - 0.8 in single precision.
   EXPECT_EQ(args("setCurrentRecorderPosition")[0], Json::parse("[0.25,0.19999999]"));
   EXPECT_EQ(Json(args("setDefaultUploadShareDialogPosition")),
@@ -69,6 +67,20 @@ TEST_F(RecordingTest, CallsReachTheServiceAndItsAnswersReachTheirHandlers) {
             Json::parse(R"(["velto.PlayerActivity","app","open",2,"***"])"));
   EXPECT_EQ(Json(args("generateMomentsVideo")), Json::parse(R"([[null,null,null,null,"t","a'1^b'2"],
       [[null,"ko"],[0,2],[1,3],[2,4],[1,3],[2,4],"t",null]])"));
+}
+
+// The service is made once a process, so this runs in a process of its own.
+TEST_F(RecordingTest, TheServiceIsToldTheActivityAndVersionOnceWhenFirstMade) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Vidora::instance();
+        Vidora::instance();
+        EXPECT_THAT(ReadCalls("vidora", "initialized"),
+                    ElementsAre(Json::parse(R"(["velto.PlayerActivity","Velto3D_2.4.7"])")));
+        std::exit(HasFailure() ? 1 : 0);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(RecordingTest, NotificationTextsTakeTheirDefaults) {

@@ -87,6 +87,7 @@ class Library {
  private:
   Library();
   void OpenFolder(std::string dataFolder);
+  State& GetState();
   Answer ServeFromSoundState(const Call& call);
   void RunCallbacks();
   void Queue(std::vector<std::string> texts);

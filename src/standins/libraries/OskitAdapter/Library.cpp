@@ -72,7 +72,7 @@ Library::~Library() {
 // Another folder is another application's run: nothing of the last one's is kept.
 void Library::Open(std::string dataFolder) {
   const std::lock_guard lock(callMutex_);
-  if (state_ && dataFolder == dataFolder_) return;
+  if (journal_ && dataFolder == dataFolder_) return;
   {
     const std::lock_guard queue(queueMutex_);
     pending_.clear();
@@ -85,11 +85,17 @@ void Library::Open(std::string dataFolder) {
 void Library::OpenFolder(std::string dataFolder) {
   dataFolder_ = std::move(dataFolder);
   journal_ = std::make_unique<Journal>(dataFolder_, "oskit");
-  state_ = std::make_unique<State>(dataFolder_ + "/standins/oskit-state.json");
+  state_.reset();
+}
+
+// Read at the run's first call that needs it, as the library reads its store when first used.
+State& Library::GetState() {
+  if (!state_) state_ = std::make_unique<State>(dataFolder_ + "/standins/oskit-state.json");
+  return *state_;
 }
 
 void Library::SetBridge(Bridge bridge) {
-  if (!state_) OpenFolder(".");
+  if (!journal_) OpenFolder(".");
   journal_->WriteCall("setBridge", Json::array({"function"}));
   {
     const std::lock_guard lock(queueMutex_);
@@ -100,7 +106,7 @@ void Library::SetBridge(Bridge bridge) {
 }
 
 Json Library::Enter(Call call) {
-  if (!state_) OpenFolder(".");
+  if (!journal_) OpenFolder(".");
   journal_->WriteCall(call.entry, ToJournal(call.args));
   Answer answer = ServeFromSoundState(call);
   if (auto replies = FindScriptedReplies(call.entry)) answer.callbacks = std::move(*replies);
@@ -112,17 +118,17 @@ Json Library::Enter(Call call) {
 // member has the wrong kind. It is put aside, and the call is answered from a fresh state.
 Answer Library::ServeFromSoundState(const Call& call) {
   try {
-    return Serve(call, *state_);
+    return Serve(call, GetState());
   } catch (const Json::type_error& failure) {
     journal_->Write({{"call", call.entry}, {"error", failure.what()}});
   } catch (const std::exception& failure) {
     journal_->Write({{"call", call.entry}, {"error", failure.what()}});
     return {};
   }
-  state_->PutAside();
+  GetState().PutAside();
   SignOut();
   try {
-    return Serve(call, *state_);
+    return Serve(call, GetState());
   } catch (const std::exception& failure) {
     journal_->Write({{"call", call.entry}, {"error", failure.what()}});
     return {};
