@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,9 +55,13 @@ TEST_F(GamePrefsTest, ADamagedFileChangesNothing) {
 }
 
 // Saves in a child process that is killed once it has written so many bytes. Says whether it was.
+// The limit holds for every file, so the child's standard streams must not be one.
 bool SaveAndDieAfter(rlim_t bytes) {
   const pid_t child = fork();
   if (child == 0) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
     const rlimit limit{bytes, bytes};
     std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
     setrlimit(RLIMIT_FSIZE, &limit);
