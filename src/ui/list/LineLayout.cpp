@@ -16,17 +16,6 @@ int LinesToFill(float viewLength, float pitch, float gap) {
   return Saturate(std::int64_t{whole} + (std::fmod(viewLength, pitch) > gap ? 2 : 1));
 }
 
-float ScrolledDistance(Vector2 anchoredPosition, int axis) {
-  // Vertical content scrolls up, horizontal content to the left.
-  const float distance = axis == 1 ? anchoredPosition.y : -anchoredPosition.x;
-  return distance > 0 ? distance : 0;
-}
-
-int FirstLineAt(float distance, float lead, float card, float pitch) {
-  if (distance < card + lead) return 1;
-  return Saturate(std::int64_t{FloorToInt((distance - lead - card) / pitch)} + 2);
-}
-
 float ContentLength(int lines, float lead, float card, float pitch, float trail) {
   if (lines < 1) return 0;
   return lead + card + static_cast<float>(lines - 1) * pitch + trail;
@@ -43,11 +32,12 @@ int LineOf(int index, int perLine) {
   return CeilToInt(static_cast<float>(index) / static_cast<float>(std::max(perLine, 1)));
 }
 
-std::string CardName(int index) {
-  char name[24] = "obj[";
-  char* end = std::to_chars(name + 4, name + sizeof name - 1, index).ptr;
+CardName::CardName(int index) {
+  constexpr std::string_view kOpening = "obj[";
+  std::ranges::copy(kOpening, text_);
+  char* end = std::to_chars(text_ + kOpening.size(), text_ + sizeof text_ - 1, index).ptr;
   *end++ = ']';
-  return {name, end};
+  size_ = static_cast<std::size_t>(end - text_);
 }
 
 float AnchoredAt(float distance, int axis) { return axis == 1 ? distance : -distance; }

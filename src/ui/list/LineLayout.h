@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
+#include "velto/core/Math.h"
 #include "velto/core/Vector.h"
 
 namespace line_layout {
@@ -21,11 +22,20 @@ inline int Saturate(std::int64_t value) {
 // gap. 0 when the pitch is none, which would need endless lines.
 int LinesToFill(float viewLength, float pitch, float gap);
 
+// These two are asked at every scroll, and so are inline.
+
 // How far the content is scrolled along the axis, never below 0.
-float ScrolledDistance(velto::Vector2 anchoredPosition, int axis);
+inline float ScrolledDistance(velto::Vector2 anchoredPosition, int axis) {
+  // Vertical content scrolls up, horizontal content to the left.
+  const float distance = axis == 1 ? anchoredPosition.y : -anchoredPosition.x;
+  return distance > 0 ? distance : 0;
+}
 
 // The first line shown at that distance, after a lead (the padding before the first line).
-int FirstLineAt(float distance, float lead, float card, float pitch);
+inline int FirstLineAt(float distance, float lead, float card, float pitch) {
+  if (distance < card + lead) return 1;
+  return Saturate(std::int64_t{velto::FloorToInt((distance - lead - card) / pitch)} + 2);
+}
 
 // The content's length for this many lines, or 0 for none.
 float ContentLength(int lines, float lead, float card, float pitch, float trail);
@@ -39,8 +49,16 @@ float DistanceToShow(int index, int line, float lead, float pitch, float extra, 
 // ceiling.
 int LineOf(int index, int perLine);
 
-// "obj[index]", the name of a bound card of a plain list, built without a temporary text.
-std::string CardName(int index);
+// "obj[index]", the name of a bound card of a plain list, built in place.
+class CardName {
+ public:
+  explicit CardName(int index);
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[16];
+  std::size_t size_;
+};
 
 // The content's anchored position along the axis that is so far scrolled.
 float AnchoredAt(float distance, int axis);

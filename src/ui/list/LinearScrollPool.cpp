@@ -44,7 +44,7 @@ int LinearScrollPool<kAxis>::GetStartIndex() {
 template <int kAxis>
 void LinearScrollPool<kAxis>::InitCardPosAndName(int index, SceneObject* card) {
   if (!card) return;
-  card->SetName(CardName(index));
+  card->Rename(CardName(index));
   auto* rect = Cast<RectTransform>(&card->GetTransform());
   if (!rect) return;
   const float along = static_cast<float>(std::int64_t{index} - 1) * GetPitch() + GetLead();

@@ -189,11 +189,16 @@ void ScrollPool::InitCard(int index) {
 }
 
 void ScrollPool::Fit(CanvasGroup& card) {
-  if (auto* rect = Cast<RectTransform>(&card.GetTransform())) {
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetSizeDelta(cardSize);
+  auto* rect = Cast<RectTransform>(&card.GetTransform());
+  const Vector2 corner(0, 1);
+  // A card that comes round again mostly has all three already.
+  if (!rect || (rect->GetAnchorMin() == corner && rect->GetAnchorMax() == corner &&
+                rect->GetSizeDelta() == cardSize)) {
+    return;
   }
+  rect->SetAnchorMin(corner);
+  rect->SetAnchorMax(corner);
+  rect->SetSizeDelta(cardSize);
 }
 
 void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {

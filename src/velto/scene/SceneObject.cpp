@@ -92,6 +92,12 @@ void SceneObject::SetName(std::string name) {
   if (inScene_ && IsAlive()) Scene::NoteRenamed(*this);
 }
 
+// Whether the name really changed is settled when names are next looked up.
+void SceneObject::Rename(std::string_view name) {
+  name_.assign(name);
+  if (inScene_ && IsAlive()) Scene::NoteRenamed(*this);
+}
+
 Ref<Object> SceneObject::Clone() const { return &Instantiate(*this); }
 
 Shared* SceneObject::GetKeeper() { return inScene_ ? nullptr : &GetRoot(); }

@@ -35,6 +35,8 @@ class SceneObject final : public Object {
 
   const std::string& GetName() const override { return name_; }
   void SetName(std::string name) override;
+  // SetName for a name that the caller built in place: a short one is copied without allocating.
+  void Rename(std::string_view name);
   bool IsDoomed() const override { return doomedInHierarchy_; }
   Ref<Object> Clone() const override;
   Shared* GetKeeper() override;

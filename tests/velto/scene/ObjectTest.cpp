@@ -304,6 +304,9 @@ TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
   EXPECT_EQ(SceneObject::Find("b"), &a);
   EXPECT_EQ(SceneObject::Find("c"), &twin);
   EXPECT_EQ(SceneObject::Find("d"), &b);
+  b.Rename("e");  // from a view of a name built in place
+  EXPECT_EQ(SceneObject::Find("d"), nullptr);
+  EXPECT_EQ(SceneObject::Find("e"), &b);
   a.SetName("c");
   a.SetName("c");
   EXPECT_EQ(SceneObject::Find("b"), nullptr);
