@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "KcpSegment.h"
-#include "Peer.h"
 #include "net/KcpProtocol.h"
+#include "support/Peer.h"
 #include "velto/core/Random.h"
 
 using namespace velto;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Peer.h"
 #include "net/ServerObject.h"
 #include "support/LuaTest.h"
+#include "support/Peer.h"
 #include "velto/scene/SceneObject.h"
 
 // A LuaTest with the holder in place. Its scripts have one more function:

@@ -1,8 +1,8 @@
-#include "Peer.h"
 #include "net/NetProtocol.h"
 #include "net/Packet.h"
 #include "net/StateObject.h"
 #include "support/LuaTest.h"
+#include "support/Peer.h"
 #include "velto/core/Random.h"
 
 using namespace velto;

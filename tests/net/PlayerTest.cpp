@@ -1,7 +1,7 @@
 // Connections in the real player, from a script's first call to the process's exit.
 #include <gtest/gtest.h>
 
-#include "Peer.h"
+#include "support/Peer.h"
 #include "support/PlayerRun.h"
 #include "velto/core/Format.h"
 

@@ -1,11 +1,10 @@
 #include <httplib.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
 
 #include "support/LuaTest.h"
+#include "support/Peer.h"
 #include "support/TestFiles.h"
 #include "velto/assets/Package.h"
 #include "velto/core/Files.h"
@@ -101,39 +100,17 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
   return std::make_unique<httplib::SSLServer>(x, key.get());
 }
 
-// A socket on loopback that answers one connection at a time with bytes written by hand.
-class RawSite {
- public:
-  RawSite() {
-    sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(listener_, 1);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+// Reads the request that comes to the socket on loopback, sends bytes written by hand and hangs up.
+void AnswerOnce(const Peer& listener, std::string_view answer) {
+  const Peer connection = listener.Accept();
+  std::string request;
+  while (!request.ends_with("\r\n\r\n")) {
+    const std::string byte = connection.Read(1);
+    if (byte.empty()) break;
+    request += byte;
   }
-  ~RawSite() { close(listener_); }
-
-  std::string Url() const { return Format("http://127.0.0.1:{0}/", port_); }
-
-  // Reads the request, sends the answer and hangs up.
-  void AnswerOnce(std::string_view answer) const {
-    const int connection = accept(listener_, nullptr, nullptr);
-    std::string request;
-    char piece[4096];
-    while (request.find("\r\n\r\n") == std::string::npos) {
-      const ssize_t count = recv(connection, piece, sizeof piece, 0);
-      if (count <= 0) break;
-      request.append(piece, count);
-    }
-    send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-    close(connection);
-  }
-
- private:
-  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  int port_ = 0;
-};
+  connection.Write(answer);
+}
 
 class WebTest : public LuaTest {
  protected:
@@ -218,11 +195,12 @@ TEST_F(WebTest, EachFailureIsToldApartAndLeavesTheOldFileAlone) {
 }
 
 TEST_F(WebTest, AnAnswerCutOffInItsHeadersFailsAndLeavesTheOldFileAlone) {
-  const RawSite raw;
+  const Peer raw = Peer::ListenTcp();
+  const std::string url = Format("http://127.0.0.1:{0}/", raw.GetPort());
   downloads_.Write({{"file", "old"}});
   for (const char* answer : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nContent-Len"}) {
-    const auto transfer = Transfer::Start({.url = raw.Url(), .file = downloads_.PathOf("file")});
-    raw.AnswerOnce(answer);
+    const auto transfer = Transfer::Start({.url = url, .file = downloads_.PathOf("file")});
+    AnswerOnce(raw, answer);
     EXPECT_EQ(Await(transfer).failure, TransferFailure::Network) << answer;
     EXPECT_EQ(ReadTextFile(downloads_.PathOf("file")), "old");
   }

@@ -1,4 +1,4 @@
-#include "Peer.h"
+#include "support/Peer.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
