@@ -129,7 +129,8 @@ Machine::Machine(Extensions extensions) : state_(std::make_shared<State>()) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(&HasStackRoom));
   luaL_loadbuffer(L, kValueTypes.data(), kValueTypes.size(), "=velto/values");
   luaL_loadbuffer(L, kJson.data(), kJson.size(), "=velto/json");
-  if (lua_pcall(L, 6, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
+  lua_pushcfunction(L, TracebackOfTask);
+  if (lua_pcall(L, 7, State::kKeptCount - State::kPrelude, 0) != 0) Fail("{0}", TextAt(L, -1));
   for (int kept = State::kKeptCount - 1; kept >= State::kPrelude; --kept)
     state_->Keep(State::Kept(kept));
 }

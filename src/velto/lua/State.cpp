@@ -14,16 +14,20 @@ int CallToString(lua_State* L) {
   return 1;
 }
 
-// An error's own __tostring may fail too, which must not take the traceback with it.
-int AddTraceback(lua_State* L) {
-  if (!lua_isstring(L, 1)) {
-    lua_pushcfunction(L, CallToString);
-    lua_pushvalue(L, 1);
-    if (lua_pcall(L, 1, 1, 0) != 0 || !lua_isstring(L, -1)) {
-      lua_pop(L, 1);
-      lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, 1));
-    }
+// Pushes the text of the error at the index. Its own __tostring may fail too, which must not take
+// the traceback with it.
+void PushErrorText(lua_State* L, int index) {
+  if (lua_isstring(L, index)) return lua_pushvalue(L, index);
+  lua_pushcfunction(L, CallToString);
+  lua_pushvalue(L, index);
+  if (lua_pcall(L, 1, 1, 0) != 0 || !lua_isstring(L, -1)) {
+    lua_pop(L, 1);
+    lua_pushfstring(L, "(an error that is a %s)", luaL_typename(L, index));
   }
+}
+
+int AddTraceback(lua_State* L) {
+  PushErrorText(L, 1);
   luaL_traceback(L, L, lua_tostring(L, -1), 1);
   return 1;
 }
@@ -45,6 +49,13 @@ std::string GetRunningTraceback() {
 }
 
 }  // namespace
+
+int TracebackOfTask(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTHREAD);
+  PushErrorText(L, 2);
+  luaL_traceback(L, lua_tothread(L, 1), lua_tostring(L, -1), 0);
+  return 1;
+}
 
 std::vector<State*>& State::GetAll() {
   static auto& states = *new std::vector<State*>;

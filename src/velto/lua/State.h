@@ -172,6 +172,10 @@ Results CallHelper(const char* name, const Value& value, std::initializer_list<A
 // Raises a Lua error at the script's own line, with the text on top of the stack.
 int RaiseAtCaller(lua_State* L);
 
+// For the prelude: the text of a task's error (argument 2), as the outermost calls' handler makes
+// it, with the traceback of the task's coroutine (argument 1).
+int TracebackOfTask(lua_State* L);
+
 // The body of every C function that scripts call: an exception becomes a Lua error, whose text
 // `describe` makes from the exception's.
 template <class Body, class Describe>

@@ -24,12 +24,13 @@ TEST_F(ScriptSafetyTest, FinalizersAndNativeCodeAreOutOfReach) {
 
 TEST_F(ScriptSafetyTest, AnErrorThatCannotBeTextIsLoggedWithItsTraceback) {
   Run(R"(
-    local unprintable = setmetatable({}, {__tostring = function() error("no text") end})
-    Velto.Timer.After(0, function() error(unprintable) end)
-    Velto.StartTask(function() coroutine.yield() error(unprintable) end))");
+    for _, unprintable in ipairs{setmetatable({}, {__tostring = function() error("no text") end}), {}} do
+      Velto.Timer.After(0, function() error(unprintable) end)
+      Velto.StartTask(function() coroutine.yield() error(unprintable) end)
+    end)");
   Frames(2);
   const std::string failure = "(an error that is a table)";
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(failure, failure));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(failure, failure, failure, failure));
 }
 
 TEST_F(ScriptSafetyTest, MisuseIsAnErrorThatSaysWhatWasWrong) {

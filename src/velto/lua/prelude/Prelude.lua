@@ -1,6 +1,6 @@
 -- Runs first in every machine: trims the standard library, defines the value types, and gives the
 -- binding layer the functions that it builds classes with.
-local write, hasExtensions, loadModule, stackProbe, defineValueTypes, defineJson = ...
+local write, hasExtensions, loadModule, stackProbe, defineValueTypes, defineJson, tracebackOfTask = ...
 local error, pairs, rawget, rawset, select = error, pairs, rawget, rawset, select
 local setmetatable, tostring, type, concat = setmetatable, tostring, type, table.concat
 local pcall, unpack, find = pcall, unpack, string.find
@@ -209,18 +209,14 @@ function prelude.unpackValue(kind, setter, poke, member, runDeferred, setParts)
   end
 end
 
-local status, traceback = coroutine.status, debug.traceback
+local status = coroutine.status
 function prelude.makeStep(routine, ...)
   local arguments, count = {...}, select("#", ...)
   local thread = create(routine)
   return function()
     local succeeded, awaited = resume(thread, unpack(arguments, 1, count))
     count = 0
-    if not succeeded then
-      local isText, text = pcall(tostring, awaited)
-      if not isText or type(text) ~= "string" then text = "(an error that is a " .. type(awaited) .. ")" end
-      error(traceback(thread, text), 0)
-    end
+    if not succeeded then error(tracebackOfTask(thread, awaited), 0) end
     return status(thread) == "suspended", awaited
   end
 end
