@@ -52,15 +52,17 @@ float* PlaceOf(PropertyValue& value, bool isMatrix) {
   return isMatrix ? value.array.data() : &value.vector.x;
 }
 
+// Makes the store hold the global of this number.
+void MakeRoom(std::vector<PropertyValue>& values, std::size_t index) {
+  if (index >= values.size()) values.resize(index + 1);
+}
+
 // Makes each global what it is to be filled as and gives its place. The store grows before any
 // place is taken, so that no place moves once it is given.
 [[gnu::noinline]] void MakeReady(std::vector<PropertyValue>& values,
                                  std::span<const Shader::GlobalToFill> globals,
                                  std::span<float*> places) {
-  for (const Shader::GlobalToFill& global : globals) {
-    const std::size_t index = global.id.GetNumber();
-    if (index >= values.size()) values.resize(index + 1);
-  }
+  for (const Shader::GlobalToFill& global : globals) MakeRoom(values, global.id.GetNumber());
   for (std::size_t i = 0; i < globals.size(); ++i) {
     const bool isMatrix = globals[i].isMatrix;
     PropertyValue& value =
@@ -73,9 +75,8 @@ float* PlaceOf(PropertyValue& value, bool isMatrix) {
 
 PropertyValue& PutGlobal(PropertyId id, PropertyValue::Kind kind) {
   std::vector<PropertyValue>& values = GetGlobals().values;
-  const std::size_t index = id.GetNumber();
-  if (index >= values.size()) values.resize(index + 1);
-  return Become(values[index], kind);
+  MakeRoom(values, id.GetNumber());
+  return Become(values[id.GetNumber()], kind);
 }
 
 std::string NameFromPath(std::string_view path) {
