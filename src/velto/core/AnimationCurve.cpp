@@ -1,7 +1,6 @@
 #include "velto/core/AnimationCurve.h"
 
 #include <cmath>
-#include <limits>
 
 #include "velto/core/Math.h"
 
@@ -11,6 +10,9 @@ namespace {
 struct Neighbours {
   const Keyframe* before = nullptr;  // At the time or before it.
   const Keyframe* after = nullptr;
+  // The first and the last in time, which the scan finds on the way; FindInOrder leaves them empty.
+  const Keyframe* first = nullptr;
+  const Keyframe* last = nullptr;
 };
 
 // Anyone may edit the keys, so their order cannot be trusted; curves are short enough to scan.
@@ -24,6 +26,8 @@ struct Neighbours {
     } else if (!found.after || key.time < found.after->time) {
       found.after = &key;
     }
+    if (!found.first || key.time < found.first->time) found.first = &key;
+    if (!found.last || key.time >= found.last->time) found.last = &key;
   }
   return found;
 }
@@ -47,7 +51,7 @@ struct Neighbours {
   for (const Keyframe* later = key; later != last; ++later) {
     if (!(later->time < later[1].time)) return {};
   }
-  return {key - 1, key};
+  return {.before = key - 1, .after = key};
 }
 
 float Slope(const Keyframe& from, const Keyframe& to) {
@@ -61,10 +65,10 @@ float Interpolate(const Neighbours& keys, float time) {
   return AnimationCurve::Segment(from, *keys.after, time);
 }
 
-float WrapTime(const std::vector<Keyframe>& keys, float time, WrapMode mode) {
-  constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  const float start = FindNeighbours(keys, -kInfinity).after->time;
-  const float end = FindNeighbours(keys, kInfinity).before->time;
+// Into the span of the keys that the scan found.
+float WrapTime(const Neighbours& around, float time, WrapMode mode) {
+  const float start = around.first->time;
+  const float end = around.last->time;
   if (time == end) return time;
   const auto wrap = mode == WrapMode::Loop ? Repeat : PingPong;
   return start + wrap(time - start, end - start);
@@ -91,7 +95,7 @@ float AnimationCurve::EvaluateAnywhere(float time) const {
   const bool outside = (around.before == nullptr) != (around.after == nullptr);
   const WrapMode mode = around.before ? postWrapMode : preWrapMode;
   if (outside && std::isfinite(time) && (mode == WrapMode::Loop || mode == WrapMode::PingPong)) {
-    time = WrapTime(keys, time, mode);
+    time = WrapTime(around, time, mode);
     around = FindNeighbours(keys, time);
   }
   return Interpolate(around, time);
@@ -107,8 +111,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 
 int AnimationCurve::AddKey(float time, float value) {
   Keyframe key{time, value};
-  const auto [before, after] = FindNeighbours(keys, time);
-  key.inTangent = key.outTangent = Slope(before ? *before : key, after ? *after : key);
+  const Neighbours around = FindNeighbours(keys, time);
+  key.inTangent = key.outTangent =
+      Slope(around.before ? *around.before : key, around.after ? *around.after : key);
   return AddKey(key);
 }
 
