@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "velto/core/Files.h"
@@ -21,6 +22,8 @@ constexpr auto kPatience = std::chrono::minutes(2);
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 constexpr int kCannotRunStatus = 127;
 constexpr int kSignalStatusBase = 128;
+constexpr const char* kDebugger = "/usr/bin/gdb";
+constexpr auto kDebuggerPatience = std::chrono::seconds(30);
 
 template <class F>
 bool WaitUntil(F isSatisfied, std::chrono::steady_clock::duration patience = kPatience) {
@@ -52,6 +55,8 @@ Process::Process(std::string_view program, std::vector<std::string> arguments) {
   Require(id_ >= 0, "cannot start {0}", path);
   if (id_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // So that a debugger beside it may read its stacks if it hangs.
+  prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
   Redirect(STDOUT_FILENO, outputFile);
   Redirect(STDERR_FILENO, logFile);
   execv(path.c_str(), pointers.data());
@@ -73,7 +78,8 @@ bool Process::WaitForOutput(std::string_view text) {
   const auto hasCome = [&] { return GetOutput().find(text) != std::string::npos; };
   WaitUntil([&] { return HasEnded() || hasCome(); });
   if (hasCome()) return true;
-  ADD_FAILURE() << "The program never printed \"" << text << "\":\n" << GetOutput() << GetLog();
+  ADD_FAILURE() << "The program never printed \"" << text << "\":\n"
+                << GetOutput() << GetLog() << GetStacks();
   return false;
 }
 
@@ -83,7 +89,7 @@ void Process::Signal(int signal) {
 
 ProcessResult Process::Wait() {
   if (!WaitUntil([&] { return HasEnded(); })) {
-    ADD_FAILURE() << "The program did not end:\n" << GetOutput() << GetLog();
+    ADD_FAILURE() << "The program did not end:\n" << GetOutput() << GetLog() << GetStacks();
     Signal(SIGKILL);
     WaitUntil([&] { return HasEnded(); });
   }
@@ -104,4 +110,18 @@ bool Process::HasEnded() {
   id_ = 0;
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalStatusBase + WTERMSIG(status);
   return true;
+}
+
+// What each thread of a program that hangs was doing: the debugger's frames, without its chatter.
+std::string Process::GetStacks() {
+  if (id_ == 0 || !FileExists(kDebugger)) return {};
+  Process debugger(kDebugger,
+                   {"-batch", "-p", std::to_string(id_), "-ex", "thread apply all backtrace"});
+  if (!WaitUntil([&] { return debugger.HasEnded(); }, kDebuggerPatience)) return {};
+  std::string stacks;
+  std::istringstream output(debugger.GetOutput());
+  for (std::string line; std::getline(output, line);) {
+    if (line.starts_with("Thread ") || line.starts_with('#')) stacks += line + '\n';
+  }
+  return stacks.empty() ? stacks : "Its threads:\n" + stacks;
 }

@@ -17,7 +17,8 @@ struct ProcessResult {
 };
 
 // One of the built programs, running beside the test. It is killed if it outlives this object or
-// the test's process. Waiting for more than two minutes fails the test.
+// the test's process. Waiting for more than two minutes fails the test, with the stacks of its
+// threads where a debugger is installed.
 class Process {
  public:
   // The name is that of a program beside the test's own: "darozoro-serve"; or a whole path.
@@ -38,6 +39,7 @@ class Process {
 
  private:
   bool HasEnded();
+  std::string GetStacks();
 
   TemporaryFolder folder_;
   pid_t id_ = 0;  // 0 once it has ended
