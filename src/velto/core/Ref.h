@@ -24,6 +24,8 @@ class AnyRef {
 
   Shared* GetShared() const { return object_ && object_->alive_ ? object_ : nullptr; }
   explicit operator bool() const { return GetShared() != nullptr; }
+  // Without the test, for a caller that has just seen the object alive.
+  Shared* GetUnchecked() const { return object_; }
 
  protected:
   explicit AnyRef(Shared* object) : object_(object) {

@@ -94,7 +94,7 @@ VectorOf<N> ClampMagnitude(const VectorOf<N>& v, float maxLength) {
 // v - v is +0 where v is finite and NaN elsewhere, so its bits are all zero only when v is finite.
 // This costs a few instructions, where a test of each number would branch on each.
 template <int N>
-bool IsFinite(const VectorOf<N>& v) {
+[[gnu::always_inline]] inline bool IsFinite(const VectorOf<N>& v) {
   const VectorOf<N> zeros = v - v;
   // An even count of numbers is read two at a time. Padding would be read as numbers too.
   static_assert(sizeof zeros == N * sizeof(float));

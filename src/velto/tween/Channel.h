@@ -79,10 +79,10 @@ class Channel {
   // The value as Write would snap it.
   Vector4 Snap(Vector4 value) const;
   Vector4 Read() const;
-  void Write(const Vector4& value) const {
-    if (!IsFinite(value)) return;
-    adjusts_ ? WriteAdjusted(value) : write_(*object_, value);
-  }
+  void Write(const Vector4& value) const { Put<true>(value); }
+  // The same, for a tween that has just seen its target alive: the target is the object, unless
+  // that is a custom channel's functions, which nothing destroys.
+  void WriteSeenAlive(const Vector4& value) const { Put<false>(value); }
   // Lets go of a custom channel's functions, which may well refer to the tween's own handle.
   void Close() const;
 
@@ -97,6 +97,12 @@ class Channel {
   template <auto kGet, auto kSet, class T>
   static Channel Of(T& object);
 
+  template <bool kChecksObject>
+  [[gnu::always_inline]] void Put(const Vector4& value) const {
+    if (!IsFinite(value)) return;
+    if (adjusts_) return WriteAdjusted(value);
+    write_(kChecksObject ? *object_ : *object_.GetUnchecked(), value);
+  }
   void WriteAdjusted(Vector4 value) const;
 
   Ref<Shared> object_;

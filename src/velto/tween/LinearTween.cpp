@@ -34,17 +34,12 @@ void LinearTween::Capture(bool isRelative) {
   end_ = isRelative || mode_ == Mode::BlendBy ? start_ + given_ : given_;
 }
 
-// Every step of every tween of this kind comes here, so it is one function.
-[[gnu::always_inline]] inline void LinearTween::Place(float fraction) {
-  const Vector4 value = fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
-  mode_ == Mode::To ? channel_.Write(value) : Blend(value);
-}
+void LinearTween::Show(double time, Voice) { channel_.Write(At(ToFraction(time))); }
 
-void LinearTween::Show(double time, Voice) { Place(ToFraction(time)); }
+// Every step of every tween of this kind comes here.
+void LinearTween::ShowInside(double time) { channel_.WriteSeenAlive(At(ToFractionInside(time))); }
 
-void LinearTween::ShowInside(double time) { Place(ToFractionInside(time)); }
-
-void LinearTween::Apply(float fraction) { Place(fraction); }
+void LinearTween::Apply(float fraction) { channel_.Write(At(fraction)); }
 
 bool LinearTween::Reverse() {
   std::swap(start_, end_);

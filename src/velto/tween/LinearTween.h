@@ -21,15 +21,16 @@ class LinearTween : public ValueTween {
   const Channel& GetChannel() const { return channel_; }
   const Vector4& GetStart() const { return start_; }
   void Capture(bool isRelative) override;
+  Vector4 At(float fraction) const {
+    return fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
+  }
 
  private:
   float GetDistance() const override { return Distance(start_, end_); }
+  // A blending tween overrides these four.
   void Show(double time, Voice voice) override;
   void ShowInside(double time) override;
   void Apply(float fraction) override;
-  void Place(float fraction);
-  // Only a blending tween has another mode than To, and it overrides these two.
-  virtual void Blend(Vector4 /*value*/) {}
   virtual Vector4 GetReached() const { return channel_.Read(); }
   bool Reverse() override;
   bool SetEnd(const lua::Value& end) override;
@@ -53,8 +54,11 @@ class BlendTween final : public LinearTween {
 
  private:
   void Capture(bool isRelative) override;
-  void Blend(Vector4 value) override;
+  void Show(double time, Voice) override { Blend(At(ToFraction(time))); }
+  void ShowInside(double time) override { Blend(At(ToFractionInside(time))); }
+  void Apply(float fraction) override { Blend(At(fraction)); }
   Vector4 GetReached() const override { return applied_; }
+  void Blend(Vector4 value);
 
   Vector4 applied_;
 };

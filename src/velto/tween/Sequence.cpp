@@ -34,7 +34,7 @@ double Sequence::Adopt(Tween& tween) {
     Require(inner->height_ < kMaxNesting, "sequences nest at most {0} deep", kMaxNesting);
     height_ = std::max(height_, inner->height_ + 1);
   }
-  if (tween.GetLoops() == kEndless) tween.SetLoops(1, tween.settings_.loopType);
+  if (tween.GetLoops() == kEndless) tween.SetLoops(1, tween.loopType_);
   tween.parent_ = this;
   tween.Reroute();
   tween.state_.playing = true;
@@ -157,7 +157,7 @@ void Sequence::TravelBack(double time, Voice voice) {
 }
 
 void Sequence::Wrap(bool forward) {
-  if (settings_.loopType == LoopType::Incremental) Rebase(forward);
+  if (loopType_ == LoopType::Incremental) Rebase(forward);
   Show(forward ? kBeforeStart : duration_, Voice::Silent);
 }
 

@@ -46,7 +46,7 @@ void Tween::SetDelay(float seconds) {
 void Tween::SetLoops(int loops, LoopType type) {
   if (!CanBeControlled()) return;
   settings_.loops = loops < 0 ? kEndless : std::max(loops, 1);
-  settings_.loopType = type;
+  loopType_ = type;
   if (loops >= 0) loop_ = std::min(loop_, settings_.loops - 1);
 }
 
@@ -64,15 +64,17 @@ void Tween::On(Event event, Callback<void()> callback) {
 void Tween::CopySettings(const Tween& other) {
   if (!CanBeControlled() || &other == this) return;
   settings_ = other.settings_;
+  ease_ = other.ease_;
   if (settings_.phase != Phase::Frame) usesOtherPhases_ = true;
   SetDelay(settings_.delay);
   Reroute();
-  SetLoops(settings_.loops, settings_.loopType);
+  SetLoops(settings_.loops, other.loopType_);
   GetExtras() = other.extras_ ? *other.extras_ : Extras();
 }
 
 Tween::Extras& Tween::GetExtras() {
   if (!extras_) extras_ = std::make_unique<Extras>();
+  hasExtras_ = true;
   return *extras_;
 }
 
@@ -82,7 +84,8 @@ double Tween::GetFullDuration() const {
 }
 
 void Tween::SetPlaying(bool playing) {
-  if (!CanBeControlled() || std::exchange(state_.playing, playing) == playing) return;
+  if (!CanBeControlled() || state_.playing == playing) return;
+  state_.playing = playing;
   // The first play is reported with the start, after the delay.
   if (state_.started || !playing) Raise(playing ? Event::Play : Event::Pause);
 }
@@ -129,7 +132,7 @@ void Tween::Rewind(bool includeDelay) {
 void Tween::SmoothRewind() {
   if (!CanBeControlled()) return;
   if (!state_.started) return Rewind(false);
-  if (settings_.loopType != LoopType::Incremental) {
+  if (loopType_ != LoopType::Incremental) {
     position_ = GetShownPosition();
     loop_ = 0;
     ++serial_;
@@ -139,7 +142,8 @@ void Tween::SmoothRewind() {
 
 void Tween::Goto(double seconds, bool andPlay) {
   if (!CanBeControlled()) return;
-  const bool wasPlaying = std::exchange(state_.playing, andPlay);
+  const bool wasPlaying = state_.playing;
+  state_.playing = andPlay;
   SetDelayLeft(0);
   MoveTo(Clamp(seconds, 0.0, double{kLongestTime}), Voice::Own);
   if (state_.complete || state_.playing == wasPlaying) return;
@@ -159,13 +163,15 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Die(Voice voice) {
-  if (std::exchange(state_.dead, true)) return;
+  if (state_.dead) return;
+  state_.dead = true;
   someHaveDied_ = true;
   state_.playing = false;
   ++serial_;
   OnKilled(voice);
   Raise(Event::Kill, voice);
   extras_.reset();
+  hasExtras_ = false;
   target_ = nullptr;
 }
 
@@ -182,7 +188,8 @@ void Tween::ReportWaypoint(int index) const {
 }
 
 void Tween::Initialize() {
-  if (DieWithTarget() || std::exchange(state_.initialized, true)) return;
+  if (DieWithTarget() || state_.initialized) return;
+  state_.initialized = true;
   float distance = 0;
   if (!Attempt([&] { distance = Begin(); })) return;
   if (settings_.isSpeedBased && duration_ > 0 && distance >= 0) {
@@ -231,7 +238,8 @@ bool Tween::Start(Voice voice) {
   const std::uint32_t serial = serial_;
   Initialize();
   if (serial != serial_) return false;
-  if (std::exchange(state_.started, true)) return true;
+  if (state_.started) return true;
+  state_.started = true;
   return Raise(Event::Start, voice) && (!state_.playing || Raise(Event::Play, voice));
 }
 
@@ -248,7 +256,8 @@ void Tween::MoveTo(double time, Voice voice) {
   }
   if (loop != loop_ && !CrossLoops(loop, voice)) return;
 
-  const bool wasComplete = std::exchange(state_.complete, isAtEnd);
+  const bool wasComplete = state_.complete;
+  state_.complete = isAtEnd;
   const double position = isAtEnd ? duration_ : Clamp(time - loop * duration_, 0.0, duration_);
   if (!ShowAt(time < 0 ? kBeforeStart : position, voice)) return;
   if (Raise(Event::Update, voice) && isAtEnd && !wasComplete) Finish(voice);
@@ -266,7 +275,7 @@ bool Tween::CrossLoops(int toLoop, Voice voice) {
     loop_ += step;
     position_ = forward ? 0 : duration_;
     const std::uint32_t serial = serial_;
-    if (settings_.loopType != LoopType::Yoyo) Attempt([&] { Wrap(forward); });
+    if (loopType_ != LoopType::Yoyo) Attempt([&] { Wrap(forward); });
     if (serial != serial_ || !Raise(Event::StepComplete, voice)) return false;
   }
   loop_ = toLoop;

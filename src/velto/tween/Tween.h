@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "velto/core/Callback.h"
@@ -30,7 +30,7 @@ class Tween : public Shared {
   // An exception from reading or writing its value kills a tween. This one is not logged.
   struct Abandon {};
 
-  void SetEase(Ease ease) { settings_.ease = ease; }
+  void SetEase(Ease ease) { ease_ = ease; }
   void SetDelay(float seconds);
   void SetLoops(int loops, LoopType type);
   void SetAutoKill(bool autoKill) { settings_.autoKill = autoKill; }
@@ -90,7 +90,8 @@ class Tween : public Shared {
   // Shows this time within a loop.
   virtual void Show(double time, Voice voice) = 0;
   // Shows a time that a step within one loop gives: above 0 and at most the loop's duration (a
-  // yoyo's way back can round to it). It must show just what Show would there, only faster.
+  // yoyo's way back can round to it). It must show just what Show would there, only faster. The
+  // step has just seen the target alive.
   virtual void ShowInside(double time);
   // Passes from one end of a loop to the other end of its neighbour, unless it is a yoyo.
   virtual void Wrap(bool /*forward*/) {}
@@ -99,10 +100,10 @@ class Tween : public Shared {
   virtual void Rebase(bool /*forward*/) {}
   virtual void OnKilled(Voice /*voice*/) {}
 
-  const Ease& GetEase() const { return settings_.ease; }
+  const Ease& GetEase() const { return ease_; }
   bool IsRelative() const { return settings_.isRelative; }
   // How many whole changes the present loop lies beyond the first.
-  int GetIncrements() const { return settings_.loopType == LoopType::Incremental ? loop_ : 0; }
+  int GetIncrements() const { return loopType_ == LoopType::Incremental ? loop_ : 0; }
   float ToProgress(double time) const {
     return time >= duration_ ? 1 : time <= 0 ? 0 : ToProgressInside(time);
   }
@@ -138,9 +139,8 @@ class Tween : public Shared {
   // Frame times that add up to a duration must not miss it by their rounding.
   static constexpr double kTolerance = 1e-5;
 
+  // All but the ease and the loop type, which a step reads.
   struct Settings {
-    Ease ease;
-    LoopType loopType = LoopType::Restart;
     Phase phase = Phase::Frame;
     bool ignoresTimeScale = false;
     bool autoKill = true;
@@ -150,14 +150,16 @@ class Tween : public Shared {
     float delay = 0;
   };
 
-  // Where the tween stands. The flags lie together, so that a step reads them all at once.
+  // Where the tween stands. The flags share a byte, so that a step reads them all at once.
   struct State {
-    bool initialized = false;
-    bool started = false;
-    bool playing = true;
-    bool backwards = false;
-    bool complete = false;
-    bool dead = false;
+    bool initialized : 1 = false;
+    bool started : 1 = false;
+    bool playing : 1 = true;
+    bool backwards : 1 = false;
+    bool complete : 1 = false;
+    bool dead : 1 = false;
+    // Named, so that the byte has no bits of unknown value.
+    std::uint8_t unused : 2 = 0;
   };
 
   // What most tweens do without.
@@ -174,7 +176,7 @@ class Tween : public Shared {
   }
   bool Call(Event event);
   double Mirrored(int loop, double time) const {
-    return settings_.loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
+    return loopType_ == LoopType::Yoyo && loop % 2 == 1 ? duration_ - time : time;
   }
   void Die(Voice voice);
   // The step of tweens, and the route that takes a tween playing on in it.
@@ -206,7 +208,7 @@ class Tween : public Shared {
   // Playing forward, in the middle of a loop as far as the flags can tell.
   bool IsCruising() const {
     static constexpr State kCruising{.initialized = true, .started = true, .playing = true};
-    return std::memcmp(&state_, &kCruising, sizeof(State)) == 0;
+    return std::bit_cast<std::uint8_t>(state_) == std::bit_cast<std::uint8_t>(kCruising);
   }
   // Takes the step of a cruising tween of its route if it is of the usual kind: on within one
   // loop, with no event but the update.
@@ -216,7 +218,7 @@ class Tween : public Shared {
     const std::uint32_t serial = ++serial_;
     position_ = position;
     Attempt([&] { ShowInside(Mirrored(loop_, position)); });
-    if (extras_ && serial == serial_ && !DieWithTarget()) Call(Event::Update);
+    if (hasExtras_ && serial == serial_ && !DieWithTarget()) Call(Event::Update);
     return true;
   }
   void MoveTo(double time, Voice voice);
@@ -231,20 +233,26 @@ class Tween : public Shared {
   // Whether a tween has died since the list of tweens last let go of the dead.
   static inline bool someHaveDied_ = false;
 
-  // First, so that the flags fill the end of the shared header instead of a gap of their own.
+  // What a step reads comes first, so that with the shared header it takes one cache line's worth
+  // of bytes. The flags fill the end of the header instead of a gap of their own.
   State state_;
-  Ref<Shared> target_;
-  std::unique_ptr<Extras> extras_;
-  double duration_;
-  double position_ = 0;
-  Settings settings_;
-  float delayLeft_ = 0;
-  int loop_ = 0;
-  std::uint32_t serial_ = 0;
-  Handle<Tween> parent_;
-  bool hasTarget_;
+  Ease ease_;
+  LoopType loopType_ = LoopType::Restart;
   // Its phase and clock, or off the straight way: in a sequence or waiting out its delay.
   std::uint8_t route_ = RouteOf(Phase::Frame, false);
+  // Whether there are extras, without reaching for the pointer that lies with the rare fields.
+  bool hasExtras_ = false;
+  Ref<Shared> target_;
+  double duration_;
+  double position_ = 0;
+  std::uint32_t serial_ = 0;
+  int loop_ = 0;
+  // What a step of the usual kind never reads.
+  std::unique_ptr<Extras> extras_;
+  Handle<Tween> parent_;
+  Settings settings_;
+  float delayLeft_ = 0;
+  bool hasTarget_;
 };
 
 // What a step of one phase gives each route: the time, or no straight way for a clock that stands
