@@ -191,6 +191,8 @@ void OskitAgent::OnDestroyed() {
   events.CrashReportDataEvent.RemoveAll({this, "CrashReportDataCallback"});
   Unsubscribe(events.LocateEvent, "LocateCallback");
   UnRegisterGroupEvents();
+  // Or one of them would still ask the service for the permission.
+  VidoraAPI::EventRouter::GetInstance().RemoveHandlersOf(this);
 }
 
 // ---- The road to the scripts ----

@@ -116,6 +116,18 @@ TEST_F(RecordingEntriesTest, AfterARestartNoAnswerReachesAScriptUntilItRegisters
   EXPECT_THAT(ReadCalls("vidora", "checkSDKFeature"), SizeIs(2));
 }
 
+TEST_F(RecordingEntriesTest, TheHandlersOfAGoneFacadeHearNothingAndAskForNothing) {
+  Run(R"(
+    OskitAgent.IOSCheckRecordSDKFeature(hear)
+    Velto.Object.DestroyImmediate(OskitAgent.instance.sceneObject)
+    OskitAgent.CheckRecordSDK()
+  )");
+  Frames(3);
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(ReadCalls("vidora", "checkSDKFeature"), SizeIs(1));
+  EXPECT_THAT(ReadCalls("vidora", "checkSDKPermission"), IsEmpty());
+}
+
 TEST_F(RecordingEntriesTest, AFunctionMayRestartAndRegisterAgainWhileItsAnswerIsHandedOut) {
   Run(R"(
     function again(manual)

@@ -158,6 +158,14 @@ class EventRouter : public Singleton<EventRouter> {
     }
   }
 
+  // Every handler that the owner added, for an owner that goes.
+  void RemoveHandlersOf(const void* owner) {
+    for (auto& [name, entry] : m_eventTable) {
+      std::erase_if(entry.handlers,
+                    [&](const Handler& handler) { return handler.id.owner == owner; });
+    }
+  }
+
   void ClearAllEvents() { m_eventTable.clear(); }
   bool HasKey(std::string_view eventType) const { return m_eventTable.contains(eventType); }
 
