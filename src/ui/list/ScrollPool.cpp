@@ -55,9 +55,10 @@ class ScrollPool::Retiring {
   explicit Retiring(ScrollPool& list) : list_(list) {}
   Retiring(const Retiring&) = delete;
   Retiring& operator=(const Retiring&) = delete;
-  // A list destroyed meanwhile is still there to ask until the frame ends.
+  // A list destroyed meanwhile is still there to ask until the frame ends. A pass whose cards all
+  // went straight across released none.
   ~Retiring() {
-    if (list_.IsAlive()) list_.RetireReleased();
+    if (list_.IsAlive() && !list_.released_.empty()) list_.RetireReleased();
   }
 
  private:
@@ -215,7 +216,7 @@ void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {
 // the window without passing through the pool.
 void ScrollPool::Rebind(int leaving, int entering) {
   const int generation = generation_;
-  CanvasGroup* card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
+  const Handle<CanvasGroup> card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
   if (!card) {
     Pool(leaving);
     return InitCard(entering);
@@ -225,7 +226,7 @@ void ScrollPool::Rebind(int leaving, int entering) {
 }
 
 // Refiles the live card at one end of the bound cards under an entry beyond the other end.
-CanvasGroup* ScrollPool::MoveAcross(int leaving, int entering) {
+Handle<CanvasGroup> ScrollPool::MoveAcross(int leaving, int entering) {
   if (curCards.empty()) return nullptr;
   BoundCard& first = curCards.front();
   BoundCard& last = curCards.back();
@@ -233,13 +234,13 @@ CanvasGroup* ScrollPool::MoveAcross(int leaving, int entering) {
     const Handle<CanvasGroup> card = first.second;
     std::move(curCards.begin() + 1, curCards.end(), curCards.begin());
     last = {entering, card};
-    return card.Get();
+    return card;
   }
   if (last.first == leaving && entering < first.first && last.second) {
     const Handle<CanvasGroup> card = last.second;
     std::move_backward(curCards.begin(), curCards.end() - 1, curCards.end());
     first = {entering, card};
-    return card.Get();
+    return card;
   }
   return nullptr;
 }

@@ -106,7 +106,7 @@ class ScrollPool : public velto::ScriptBehaviour {
   void Pool(int index);
   // Releases one entry's card and binds another's, as a pass does at each step.
   void Rebind(int leaving, int entering);
-  velto::CanvasGroup* MoveAcross(int leaving, int entering);
+  velto::Handle<velto::CanvasGroup> MoveAcross(int leaving, int entering);
   // Anchors a card that was just filed at the content's top left, at the card size.
   void Fit(velto::CanvasGroup& card);
   // Places, names and orders the card of the index, and hands it to the script.

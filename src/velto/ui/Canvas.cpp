@@ -60,9 +60,12 @@ const std::vector<Canvas*>& Canvas::GetAll() { return enabledCanvases; }
 Canvas* Canvas::Find(const SceneObject& object) {
   const ClassInfo& canvasClass = ClassOf<Canvas>();
   for (const SceneObject* above = &object; above; above = above->GetParent()) {
-    // GetComponent makes this test too, but behind a call; most objects on the way hold no canvas.
+    // Most objects on the way hold no canvas, which one test tells. No class derives from this one,
+    // so the lineage of the others need not be looked at.
     if (!above->MayHold(canvasClass)) continue;
-    if (Component* canvas = above->GetComponent(canvasClass)) return static_cast<Canvas*>(canvas);
+    for (Component* component : above->GetComponents()) {
+      if (&component->GetClass() == &canvasClass) return static_cast<Canvas*>(component);
+    }
   }
   return nullptr;
 }
