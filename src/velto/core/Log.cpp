@@ -2,61 +2,28 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace velto {
 namespace {
 
 struct Subscription {
-  Subscription(const LogListener* owner, LogListener::Function function, LogListener::Heard heard,
-               std::uint64_t firstLine)
-      : owner(owner), function(std::move(function)), heard(heard), firstLine(firstLine) {}
-
-  std::atomic<const LogListener*> owner;  // Null once the listener is gone.
-  const LogListener::Function function;
-  const LogListener::Heard heard;
-  const std::uint64_t firstLine;        // the number of the first line logged in its lifetime
-  std::atomic<std::thread::id> caller;  // the thread inside its call, if one is
+  const LogListener* owner;  // Null once the listener is gone.
+  LogListener::Function function;
+  LogListener::Heard heard;
 };
 
 using Subscriptions = std::vector<std::shared_ptr<Subscription>>;
 
-// A line as the listeners hear it. Its text lies with the writer, or with the line that waits.
-struct Line {
-  std::uint64_t number;
-  LogLevel level;
-  std::string_view text, stack;
-};
-
-struct WaitingLine {
-  std::uint64_t number;
-  LogLevel level;
-  std::string text, stack;
-};
-
-// No lock is held while a listener runs, so that a listener may take locks that writers hold. One
-// thread at a time tells the every-thread listeners, in the order the lines were numbered; what
-// other threads log meanwhile waits for it, and they go on. The list is replaced, never changed,
-// so that a line takes its snapshot without copying it.
+// The list is replaced, never changed, so that a line takes its snapshot without copying it.
 struct Audience {
-  std::mutex mutex;
-  std::condition_variable callEnded;
+  std::recursive_mutex mutex;
   std::shared_ptr<const Subscriptions> subscriptions = std::make_shared<Subscriptions>();
-  // Counted apart, so that a line that nobody hears takes no lock.
-  std::atomic<int> listeners = 0, everyThreadListeners = 0;
-  std::atomic<int> removersWaiting = 0;
-  std::uint64_t linesNumbered = 0;
-  bool telling = false;
-  std::deque<WaitingLine> waiting;
+  bool notifying = false;
   std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
   std::atomic<std::string (*)()> stackSource = nullptr;
 };
@@ -66,9 +33,6 @@ Audience& GetAudience() {
   static auto* audience = new Audience;
   return *audience;
 }
-
-// What a listener logs goes to standard error only, and so cannot call it again.
-thread_local bool insideCall = false;
 
 void Print(LogLevel level, std::string_view text, std::string_view stack) {
   constexpr const char* kLabels[] = {"[info] ", "[warning] ", "[error] ", "[exception] "};
@@ -86,94 +50,26 @@ std::string StackOf(bool onMainThread) {
   return source && onMainThread ? source() : std::string();
 }
 
-// Calls the listener unless it has gone or came after the line. The caller is marked before the
-// listener is seen to live, and its remover marks it gone before it looks for a caller, so that
-// one of them sees the other.
-void Call(Audience& audience, Subscription& subscription, const Line& line) {
-  if (line.number < subscription.firstLine) return;
-  subscription.caller = std::this_thread::get_id();
-  struct Ending {
-    Audience& audience;
-    Subscription& subscription;
-    ~Ending() {
-      insideCall = false;
-      subscription.caller = std::thread::id();
-      if (audience.removersWaiting == 0) return;
-      // Once the lock is free, a remover that saw the call is waiting and hears the notice.
-      {
-        const std::lock_guard lock(audience.mutex);
-      }
-      audience.callEnded.notify_all();
-    }
-  } ending{audience, subscription};
-  if (!subscription.owner) return;
-  insideCall = true;
-  Guarded([&] { subscription.function(line.text, line.stack, line.level); });
-}
-
-void CallEach(Audience& audience, const Subscriptions& subscriptions, LogListener::Heard heard,
-              const Line& line) {
-  for (const auto& subscription : subscriptions) {
-    if (subscription->heard == heard) Call(audience, *subscription, line);
-  }
-}
-
-// Held by the thread that tells the every-thread listeners. It is given back also when a listener
-// throws what is not an exception, and then the next writer tells what is left.
-struct TellingTurn {
-  Audience& audience;
-  bool held;
-  ~TellingTurn() {
-    if (!held) return;
-    const std::lock_guard lock(audience.mutex);
-    audience.telling = false;
-  }
-};
-
-// Tells the lines that wait, oldest first, and gives the turn back once none is left.
-void TellWaiting(TellingTurn& turn) {
-  Audience& audience = turn.audience;
-  for (std::unique_lock lock(audience.mutex);; lock.lock()) {
-    if (audience.waiting.empty()) {
-      audience.telling = turn.held = false;
-      return;
-    }
-    const WaitingLine waiting = std::move(audience.waiting.front());
-    audience.waiting.pop_front();
-    const std::shared_ptr<const Subscriptions> snapshot = audience.subscriptions;
-    lock.unlock();
-    CallEach(audience, *snapshot, LogListener::Heard::EveryThread,
-             {waiting.number, waiting.level, waiting.text, waiting.stack});
-  }
-}
-
 // `stackText(onMainThread)` is made only when somebody hears the line.
 template <class StackText>
 void Notify(LogLevel level, std::string_view text, const StackText& stackText) {
-  if (insideCall) return;
   const bool onMainThread = Log::IsMainThread();
   Audience& audience = GetAudience();
-  if ((onMainThread ? audience.listeners : audience.everyThreadListeners) == 0) return;
-  const std::string stack(stackText(onMainThread));
+  const std::lock_guard lock(audience.mutex);
+  if (audience.notifying || audience.subscriptions->empty()) return;
 
-  Line line{0, level, text, stack};
-  std::shared_ptr<const Subscriptions> snapshot;
-  TellingTurn turn{audience, false};
-  bool tellsNow = false;
-  {
-    const std::lock_guard lock(audience.mutex);
-    line.number = audience.linesNumbered++;
-    snapshot = audience.subscriptions;
-    if (audience.everyThreadListeners > 0) {
-      turn.held = !std::exchange(audience.telling, true);
-      tellsNow = turn.held && audience.waiting.empty();
-      if (!tellsNow) audience.waiting.push_back({line.number, level, std::string(text), stack});
-    }
+  struct Notifying {
+    bool& flag;
+    ~Notifying() { flag = false; }
+  } notifying{audience.notifying = true};
+
+  const std::shared_ptr<const Subscriptions> snapshot = audience.subscriptions;
+  const std::string stack(stackText(onMainThread));
+  for (const auto& subscription : *snapshot) {
+    if (!subscription->owner) continue;
+    if (subscription->heard == LogListener::Heard::MainThread && !onMainThread) continue;
+    Guarded([&] { subscription->function(text, stack, level); });
   }
-  // Nobody else tells the main-thread listeners, so they hear the line before the writer goes on.
-  if (onMainThread) CallEach(audience, *snapshot, LogListener::Heard::MainThread, line);
-  if (tellsNow) CallEach(audience, *snapshot, LogListener::Heard::EveryThread, line);
-  if (turn.held) TellWaiting(turn);
 }
 
 }  // namespace
@@ -204,34 +100,21 @@ LogListener::LogListener(Function function, Heard heard) {
   Audience& audience = GetAudience();
   const std::lock_guard lock(audience.mutex);
   auto next = std::make_shared<Subscriptions>(*audience.subscriptions);
-  next->push_back(
-      std::make_shared<Subscription>(this, std::move(function), heard, audience.linesNumbered));
+  next->push_back(std::make_shared<Subscription>(Subscription{this, std::move(function), heard}));
   audience.subscriptions = std::move(next);
-  ++audience.listeners;
-  if (heard == Heard::EveryThread) ++audience.everyThreadListeners;
 }
 
 LogListener::~LogListener() {
   Audience& audience = GetAudience();
-  // Released after the lock, since releasing the function's captures may log.
-  std::shared_ptr<Subscription> leaving;
-  std::unique_lock lock(audience.mutex);
+  const std::lock_guard lock(audience.mutex);
   auto next = std::make_shared<Subscriptions>(*audience.subscriptions);
   const auto own = std::find_if(next->begin(), next->end(),
                                 [this](const auto& each) { return each->owner == this; });
-  leaving = *own;
+  // Kept until the list is whole again, since releasing the function's captures may log.
+  const auto leaving = *own;
   leaving->owner = nullptr;
   next->erase(own);
   audience.subscriptions = std::move(next);
-  --audience.listeners;
-  if (leaving->heard == Heard::EveryThread) --audience.everyThreadListeners;
-  // A listener may remove itself during its own call, which goes on.
-  ++audience.removersWaiting;
-  audience.callEnded.wait(lock, [&] {
-    const std::thread::id caller = leaving->caller;
-    return caller == std::thread::id() || caller == std::this_thread::get_id();
-  });
-  --audience.removersWaiting;
 }
 
 }  // namespace velto

@@ -46,14 +46,9 @@ class Log {
   static bool IsMainThread();
 };
 
-// Hears every entry logged in its lifetime, one at a time and in the order they were logged. A
-// main-thread listener hears the main thread's entries, on that thread, before the writer goes on.
-// Another hears each entry on the thread that wrote it, before that thread goes on, unless another
-// thread is calling the listeners at the time: then that thread calls them with it too, after the
-// entries before it. So no writer waits for a listener on another thread, and a listener may wait
-// for a lock that another thread holds while it logs; but as it is often called on the writer's
-// thread, it must not take a lock that the writer of the entry may hold. What a listener itself
-// logs reaches standard error only. A listener may destroy any listener, itself included.
+// Hears every entry for as long as it lives, on the thread that wrote it and one entry at a time.
+// What a listener itself logs reaches standard error only. A listener may destroy any listener,
+// itself included, but must not wait for another thread that logs.
 class LogListener {
  public:
   using Function =
@@ -61,8 +56,7 @@ class LogListener {
   enum class Heard { EveryThread, MainThread };
 
   explicit LogListener(Function function, Heard heard = Heard::EveryThread);
-  // Waits for a call that is running on another thread, so it must not be destroyed by a thread
-  // that holds a lock the call takes, or that its call waits for.
+  // Waits for a call that is running on another thread.
   ~LogListener();
 
   LogListener(const LogListener&) = delete;
