@@ -92,9 +92,14 @@ void SceneObject::SetName(std::string name) {
   if (inScene_ && IsAlive()) Scene::NoteRenamed(*this);
 }
 
-// Whether the name really changed is settled when names are next looked up.
+// Whether the name really changed is settled when names are next looked up. A name of the same
+// length, as a recycled card's mostly is, is overwritten where it is.
 void SceneObject::Rename(std::string_view name) {
-  name_.assign(name);
+  if (name.size() == name_.size()) {
+    std::char_traits<char>::move(name_.data(), name.data(), name.size());
+  } else {
+    name_.assign(name);
+  }
   if (inScene_ && IsAlive()) Scene::NoteRenamed(*this);
 }
 
