@@ -6,6 +6,8 @@
 #include "platform/oskit/OskitEvent.h"
 #include "scripting/startup/BindVelto.h"
 #include "support/LuaTest.h"
+#include "velto/core/Format.h"
+#include "velto/scene/SceneObject.h"
 
 using namespace testing;
 using namespace Oskit;
@@ -223,3 +225,26 @@ TEST(CallbackQueueRunsTest, AnEngineGetsNoTextThatTheOneBeforeLeftOrWasSentAfter
 }
 
 }  // namespace
+
+// Within one engine, a text waits for the component: for its first, and for the next one after a
+// script destroyed the bridge object.
+TEST(CallbackQueueRunsTest, ATextWaitsForTheNextComponentOfItsOwnEngine) {
+  BindVelto::GetBindList().Register();
+  const TemporaryFolder data;
+  velto::Engine engine(velto::EngineOptions{.fixedStep = true, .dataFolder = data.GetPath()});
+  std::vector<std::string> seen;
+  const HandlerId id{&seen, "login"};
+  OskitEvent::Instance().LoginEvent.Add(
+      id, [&](const LoginRet& ret) { seen.push_back(ret.open_id.value_or("?")); });
+  for (const char* openId : {"before the first", "after a destroyed one"}) {
+    MessageCenter::MessageConsumer(
+        velto::Format(R"({{"OskitMethod":"OnLoginNotify","flag":0,"open_id":"{0}"}})", openId));
+    EXPECT_EQ(MessageCenter::GetQueueLength(), 1u) << openId;
+    MessageCenter::Instance().Init();
+    engine.Step();
+    EXPECT_THAT(seen, ElementsAre(openId));
+    seen.clear();
+    velto::DestroyImmediate(velto::SceneObject::Find(MessageCenter::kBridgeObjectName));
+  }
+  OskitEvent::Instance().LoginEvent.Remove(id);
+}

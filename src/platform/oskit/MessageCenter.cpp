@@ -1,6 +1,7 @@
 #include "platform/oskit/MessageCenter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "standins/OskitLogger.h"
 #include "velto/core/Log.h"
 #include "velto/core/Text.h"
+#include "velto/scene/FrameLoop.h"
 #include "velto/scene/SceneObject.h"
 
 namespace Oskit {
@@ -27,14 +29,26 @@ constexpr std::string_view kMethodKey = "OskitMethod";
 constexpr std::string_view kCrashMessage = "OnCrashExtMessageNotify";
 constexpr std::string_view kCrashData = "OnCrashExtDataNotify";
 
+// A text and the run of the engine in which it came.
+struct Queued {
+  std::uint32_t run = 0;
+  std::string text;
+};
+
 // Never destroyed: the library's thread may call during exit.
 struct ResultQueue {
   std::mutex queueLock;
-  std::deque<std::string> resultQueue;
-  // While the component lives, which an engine's end destroys. The library keeps calling the bridge
-  // after that, with answers that the next engine never asked for.
-  bool isOpen = false;
+  std::deque<Queued> resultQueue;
 };
+
+// The library keeps calling the bridge after an engine's end, with answers that the next engine
+// never asked for: what came in another run is dropped. Those texts stand first. Under the lock.
+void DropOtherRuns(ResultQueue& queue) {
+  const std::uint32_t run = velto::FrameLoop::GetRunMark();
+  while (!queue.resultQueue.empty() && queue.resultQueue.front().run != run) {
+    queue.resultQueue.pop_front();
+  }
+}
 
 ResultQueue& GetQueue() {
   static auto* queue = new ResultQueue;
@@ -172,6 +186,11 @@ std::string AnswerCrashData() {
   return velto::IsValidUtf8(text) ? std::string(text) : "";
 }
 
+void Queue(std::string text, ResultQueue& queue) {
+  DropOtherRuns(queue);
+  queue.resultQueue.push_back({velto::FrameLoop::GetRunMark(), std::move(text)});
+}
+
 Text Consume(const std::string& text, ResultQueue& queue) {
   try {
     const FlatMembers members = MessageCenter::simpleParseJson(text);
@@ -179,11 +198,9 @@ Text Consume(const std::string& text, ResultQueue& queue) {
     if (!method || method->empty()) return "";
     if (*method == kCrashMessage) return OskitEvent::Instance().HandleCrashMessageNotify();
     if (*method == kCrashData) return AnswerCrashData();
-    if (queue.isOpen) queue.resultQueue.push_back(text);
+    Queue(text, queue);
   } catch (const std::exception& failure) {
-    if (queue.isOpen)
-      queue.resultQueue.push_back("{'MessageComsumerExpInfo':'" + std::string(failure.what()) +
-                                  "'}");
+    Queue("{'MessageComsumerExpInfo':'" + std::string(failure.what()) + "'}", queue);
   }
   return "";
 }
@@ -199,9 +216,6 @@ MessageCenter& MessageCenter::Instance() {
     object->KeepAcrossLoads();
   }
   instance = &object->AddComponent<MessageCenter>();
-  ResultQueue& queue = GetQueue();
-  const std::lock_guard lock(queue.queueLock);
-  queue.isOpen = true;
   return *instance;
 }
 
@@ -230,6 +244,7 @@ void MessageCenter::NotifyWakeup() {
 std::size_t MessageCenter::GetQueueLength() {
   ResultQueue& queue = GetQueue();
   const std::lock_guard lock(queue.queueLock);
+  DropOtherRuns(queue);
   return queue.resultQueue.size();
 }
 
@@ -238,8 +253,9 @@ void MessageCenter::OnEveryFrame() {
   {
     ResultQueue& queue = GetQueue();
     const std::lock_guard lock(queue.queueLock);
+    DropOtherRuns(queue);
     if (queue.resultQueue.empty()) return;
-    text = std::move(queue.resultQueue.front());
+    text = std::move(queue.resultQueue.front().text);
     queue.resultQueue.pop_front();
   }
   if (!text.empty()) Dispatch(text);
@@ -267,10 +283,6 @@ void MessageCenter::Dispatch(const std::string& text) {
 
 void MessageCenter::OnDestroyed() {
   OskitUtil::Log(std::string(kBridgeObjectName) + " is destroyed");
-  ResultQueue& queue = GetQueue();
-  const std::lock_guard lock(queue.queueLock);
-  queue.resultQueue.clear();
-  queue.isOpen = false;
 }
 
 }  // namespace Oskit

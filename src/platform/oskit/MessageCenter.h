@@ -21,8 +21,9 @@ class MessageCenter : public velto::ScriptBehaviour {
   static MessageCenter& Instance();
   void Init();
 
-  // The library's thread. Gives the answer: the crash extras' texts, else "". While there is no
-  // component, a text is dropped.
+  // The library's thread. Gives the answer: the crash extras' texts, else "". A text queued before
+  // the component exists waits for it; one that came in an engine's run, or after it, never reaches
+  // the next engine.
   static Text MessageConsumer(const Text& jsonStr);
   // The flat split that the library's thread uses: top-level members whose values hold no "," or
   // ":", the first of each key.
@@ -36,8 +37,6 @@ class MessageCenter : public velto::ScriptBehaviour {
   static std::size_t GetQueueLength();
 
   void OnEveryFrame() override;
-  // The texts that wait, and those that come until the next component is made, answer this
-  // engine's requests: the next engine gets none of them.
   void OnDestroyed() override;
 
  private:

@@ -6,7 +6,10 @@
 
 namespace velto {
 
-FrameLoop::FrameLoop() { Time::state_ = {}; }
+FrameLoop::FrameLoop() {
+  Time::state_ = {};
+  ++runMark_;
+}
 
 FrameLoop::~FrameLoop() {
   Scene::Notify(Hook::Quit, [](Component& component) { component.OnQuit(); });
@@ -21,6 +24,7 @@ FrameLoop::~FrameLoop() {
     modules_.pop_back();
     CollectUnreferenced();
   }
+  ++runMark_;
 }
 
 void FrameLoop::Add(std::unique_ptr<Module> module) { modules_.push_back(std::move(module)); }

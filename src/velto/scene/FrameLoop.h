@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,14 @@ class FrameLoop {
   // One frame, which stands for so many seconds of real time.
   void Step(float realSeconds);
 
+  // Changes when a frame loop begins and when it ends; any thread may read it. What is kept for one
+  // run of the engine, such as an answer from outside, can tell by it that the run is over.
+  static std::uint32_t GetRunMark() { return runMark_.load(std::memory_order_acquire); }
+
  private:
   void Run(void (Module::*step)());
+
+  static inline std::atomic<std::uint32_t> runMark_ = 0;
 
   std::vector<std::unique_ptr<Module>> modules_;
 };
