@@ -124,12 +124,14 @@ void OskitAgent::_AndroidCheckRecordSDKFeature(const Callback<void(bool)>& callb
       });
 }
 
-// Manual recording needs the permission too, and only its answer reaches the script.
+// Manual recording needs the permission too, and only its answer reaches the script. A facade that
+// went during this answer, before this handler's turn, asks for nothing.
 void OskitAgent::_IOSCheckRecordSDKFeature(const Callback<void(bool, bool)>& callback) {
   iosRecordCallback = callback;
   const Handle<OskitAgent> agent(this);
   Router().AddEventHandler<SDKFeature>(EventID::VIDORA_SDK_FEATURE_CHECK_RESULT,
                                        {this, "FeatureCheck"}, [agent](SDKFeature features) {
+                                         if (!agent) return;
                                          if (HasManualRecording(features))
                                            return Vidora::CheckSDKPermission();
                                          CallHeld(agent, &OskitAgent::iosRecordCallback, false,

@@ -126,6 +126,19 @@ TEST_F(RecordingEntriesTest, TheHandlersOfAGoneFacadeHearNothingAndAskForNothing
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_THAT(ReadCalls("vidora", "checkSDKFeature"), SizeIs(1));
   EXPECT_THAT(ReadCalls("vidora", "checkSDKPermission"), IsEmpty());
+
+  // Also when it goes inside the answer, before its other handlers have had their turn.
+  Run(R"(
+    OskitAgent.AndroidCheckRecordSDKFeature(function()
+      hear("gone")
+      Velto.Object.DestroyImmediate(OskitAgent.instance.sceneObject)
+    end)
+    OskitAgent.IOSCheckRecordSDKFeature(hear)
+    answerFeatures(2)
+  )");
+  Frames(3);
+  EXPECT_THAT(Heard(), ElementsAre("gone"));
+  EXPECT_THAT(ReadCalls("vidora", "checkSDKPermission"), IsEmpty());
 }
 
 TEST_F(RecordingEntriesTest, AFunctionMayRestartAndRegisterAgainWhileItsAnswerIsHandedOut) {
