@@ -33,6 +33,33 @@ TEST_F(ScriptSafetyTest, AnErrorThatCannotBeTextIsLoggedWithItsTraceback) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(failure, failure, failure, failure));
 }
 
+// A callback's error and a task's are told alike, whatever the error value is.
+TEST_F(ScriptSafetyTest, AnErrorReadsTheSameFromACallbackAndFromATask) {
+  Run(R"(
+    errors = {
+      {}, false, 42, "plain", ListInt(), print,
+      setmetatable({}, {__tostring = function() return "its own text" end}),
+      setmetatable({}, {__tostring = function() return {} end}),
+    }
+    for i = 0, #errors do
+      Velto.Timer.After(0, function() error(errors[i], 0) end)
+      Velto.StartTask(function() coroutine.yield() error(errors[i], 0) end)
+    end)");
+  Frames(2);
+  const std::vector<std::string> texts = {"(an error that is a nil)",
+                                          "(an error that is a table)",
+                                          "(an error that is a boolean)",
+                                          "42",
+                                          "plain",
+                                          "ListInt",
+                                          "(an error that is a function)",
+                                          "its own text",
+                                          "(an error that is a table)"};
+  std::vector<std::string> twice;
+  for (const std::string& text : texts) twice.insert(twice.end(), {text, text});
+  EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(twice));
+}
+
 TEST_F(ScriptSafetyTest, MisuseIsAnErrorThatSaysWhatWasWrong) {
   Run(R"(
     local list = ListInt{4, 5}
