@@ -419,4 +419,38 @@ TEST_F(ScriptFacadeTest, ReportsReachTheLibraryWithTheirMapsInKeyOrder) {
               HasSubstr("HBOpenOSKITLog is an operation of iOS, which Android does not offer"));
 }
 
+TEST_F(ScriptFacadeTest, AFacadeThatGoesInsideItsOwnCallbackLeavesTheRestOfThatResultAlone) {
+  Boot();
+  Boot();  // Each result comes twice.
+  TakeErrors();
+  Run(R"(
+    function goAway(name, json)
+      collect(name, json)
+      pcall(function() Velto.Object.DestroyImmediate(agent.sceneObject) end)
+    end
+    agent.OskitAgentFunc = goAway
+    agent.GroupFunc = goAway
+    agent:GetNearbyInfo()
+    agent:CleanLocation()
+  )");
+  ShareRet share;
+  share.flag = 0;
+  OskitEvent::Instance().HandleShareNofify(share);
+  OskitEvent::Instance().HandleLocationNotify(RelationRet());
+  OskitEvent::Instance().HandleJoinKJGroupNotify(GroupRet());
+  // Only the first of the share result's two relays reached it; the nearby requests end anyway.
+  EXPECT_THAT(Results(1), ElementsAre(StartsWith("ShareCallback ")));
+  EXPECT_EQ(OskitEvent::Instance().NearbyEvent.GetCount(), 0u);
+
+  Run(R"(
+    agent = OskitAgent.instance
+    agent:CallLuaFunc("First", "1")
+    agent:CallLuaFunc("Second", "2")
+    agent.OskitAgentFunc = goAway
+    agent:CheckCache()
+  )");
+  // The replay that it began goes on.
+  EXPECT_THAT(Results(2), ElementsAre("First 1", "Second 2"));
+}
+
 }  // namespace
