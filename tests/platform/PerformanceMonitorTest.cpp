@@ -44,6 +44,21 @@ TEST_F(PerformanceMonitorTest, MarksCarryTheFramesReportedSinceTheMarkBefore) {
   EXPECT_EQ(lines[6], Json::parse(R"({"call":"postNTL","args":[35,0]})"));
 }
 
+// The frame processor is made during the start, often just before a scene load, which must not
+// take it with the old scene's objects.
+TEST_F(PerformanceMonitorTest, FramesAreReportedAfterASceneLoadInTheFrameOfTheStart) {
+  Run(R"(
+    OskitAgent.instance:Init()
+    Velto.SceneManager.LoadScene("UITest")
+  )");
+  Frames(5);
+  TakeErrors();  // the scene's scripts have no game to find
+  PrismApmAgent::MarkLoadlevel("duel", PrismApmAgent::TBD_QUALITY);
+  Frames(10);
+  PrismApmAgent::MarkLevelFin();
+  EXPECT_EQ(ReadJournal("kestro").back()["frames"], 10);
+}
+
 // A game may end its engine and start another, whose frames are reported again from its own
 // context.
 TEST(PerformanceMonitorRunsTest, AnEngineAfterAnotherStartsItsOwnContextAndReportsItsFrames) {

@@ -46,9 +46,12 @@ int PrismApmAgent::InitContext(std::string_view appId) {
   } catch (const std::exception& failure) {
     KestroLogError(std::string("invoke initContext failed : ") + failure.what());
   }
-  // Only with the context, or every frame would be reported once per call.
-  frameProcessor_ = &SceneObject::Create(std::string(Metrano::MetranoFrameProcessor::kObjectName))
-                         .AddComponent<Metrano::MetranoFrameProcessor>();
+  // Only with the context, or every frame would be reported once per call. Kept across loads from
+  // the start, as a scene load in this frame would otherwise take it before its first frame.
+  SceneObject& object =
+      SceneObject::Create(std::string(Metrano::MetranoFrameProcessor::kObjectName));
+  object.KeepAcrossLoads();
+  frameProcessor_ = &object.AddComponent<Metrano::MetranoFrameProcessor>();
   return 0;
 }
 
