@@ -293,6 +293,41 @@ TEST_F(ObjectTest, ANoticeReachesOnlyThoseThereWhenItBegan) {
   EXPECT_THAT(TakeJournal(), ElementsAre("parent told"));
 }
 
+// A child moved to a new place shifts those between by one; a place out of range is the nearest
+// end.
+TEST_F(ObjectTest, ASiblingMovedToAPlaceShiftsThoseBetween) {
+  struct Case {
+    int child;
+    int index;
+    const char* order;
+  };
+  for (const Case& test :
+       {Case{1, 3, "acdbe"}, Case{3, 0, "dabce"}, Case{0, 4, "bcdea"}, Case{4, 1, "aebcd"},
+        Case{2, 2, "abcde"}, Case{1, 99, "acdeb"}, Case{3, -7, "dabce"}, Case{0, 1, "bacde"}}) {
+    SceneObject& parent = SceneObject::Create("parent");
+    std::vector<SceneObject*> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      children.push_back(&SceneObject::Create(name, &parent.GetTransform()));
+    }
+    parent.AddComponent<ChildWatcher>();
+    children[test.child]->GetTransform().SetSiblingIndex(test.index);
+    std::string order;
+    for (int i = 0; i < parent.GetTransform().GetChildCount(); ++i) {
+      order += parent.GetTransform().GetChild(i).GetName();
+      EXPECT_EQ(parent.GetTransform().GetChild(i).GetSiblingIndex(), i);
+    }
+    EXPECT_EQ(order, test.order) << test.child << " to " << test.index;
+    const bool moved = std::string_view(test.order) != "abcde";
+    EXPECT_EQ(TakeJournal().size(), moved ? 1u : 0u) << test.child << " to " << test.index;
+    DestroyImmediate(&parent);
+  }
+  SceneObject& lone = SceneObject::Create("lone", &SceneObject::Create("alone").GetTransform());
+  for (const int index : {-1, 0, 5}) {
+    lone.GetTransform().SetSiblingIndex(index);
+    EXPECT_EQ(lone.GetTransform().GetSiblingIndex(), 0);
+  }
+}
+
 TEST_F(ObjectTest, RenamingMovesAnObjectBetweenNamesakes) {
   SceneObject& a = SceneObject::Create("a");
   SceneObject& b = SceneObject::Create("b");
