@@ -256,7 +256,12 @@ Handle<CanvasGroup> ScrollPool::TakeCard() {
   if (!cardTemplate || !scrollList) return nullptr;
   SceneObject& clone = Instantiate(*cardTemplate);
   if (!clone.IsActiveSelf()) clone.SetActive(true);
-  if (!IsAlive() || !scrollList || clone.IsDoomed()) return nullptr;
+  if (clone.IsDoomed()) return nullptr;
+  // A list or content that went while the clone was switched on has no place for it.
+  if (!IsAlive() || !scrollList) {
+    Destroy(&clone);
+    return nullptr;
+  }
   clone.GetTransform().SetParent(&scrollList->GetTransform(), false);
   return &clone.GetOrAddComponent<CanvasGroup>();
 }

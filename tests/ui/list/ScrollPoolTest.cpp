@@ -265,6 +265,28 @@ TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
   )");
 }
 
+// A list that goes while one of its cards is being cloned leaves no clone behind in the scene.
+TEST_F(ScrollPoolTest, AListDestroyedWhileACardIsClonedLeavesNoCloneBehind) {
+  Run("list, view, content = makeList(VerticalScrollPoolComponent) clones = 0");
+  Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
+  ShowHook::shown = [this] {
+    Run("clones = clones + 1 if clones == 4 then Velto.Object.DestroyImmediate(list) end");
+  };
+  Run("list:InitPool(100, record)");
+  Frames(2);
+  ShowHook::shown = nullptr;
+  Frames();
+  Run(R"(
+    local roots = {}
+    for _, t in ipairs(Velto.Object.FindAll(Velto.Transform, true)) do
+      if not t.parent then roots[#roots + 1] = t.name end
+    end
+    table.sort(roots)
+    expectEqual(roots, {"Camera", "Canvas", "Events"})
+    expectEqual(content.transform.childCount, 3)
+  )");
+}
+
 TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHeight) {
   Run(R"(
     list, view, content = makeList(VerticalScrollPoolComponent)
