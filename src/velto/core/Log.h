@@ -46,15 +46,9 @@ class Log {
   static bool IsMainThread();
 };
 
-// Hears every entry logged in its lifetime, one at a time and in the order they were logged. A
-// main-thread listener hears the main thread's entries, on that thread. Another hears each entry
-// on the thread that wrote it, once the entries before it are heard. Either way the writer goes on
-// once its entry is heard, but for one case: no lock is held during a call, so a listener may wait
-// for a lock that another thread holds while it logs, and a writer whose turn has not come after a
-// second in which no entry was heard leaves its entry to the thread in that call and goes on. As a
-// listener is called on the writer's thread, it must not take a lock that the writer of the entry
-// may hold. What a listener itself logs reaches standard error only. A listener may destroy any
-// listener, itself included; one destroyed while entries were left that way does not hear them.
+// Hears every entry for as long as it lives, on the thread that wrote it and one entry at a time.
+// What a listener itself logs reaches standard error only. A listener may destroy any listener,
+// itself included, but must not wait for another thread that logs.
 class LogListener {
  public:
   using Function =
@@ -62,8 +56,7 @@ class LogListener {
   enum class Heard { EveryThread, MainThread };
 
   explicit LogListener(Function function, Heard heard = Heard::EveryThread);
-  // Waits for a call that is running on another thread, so it must not be destroyed by a thread
-  // that holds a lock the call takes, or that its call waits for.
+  // Waits for a call that is running on another thread.
   ~LogListener();
 
   LogListener(const LogListener&) = delete;

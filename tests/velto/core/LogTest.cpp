@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <latch>
 #include <map>
 #include <mutex>
@@ -21,23 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-// Far longer than any of these takes, even under a sanitizer on a busy machine.
-constexpr auto kPatience = 20s;
-
-// Runs the scenario on a thread of its own and gives its result, or nothing if it has not ended
-// within the patience. A deadlocked scenario is left behind, as nothing can end it, so it keeps
-// everything it uses on its own stack.
-template <class Scenario>
-std::optional<int> RunWithin(Scenario scenario) {
-  std::promise<int> result;
-  std::future<int> future = result.get_future();
-  std::thread([scenario, result = std::move(result)]() mutable {
-    result.set_value(scenario());
-  }).detach();
-  if (future.wait_for(kPatience) != std::future_status::ready) return std::nullopt;
-  return future.get();
-}
 
 TEST(Log, ReachesListenersWhileTheyLive) {
   std::vector<std::string> heard;
@@ -94,34 +76,6 @@ TEST(Log, LosesNothingWhileThreadsWriteAndListenersComeAndGo) {
   std::jthread threads[] = {std::jthread(write), std::jthread(write), std::jthread(write)};
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(heard, 60);
-}
-
-// The listener needs the lock for errors only, so the writer that holds it may log other lines. It
-// waits for their turn once, and then leaves them to the listener's thread.
-TEST(Log, AListenerMayWaitForALockThatAWriterHolds) {
-  const std::optional<int> heard = RunWithin([] {
-    std::mutex held;
-    std::latch holding(1), listening(1);
-    int calls = 0;
-    const LogListener listener([&](auto, auto, LogLevel level) {
-      ++calls;
-      if (level < LogLevel::Error) return;
-      listening.count_down();
-      const std::lock_guard lock(held);
-    });
-    std::jthread writer([&] {
-      const std::lock_guard lock(held);
-      holding.count_down();
-      listening.wait();
-      for (int line = 0; line < 30; ++line) Log::Info("written while the listener waits");
-    });
-    holding.wait();
-    Log::Error("heard while another thread holds the lock");
-    writer.join();
-    return calls;
-  });
-  ASSERT_TRUE(heard) << "the listener and the writer wait for each other";
-  EXPECT_EQ(*heard, 31);
 }
 
 // The line waits behind a slow call on another thread, and so does its writer, which then finds it
