@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -126,6 +127,13 @@ void* LocateField(const MemberPointer& field, void* self) {
 
 template <class B>
 B* OwnerOf(void (*describe)(Class<B>&));
+
+// Each class's description once it is built, so that finding it again costs one read.
+template <class T>
+constinit inline std::atomic<const ClassInfo*> builtClass{nullptr};
+
+template <class T>
+const ClassInfo& BuildClass();
 
 }  // namespace detail
 
@@ -282,7 +290,7 @@ class Class : ClassBuilder {
   }
 
  private:
-  friend const ClassInfo& ClassOf<T>();
+  friend const ClassInfo& detail::BuildClass<T>();
 
   Class() : ClassBuilder(typeid(T)) {}
 
@@ -307,10 +315,24 @@ class Class : ClassBuilder {
   }
 };
 
+namespace detail {
+
+// Out of line, so that ClassOf stays small at its many call sites.
+template <class T>
+[[gnu::noinline]] const ClassInfo& BuildClass() {
+  static const ClassInfo& info = Class<T>().Build();
+  builtClass<T>.store(&info, std::memory_order_release);
+  return info;
+}
+
+}  // namespace detail
+
 template <class T>
 const ClassInfo& ClassOf() {
-  static const ClassInfo& info = Class<T>().Build();
-  return info;
+  if (const ClassInfo* info = detail::builtClass<T>.load(std::memory_order_acquire)) [[likely]] {
+    return *info;
+  }
+  return detail::BuildClass<T>();
 }
 
 }  // namespace velto
