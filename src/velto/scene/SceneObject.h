@@ -124,12 +124,9 @@ class SceneObject final : public Object {
   template <class F>
   void Notify(Hook hook, F f) {
     if (!HasHook(hook)) return;
-    const auto call = [&](Component& component) {
-      if (component.running_ && component.HasHook(hook)) Guarded([&] { f(component); });
-    };
     // Mostly one component can take the hook; told alone, it needs no copy of the list.
-    if (Component* only = FindOnlyTaker(hook)) return call(*only);
-    for (Component* component : Snapshot(components_)) call(*component);
+    if (Component* only = FindOnlyTaker(hook)) return Tell(*only, hook, f);
+    NotifyEach(hook, f);
   }
 
   template <class T>
@@ -145,6 +142,17 @@ class SceneObject final : public Object {
   friend class Component;
   friend class Scene;
   friend class Transform;
+
+  template <class F>
+  static void Tell(Component& component, Hook hook, F& f) {
+    if (component.running_ && component.HasHook(hook)) Guarded([&] { f(component); });
+  }
+  // Tells each taker from a copy of the list, since one may add or remove components. Out of line,
+  // so that the copy weighs on nobody who has one taker.
+  template <class F>
+  [[gnu::noinline]] void NotifyEach(Hook hook, F& f) {
+    for (Component* component : Snapshot(components_)) Tell(*component, hook, f);
+  }
 
   // A copy of a list of components that stays off the heap at the usual sizes.
   class Snapshot {
