@@ -45,6 +45,18 @@ RectTransform& RectTransform::Of(const Component& component) {
   return *rect;
 }
 
+// The rectangle follows from the anchors, the pivot, the size delta and the parent's rectangle, and
+// each of those arranges it again when it changes, so a move leaves it as it is.
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  if (anchoredPosition_ == position) return;
+  anchoredPosition_ = position;
+  if (isPlaced_) {
+    Place(GetAnchorBox());
+  } else {
+    Arrange();
+  }
+}
+
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
   PlaceAt({Vector2(GetLocalPosition()), position.z});
   SetAnchoredPosition(Vector2(position));
@@ -126,10 +138,14 @@ Rect RectTransform::GetAnchorBox() const {
 void RectTransform::Arrange() {
   isPlaced_ = true;
   const Rect box = GetAnchorBox();
-  PlaceAt({PointIn(box, pivot_) + anchoredPosition_, GetLocalPosition().z});
+  Place(box);
   const Vector2 size = box.GetSize() + sizeDelta_;
   const Rect rect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
   if (std::exchange(rect_, rect) != rect) AnnounceResize();
+}
+
+void RectTransform::Place(const Rect& anchorBox) {
+  PlaceAt({PointIn(anchorBox, pivot_) + anchoredPosition_, GetLocalPosition().z});
 }
 
 void RectTransform::AnnounceResize() {

@@ -34,7 +34,7 @@ class RectTransform final : public Transform {
   Vector2 GetSizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 delta) { Change(sizeDelta_, delta); }
   Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 position) { Change(anchoredPosition_, position); }
+  void SetAnchoredPosition(Vector2 position);
   // With the local z.
   Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_, GetLocalPosition().z}; }
   void SetAnchoredPosition3D(Vector3 position);
@@ -70,6 +70,8 @@ class RectTransform final : public Transform {
   // The box between the anchors, in the parent's space.
   Rect GetAnchorBox() const;
   void Arrange();
+  // Sets the local position from the anchors' box, the pivot and the anchored position.
+  void Place(const Rect& anchorBox);
   void AnnounceResize();
 
   Vector2 anchorMin_{0.5f};
