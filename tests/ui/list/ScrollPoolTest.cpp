@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "support/PlayerRun.h"
 #include "velto/ui/UITest.h"
@@ -9,6 +10,7 @@ namespace {
 // test says otherwise. `bound` records each callback as "index@sibling".
 class ScrollPoolTest : public UITest {
  protected:
+  void BuildWhileTheFourthCloneRuns(const std::string& lua);
   void SetUp() override {
     UITest::SetUp();
     Run(R"(
@@ -239,17 +241,21 @@ class ShowHook : public velto::ScriptBehaviour {
   static inline std::function<void()> shown;
 };
 
-// The third clone rebuilds the list as it is switched on: the rebuilt list binds its own cards, and
-// the clone that was being made for the old one waits in the pool, hidden and named as pooled.
-TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
+// Builds a list of 100 whose fourth card clone runs `lua` as it is switched on, and plays two
+// frames.
+void ScrollPoolTest::BuildWhileTheFourthCloneRuns(const std::string& lua) {
   Run("list, view, content = makeList(VerticalScrollPoolComponent) clones = 0");
   Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
-  ShowHook::shown = [this] {
-    Run("clones = clones + 1 if clones == 4 then list:InitPool(2, record) end");
-  };
+  ShowHook::shown = [this, lua] { Run("clones = clones + 1 if clones == 4 then " + lua + " end"); };
   Run("list:InitPool(100, record)");
   Frames(2);
   ShowHook::shown = nullptr;
+}
+
+// The third clone rebuilds the list as it is switched on: the rebuilt list binds its own cards, and
+// the clone that was being made for the old one waits in the pool, hidden and named as pooled.
+TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
+  BuildWhileTheFourthCloneRuns("list:InitPool(2, record)");
   Run(R"(
     local taken = take()
     expectEqual(#taken, 5)  -- three for the old list, then two for the rebuilt one
@@ -267,14 +273,7 @@ TEST_F(ScrollPoolTest, AListRebuiltWhileACardIsClonedBindsOnlyItsNewCards) {
 
 // A list that goes while one of its cards is being cloned leaves no clone behind in the scene.
 TEST_F(ScrollPoolTest, AListDestroyedWhileACardIsClonedLeavesNoCloneBehind) {
-  Run("list, view, content = makeList(VerticalScrollPoolComponent) clones = 0");
-  Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
-  ShowHook::shown = [this] {
-    Run("clones = clones + 1 if clones == 4 then Velto.Object.DestroyImmediate(list) end");
-  };
-  Run("list:InitPool(100, record)");
-  Frames(2);
-  ShowHook::shown = nullptr;
+  BuildWhileTheFourthCloneRuns("Velto.Object.DestroyImmediate(list)");
   Frames();
   Run(R"(
     local roots = {}
