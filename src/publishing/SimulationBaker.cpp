@@ -35,11 +35,15 @@ class Loader {
   // The game would go on without what is missing, and its battles would silently go wrong.
   Ref<AnimatorSimulationDataObject> Read(const Json& json) const {
     std::optional<std::string> mistake;
-    const LogListener listener([&](std::string_view text, std::string_view, LogLevel level) {
-      if (level >= LogLevel::Error && !mistake) mistake = text;
-    });
     Ref<AnimatorSimulationDataObject> data;
-    ReadStoredForm(json.dump(), data);
+    {
+      const LogListener listener([&](std::string_view text, std::string_view, LogLevel level) {
+        if (level >= LogLevel::Error && !mistake) mistake = text;
+      });
+      ReadStoredForm(json.dump(), data);
+    }
+    // The listener hears every thread, and its end waits for a call that is running on another, so
+    // only now is `mistake` safe to read.
     if (mistake) Fail("{0}", *mistake);
     return data;
   }
