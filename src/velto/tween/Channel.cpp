@@ -149,7 +149,8 @@ Channel Channel::Custom(Form form, Callback<Vector4()> read, Callback<void(Vecto
 }
 
 Shared* Channel::GetTarget() const {
-  return isCustom_ ? static_cast<Functions&>(*object_).target.Get() : object_.Get();
+  return isCustom_ ? static_cast<Functions&>(*object_).target.GetUnchecked()
+                   : object_.GetUnchecked();
 }
 
 Channel Channel::Only(int axis) const {

@@ -74,14 +74,17 @@ class Channel {
   Channel Snapped(bool snaps) const;
 
   Form GetForm() const { return axis_ == kAllAxes ? form_ : Form::Number; }
+  // The object whose value this is, also once it has been destroyed: a tween of it must die with it
+  // rather than take it for none. The functions of a custom channel belong to none or to the
+  // target that they were given.
   Shared* GetTarget() const;
 
   // The value as Write would snap it.
   Vector4 Snap(Vector4 value) const;
   Vector4 Read() const;
   void Write(const Vector4& value) const { Put<true>(value); }
-  // The same, for a tween that has just seen its target alive: the target is the object, unless
-  // that is a custom channel's functions, which nothing destroys.
+  // The same, for a tween that has just seen the target alive: that is the object, unless the
+  // object is a custom channel's functions, which nothing destroys.
   void WriteSeenAlive(const Vector4& value) const { Put<false>(value); }
   // Lets go of a custom channel's functions, which may well refer to the tween's own handle.
   void Close() const;

@@ -82,7 +82,8 @@ class Tween : public Shared {
   // A time that lies before the start, even for a tween that takes no time.
   static constexpr double kBeforeStart = -1;
 
-  // The target may be null.
+  // The target may be null, or destroyed already: then the tween dies before it first moves, as
+  // it does once its target is destroyed, and so never reads or writes a destroyed target.
   Tween(Shared* target, float duration);
 
   // Takes the start value, and gives the distance to go: negative when there is no such thing.
