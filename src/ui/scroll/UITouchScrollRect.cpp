@@ -47,13 +47,16 @@ std::optional<float> UITouchScrollRect::ReadBar() {
   return std::nullopt;
 }
 
+// A second finger on a dragged view neither begins nor ends its drag.
 void UITouchScrollRect::OnBeginDrag(PointerEventData& event) {
+  if (IsDraggedByOther(event)) return;
   ScrollView::OnBeginDrag(event);
   bEndDrag = false;
   onBeginDrag();
 }
 
 void UITouchScrollRect::OnEndDrag(PointerEventData& event) {
+  if (IsDraggedByOther(event)) return;
   ScrollView::OnEndDrag(event);
   const std::optional<float> bar = ReadBar();
   if (bar && (*bar == 1 || *bar == 0)) bEndDrag = true;

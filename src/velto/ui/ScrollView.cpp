@@ -166,7 +166,7 @@ Vector2 ScrollView::GetNormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vector2 position) {
   SetNormalizedAlong(0, position.x);
-  SetNormalizedAlong(1, position.y);
+  if (IsAlive()) SetNormalizedAlong(1, position.y);
 }
 
 void ScrollView::SetNormalizedAlong(int axis, float value) {
@@ -176,6 +176,8 @@ void ScrollView::SetNormalizedAlong(int axis, float value) {
   const float min = geometry->view.min[axis] - value * std::max(hidden, 0.0f);
   const float delta = min - geometry->content.min[axis];
   if (!(std::fabs(delta) > 0)) return;
+  // A place that a script or a bar sets stops the view's motion along that axis.
+  velocity_[axis] = 0;
   Vector2 position = content_->GetAnchoredPosition();
   position[axis] += delta;
   SetContentAnchoredPosition(position);

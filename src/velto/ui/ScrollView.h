@@ -78,6 +78,10 @@ class ScrollView : public UIBehaviour, public DragHandler, public ScrollHandler 
  protected:
   // Whether this view is dragged, and by which pointer.
   bool IsDragging() const { return dragPointer_ != kNoPointer; }
+  // Whether another pointer than this event's drags the view; only the first one does.
+  bool IsDraggedByOther(const PointerEventData& event) const {
+    return IsDragging() && event.pointerId != dragPointer_;
+  }
 
  private:
   static constexpr int kNoPointer = -2;

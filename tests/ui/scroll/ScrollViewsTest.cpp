@@ -85,6 +85,26 @@ TEST_F(ScrollViewsTest, ATouchViewReportsItsPullAndFreezesWhenReleasedAtAnEnd) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no vertical scrollbar")));
 }
 
+TEST_F(ScrollViewsTest, ASecondFingerNeitherBeginsNorEndsATouchViewsDrag) {
+  Run(R"(
+    view, content = makeView(UITouchScrollRect)
+    local bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+    bar.direction, bar.handle = UI.Scrollbar.Direction.BottomToTop, box(bar, RED, 0, 0, 20, 0).transform
+    view.verticalScrollbar = bar
+    events = {}
+    view.onBeginDrag = function() events[#events + 1] = "begin" end
+    view.onEndDrag = function() events[#events + 1] = "end" end
+  )");
+  Frames();
+  Play({"touch down 0 50 50", "touch move 0 50 40", "touch move 0 50 30", "touch move 0 50 20"});
+  Play({"touch down 1 30 50", "touch move 1 30 40", "touch move 1 30 30", "touch up 1"});
+  Run(R"(expectEqual(events, {"begin"}))");
+  Play({"touch move 0 50 60", "touch move 0 50 80"});
+  EXPECT_GT(Eval<float>("content.anchoredPosition.y"), 20);  // the first finger still drags
+  Play({"touch up 0"});
+  Run(R"(expectEqual(events, {"begin", "end"}))");
+}
+
 TEST_F(ScrollViewsTest, TiltColumnsSlantApartAndCloseAHiddenButtonsGap) {
   // The tilt classes are for templates; here the pair is made by hand.
   Run(R"(

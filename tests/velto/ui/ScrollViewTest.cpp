@@ -115,6 +115,30 @@ TEST_F(ScrollViewTest, ItTellsOfEveryChangeOnceAndDrivesItsBar) {
   Run("expectEqual(view.verticalNormalizedPosition, 1) expectEqual(bar.size, 1)");
 }
 
+TEST_F(ScrollViewTest, APlaceSetByTheScriptOrTheBarStopsAFling) {
+  Run(R"(
+    bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+    bar.direction = UI.Scrollbar.Direction.BottomToTop
+    bar.handle = box(bar, RED, 0, 0, 20, 0).transform
+    view.verticalScrollbar = bar
+  )");
+  for (const char* stop : {"bar", "script"}) {
+    Run("content.anchoredPosition = V2(0, 300)");
+    Drag(50, 10, {20, 20, 20});
+    Frames(2);
+    ASSERT_GT(Eval<float>("view.velocity.y"), 100) << stop;
+    if (stop == std::string("bar")) {
+      Tap(110, 5);  // a page down
+    } else {
+      Run("view.verticalNormalizedPosition = 0.25");
+    }
+    const float placed = Y();
+    Frames(5);
+    EXPECT_EQ(Y(), placed) << stop;
+    EXPECT_EQ(Eval<float>("view.velocity.y"), 0) << stop;
+  }
+}
+
 TEST_F(ScrollViewTest, OnlyTheFirstFingerDragsAndAPressStopsAFling) {
   Run(R"(
     clicks = 0
