@@ -1,5 +1,7 @@
 #include "ui/effects/UIEffects.h"
 
+#include <cstdint>
+
 #include "velto/animation/Animation.h"
 #include "velto/animation/AnimationState.h"
 #include "velto/animation/Animator.h"
@@ -27,6 +29,15 @@ ui::Graphic* PlainPicture(const Component& component) {
   return &kind == &ClassOf<ui::Image>() || &kind == &ClassOf<ui::RawImage>() ? graphic : nullptr;
 }
 
+// Handles, since activating or hiding one child may run scripts that move or destroy the others.
+std::vector<Handle<SceneObject>> ChildrenOf(const Transform& transform) {
+  std::vector<Handle<SceneObject>> children;
+  for (int i = 0; i < transform.GetChildCount(); ++i) {
+    children.emplace_back(&transform.GetChild(i).GetSceneObject());
+  }
+  return children;
+}
+
 }  // namespace
 
 void Delay::Describe(Class<Delay>& c) {
@@ -37,9 +48,9 @@ void Delay::Describe(Class<Delay>& c) {
 
 // One call is pending at a time, counted from the latest enabling.
 void Delay::OnEnabled() {
-  Transform& transform = GetTransform();
-  for (int i = transform.GetChildCount() - 1; i >= 0; --i) {
-    transform.GetChild(i).GetSceneObject().SetActive(false);
+  ++enablings_;
+  for (const Handle<SceneObject>& child : ChildrenOf(GetTransform())) {
+    if (child) child->SetActive(false);
   }
   if (!IsAlive()) return;
   SetOwnParts(false);
@@ -60,16 +71,14 @@ void Delay::SetOwnParts(bool on) {
   for (Renderer* renderer : object.GetComponents<Renderer>()) renderer->SetEnabled(on);
 }
 
+// A script that a child's activation runs may enable this again, which hides the children anew
+// until the fresh delay is over: the rest of this showing is then left to that.
 void Delay::DelayFunc() {
-  Transform& transform = GetTransform();
-  std::vector<Handle<SceneObject>> children;
-  for (int i = 0; i < transform.GetChildCount(); ++i) {
-    children.emplace_back(&transform.GetChild(i).GetSceneObject());
-  }
-  for (const Handle<SceneObject>& child : children) {
+  const unsigned enabling = enablings_;
+  for (const Handle<SceneObject>& child : ChildrenOf(GetTransform())) {
     if (child) child->SetActive(true);
+    if (!IsAlive() || enablings_ != enabling) return;
   }
-  if (!IsAlive()) return;
   for (Animation* animation : GetSceneObject().GetComponentsInChildren<Animation>()) {
     const Handle<Animation> player(animation);
     player->SetEnabled(true);
@@ -91,11 +100,7 @@ void DelayActive::Describe(Class<DelayActive>& c) {
 }
 
 void DelayActive::GenDelayActive() {
-  delayActive.clear();
-  Transform& transform = GetTransform();
-  for (int i = 0; i < transform.GetChildCount(); ++i) {
-    delayActive.emplace_back(&transform.GetChild(i).GetSceneObject());
-  }
+  delayActive = ChildrenOf(GetTransform());
   for (const Handle<SceneObject>& child : std::vector(delayActive)) {
     if (child) child->SetActive(false);
   }
@@ -134,7 +139,14 @@ void UIImageAnima::Describe(Class<UIImageAnima>& c) {
 
 void UIImageAnima::OnCreated() { ImageSource = GetComponent<ui::Image>(); }
 
-void UIImageAnima::OnFirstFrame() { Run(AutoPlay, true); }
+// Without AutoPlay it keeps its direction, which Resume goes on in.
+void UIImageAnima::OnFirstFrame() {
+  if (AutoPlay) {
+    Play();
+  } else {
+    Pause();
+  }
+}
 
 void UIImageAnima::Run(bool playing, bool forwards) {
   IsPlaying = playing;
@@ -177,17 +189,20 @@ void UIImageAnima::OnEveryFrame() {
 }
 
 // Without a loop it stops one past the end it ran into, so that the other way goes on from the
-// frame that shows.
+// frame that shows. A template's frame number may lie anywhere, so the step is counted wider.
 void UIImageAnima::Step() {
-  mCurFrame += Foward ? 1 : -1;
-  if (mCurFrame >= GetFrameCount()) {
+  const int count = GetFrameCount();
+  const std::int64_t next = std::int64_t{mCurFrame} + (Foward ? 1 : -1);
+  if (next >= count) {
     IsPlaying = Loop;
-    mCurFrame = Loop ? 0 : GetFrameCount();
+    mCurFrame = Loop ? 0 : count;
     if (!Loop) return;
-  } else if (mCurFrame < 0) {
+  } else if (next < 0) {
     IsPlaying = Loop;
-    mCurFrame = Loop ? GetFrameCount() - 1 : -1;
+    mCurFrame = Loop ? count - 1 : -1;
     if (!Loop) return;
+  } else {
+    mCurFrame = static_cast<int>(next);
   }
   Show(mCurFrame);
 }

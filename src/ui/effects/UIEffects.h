@@ -31,6 +31,7 @@ class Delay : public velto::ScriptBehaviour {
   void SetOwnParts(bool on);
 
   velto::Ref<velto::RunningTask> pending_;
+  unsigned enablings_ = 0;
 };
 
 // Activates its list one entry per frame from its first frame on, then sets isDone.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/TestFiles.h"
 #include "ui/effects/UIEffects.h"
 #include "velto/graphics/Graphics.h"
@@ -56,6 +58,39 @@ TEST_F(EffectsTest, DelayedChildrenComeBackOnceAfterTheLatestEnabling) {
   EXPECT_TRUE(Eval<bool>("shown()"));
 }
 
+// A toggle that comes back switches off its group's other one, whose listener opens the window
+// again while its children are coming back: the rest of them wait for the new delay.
+TEST_F(EffectsTest, AWindowOpenedAgainWhileItsChildrenComeBackShowsTheRestAfterTheNewDelay) {
+  Run(R"(
+    holder = Velto.SceneObject("Holder")
+    local group = Velto.SceneObject("Group"):AddComponent(UI.ToggleGroup)
+    local function toggle(parent)
+      local toggle = Velto.SceneObject("Toggle", parent):AddComponent(UI.Toggle)
+      toggle.group = group
+      return toggle
+    end
+    toggle(holder.transform).isOn = true
+    Velto.SceneObject("Second", holder.transform)
+    holder:SetActive(false)
+    local other = toggle()
+    other.isOn = true
+    other.onValueChanged:AddListener(function(on)
+      if not on then holder:SetActive(false) holder:SetActive(true) end
+    end)
+    function shown()
+      local transform = holder.transform
+      return tostring(transform:GetChild(0).sceneObject.activeSelf) .. " " .. tostring(transform:GetChild(1).sceneObject.activeSelf)
+    end
+  )");
+  Add<Delay>("holder").delayTime = 0.2f;
+  const double start = velto::Time::GetPreciseTime();
+  Run("holder:SetActive(true)");
+  Until(start, 0.3);
+  EXPECT_EQ(Eval<std::string>("shown()"), "false false");
+  Until(start, 0.45);
+  EXPECT_EQ(Eval<std::string>("shown()"), "true true");
+}
+
 TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
   Run(R"(
     local holder = Velto.SceneObject("Holder")
@@ -86,7 +121,11 @@ TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
     animation.SpriteFrames.push_back(
         Eval<velto::Ref<velto::Sprite>>(velto::Format("sprites[{0}]", i)));
   }
-  Frames();  // its first frame, which does not play without AutoPlay
+  // Its first frame does not play without AutoPlay, and keeps the direction to resume in.
+  animation.Foward = false;
+  animation.mCurFrame = 3;
+  Frames();
+  animation.Resume();
   const auto play = [&](int steps) {
     std::vector<int> shown;
     for (int frame = 0; frame < steps * 20 && animation.IsPlaying; ++frame) {
@@ -96,6 +135,7 @@ TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
     }
     return shown;
   };
+  EXPECT_THAT(play(3), testing::ElementsAre(-1, 2, 1, 0));
   animation.Stop();
   animation.Play();
   EXPECT_THAT(play(4), testing::ElementsAre(0, 1, 2, 3));
@@ -109,6 +149,10 @@ TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
   animation.Rewind();
   EXPECT_EQ(Eval<int>("shownFrame()"), 0);
   EXPECT_EQ(Eval<float>("picture.transform.sizeDelta.x"), 1);  // the sprite's own size
+  animation.mCurFrame = std::numeric_limits<int>::max();       // from a template
+  animation.Loop = true;
+  while (animation.mCurFrame == std::numeric_limits<int>::max()) Frames();
+  EXPECT_EQ(animation.mCurFrame, 0);
   animation.SetSprite(9);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no frame 9")));
 }
