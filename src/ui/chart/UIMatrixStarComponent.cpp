@@ -153,6 +153,10 @@ void BezierCurveLineComponent::OnSceneViewOverlay() {
   CreateCurveLine();
 }
 
+void BezierCurveLineComponent::OnDrawSceneView() {
+  if (GetComponent<LineRenderer>()) OnSceneViewOverlay();
+}
+
 void BezierCurveLineComponent::CreateCurveLine() {
   CreatePoints(startPosition, sectionPoints, endPosition, density);
 }

@@ -64,6 +64,9 @@ class BezierCurveLineComponent : public velto::ScriptBehaviour {
   // What the scene view's overlay step does: the curve follows the balls.
   void OnSceneViewOverlay();
 
+  // The scene view takes that step once a frame, on a tool that has its line renderer.
+  void OnDrawSceneView() override;
+
   velto::Vector3 startPosition;
   velto::Vector3 endPosition;
   int density = 1;

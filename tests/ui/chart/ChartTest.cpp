@@ -4,6 +4,7 @@
 #include "velto/scene/SceneObject.h"
 #include "velto/ui/Canvas.h"
 #include "velto/ui/RectTransform.h"
+#include "velto/ui/UITest.h"
 
 namespace {
 
@@ -96,7 +97,32 @@ TEST_F(ChartTest, AChartSortsAsTheCanvasThatDrawsIt) {
   EXPECT_EQ(renderer->GetSortingOrder(), 7);
 }
 
-TEST_F(ChartTest, ABezierLineGoesThroughItsOddSectionPoints) {
+using ChartPixelsTest = UITest;
+
+TEST_F(ChartPixelsTest, AChartFromATemplateFillsItsShapeInTheCanvas) {
+  AddResources(
+      {{"green.material", R"({"class": "Material", "shader": "shaders/Velto/Unlit",
+                                       "colors": {"_Color": [0, 1, 0, 1]}})"},
+       {"chart.template", R"({"components": [{"class": "RectTransform", "sizeDelta": [80, 80]},
+                  {"class": "MeshRenderer", "sharedMaterials": ["green"]},
+                  {"class": "UIMatrixStar", "attributes": [100, 100, 100, 100, 100]}]})"}});
+  Run(R"(
+    canvas.renderMode, canvas.camera = Velto.RenderMode.Camera, camera
+    chart = Velto.Object.Instantiate(Velto.Resources.Load("chart", Velto.SceneObject), canvas.transform)
+    BasicTool.UpdateMatrixStar(chart, 0.5, 0.5, 0.5, 0.5, 0.5, nil)
+  )");
+  Frames();
+  // Spokes of 40 pixels from the middle: up, and at 72 degrees to the upper left.
+  EXPECT_EQ(ColorsAt({{100, 50}, {100, 86}, {100, 93}, {67, 60}, {58, 50}}), "GG.G.");
+}
+
+// With the scene view shown, the curve follows its balls every frame.
+class CurveTest : public ChartTest {
+ protected:
+  void Configure(EngineOptions& options) override { options.sceneView = true; }
+};
+
+TEST_F(CurveTest, ABezierLineGoesThroughItsOddSectionPoints) {
   SceneObject& parent = SceneObject::Create("Parent");
   SceneObject& object = SceneObject::Create("Line", &parent.GetTransform());
   auto& line = object.AddComponent<LineRenderer>();
@@ -118,13 +144,14 @@ TEST_F(ChartTest, ABezierLineGoesThroughItsOddSectionPoints) {
   EXPECT_EQ(curve.balls[0]->GetName(), "Ball0");
   EXPECT_EQ(curve.balls[0]->GetTransform().GetParent(), &parent.GetTransform());
   curve.balls[0]->GetTransform().SetLocalPosition({1.5f, 2, 0});
-  curve.OnSceneViewOverlay();
+  Frames();
   EXPECT_EQ(curve.sectionPoints[0], Vector3(1.5f, 2, 0));
   EXPECT_EQ(line.GetPositions()[2], Vector3(3, 0, 0));
   curve.ClearControllBall();
   EXPECT_EQ(parent.GetTransform().GetChildCount(), 1);
 
   auto& bare = SceneObject::Create("Bare").AddComponent<BezierCurveLineComponent>();
+  Frames(2);  // which the scene view leaves alone
   bare.CreateCurveLine();
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no line renderer")));
 }
