@@ -47,10 +47,12 @@ void UiSort::OnCreated() {
   GatherPictures();
 }
 
+// Only those below: the window's own picture moves with the window, which stays in its layer.
 void UiSort::GatherPictures() {
   for (ui::RawImage* picture : GetSceneObject().GetComponentsInChildren<ui::RawImage>(true)) {
     Transform& place = picture->GetTransform();
-    if (Holds(BgList, place) || Holds(BgList_ws, place) || Holds(BgList_ws_no_move, place)) {
+    if (&place == &GetTransform() || Holds(BgList, place) || Holds(BgList_ws, place) ||
+        Holds(BgList_ws_no_move, place)) {
       continue;
     }
     BgList.emplace_back(&place);

@@ -127,6 +127,7 @@ TEST_F(LayersTest, AWindowsBackgroundsLiveOnTheBackgroundCanvasAndDieWithIt) {
   Run(R"(
     local _, root = window("Low")
     root:SetActive(false)
+    root:AddComponent(UI.RawImage)  -- the window's own, which stays with it
     win = root
     local function picture(name)
       local object = Velto.SceneObject(name, root.transform)
@@ -144,6 +145,7 @@ TEST_F(LayersTest, AWindowsBackgroundsLiveOnTheBackgroundCanvasAndDieWithIt) {
     expectEqual(shown.transform.parent, bgCanvas.transform)
     expectEqual(kept.transform.parent, bgCanvas.transform)
     expectEqual(stays.transform.parent, win.transform)
+    expectEqual(win.transform.parent, layers.Low)
     assert(bgCamera.enabled)
     win:SetActive(false)
     expectEqual({shown.activeSelf, kept.activeSelf}, {false, true})
