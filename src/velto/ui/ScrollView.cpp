@@ -198,7 +198,7 @@ void ScrollView::SetBar(int axis, Scrollbar* bar) {
   if (slot) slot->GetChangeEvent().RemoveListener(listener);
   slot = bar;
   if (bar) bar->GetChangeEvent().AddListener(listener);
-  shown_.reset();
+  barsShown_ = false;
 }
 
 void ScrollView::SetContentAnchoredPosition(Vector2 position) {
@@ -271,9 +271,10 @@ void ScrollView::OnScroll(PointerEventData& event) {
   SetContentAnchoredPosition(position);
 }
 
+// What changed while it was off is told at its next late step, with what changes until then.
 void ScrollView::OnEnabled() {
   UIBehaviour::OnEnabled();
-  shown_.reset();
+  barsShown_ = false;
 }
 
 void ScrollView::OnDisabled() {
@@ -337,11 +338,13 @@ void ScrollView::ShowChanges() {
   const Vector2 position = content_->GetAnchoredPosition();
   lastFramePosition_ = position;
   const bool wasShown = shown_.has_value();
-  if (wasShown && *shown_ == *geometry && shownPosition_ == position) return;
+  const bool changed = !wasShown || *shown_ != *geometry || shownPosition_ != position;
+  if (!changed && barsShown_) return;
   shown_ = geometry;
   shownPosition_ = position;
+  barsShown_ = true;
   ShowOnBars(*geometry);
-  if (wasShown) changeEvent_->Invoke(GetNormalizedPosition());
+  if (wasShown && changed) changeEvent_->Invoke(GetNormalizedPosition());
 }
 
 // The bars are set silently: a bar reads at most 1, and its listener would pull back a view that

@@ -126,6 +126,9 @@ class ScrollView : public UIBehaviour, public DragHandler, public ScrollHandler 
   // As the late step last saw it.
   std::optional<Geometry> shown_;
   Vector2 shownPosition_;
+  // Whether the bars show what the late step last saw: a new bar, or one set while the view was
+  // off, may not.
+  bool barsShown_ = false;
   Vector2 lastFramePosition_;
 };
 

@@ -115,6 +115,24 @@ TEST_F(ScrollViewTest, ItTellsOfEveryChangeOnceAndDrivesItsBar) {
   Run("expectEqual(view.verticalNormalizedPosition, 1) expectEqual(bar.size, 1)");
 }
 
+// A list that the view drives rebinds its cards only when told, also when its window opens again.
+TEST_F(ScrollViewTest, AMoveInTheFrameOfAReopeningOrANewBarIsTold) {
+  Run(R"(
+    changes = {}
+    view.onValueChanged:AddListener(function(position) changes[#changes + 1] = position.y end)
+    bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+    bar.direction = UI.Scrollbar.Direction.BottomToTop
+  )");
+  Run("view.sceneObject:SetActive(false) view.sceneObject:SetActive(true) content.anchoredPosition "
+      "= V2(0, 450)");
+  Frames();
+  Run("view.enabled = false content.anchoredPosition = V2(0, 900) view.enabled = true");
+  Frames();
+  Run("view.verticalScrollbar = bar content.anchoredPosition = V2(0, 0)");
+  Frames();
+  Run("expectEqual(changes, {0.5, 0, 1}) expectEqual(bar.value, 1)");
+}
+
 TEST_F(ScrollViewTest, APlaceSetByTheScriptOrTheBarStopsAFling) {
   Run(R"(
     bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
