@@ -20,10 +20,11 @@ void UITiltScrollRectComponent::Describe(Class<UITiltScrollRectComponent>& c) {
 }
 
 void UITiltScrollRectComponent::SetContentAnchoredPosition(Vector2 position) {
+  if (!IsFinite(position)) return;
   UITiltLayoutGroupComponent* layout = LayoutOn(this);
   UITiltScrollRectComponent* twin = layout ? layout->mGemini.Get() : nullptr;
   RectTransform* twinContent = twin ? twin->GetContent() : nullptr;
-  if (!twinContent || !IsFinite(position)) {
+  if (!twinContent) {
     if (!std::exchange(reportedMissing_, true)) {
       Log::Error("[UITiltScrollRect] '{0}' has no tilt layout with a twin on its content.",
                  GetName());

@@ -166,6 +166,8 @@ TEST_F(ScrollViewsTest, TiltColumnsSlantApartAndCloseAHiddenButtonsGap) {
     expectNear(leftContent.anchoredPosition, V2(-0.129 * y, y))
     expectNear(rightContent.anchoredPosition, V2(0.129 * y, y))
   )");
+  leftView.SetVerticalNormalizedPosition(1e38f);  // too far to place: the pair stays, silently
+  Run("expectNear(rightContent.anchoredPosition.x, 0.129 * leftContent.anchoredPosition.y)");
 }
 
 TEST_F(ScrollViewsTest, AnEmbattleContainerSlidesBetweenItsEnds) {
