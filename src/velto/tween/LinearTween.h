@@ -22,7 +22,9 @@ class LinearTween : public ValueTween {
   const Vector4& GetStart() const { return start_; }
   void Capture(bool isRelative) override;
   Vector4 At(float fraction) const {
-    return fraction == 1 ? end_ : LerpUnclamped(start_, end_, fraction);
+    if (fraction == 1) [[unlikely]]
+      return end_;
+    return LerpUnclamped(start_, end_, fraction);
   }
 
  private:

@@ -213,7 +213,7 @@ class Tween : public Shared {
   }
   // Takes the step of a cruising tween of its route if it is of the usual kind: on within one
   // loop, with no event but the update.
-  bool Cruise(double seconds) {
+  [[gnu::always_inline]] bool Cruise(double seconds) {
     const double position = position_ + seconds;
     if (position >= duration_ - kTolerance) return false;
     const std::uint32_t serial = ++serial_;
@@ -285,7 +285,7 @@ class Tween::Pace {
   std::uint8_t unscaledRoute_;
 };
 
-inline void Tween::Step(const Pace& pace) {
+[[gnu::always_inline]] inline void Tween::Step(const Pace& pace) {
   if (IsCruising()) {
     const bool isScaled = route_ == pace.scaledRoute_;
     if (isScaled || route_ == pace.unscaledRoute_) {

@@ -61,18 +61,25 @@ Tweens::~Tweens() {
 }
 
 void Tweens::Advance(Tween::Phase phase, float scaled, float unscaled) {
-  if (phase != Tween::Phase::Frame && !std::exchange(Tween::usesOtherPhases_, false)) return;
-  // A tween that takes another step sets the flag again itself.
-  const bool findsOtherPhases = phase != Tween::Phase::Frame;
-  bool usesOtherPhases = false;
   const Tween::Pace pace(phase, scaled, unscaled);
-  // Callbacks may add to the list, and so move it.
-  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-    Tween& tween = *tweens[i];
-    tween.Step(pace);
-    if (findsOtherPhases) usesOtherPhases |= tween.settings_.phase != Tween::Phase::Frame;
+  // Callbacks may add to the list, and so move it. The frame's step, which has the most tweens to
+  // take, does nothing else for each; the others also find whether any tween still takes them.
+  const auto stepAll = [&](auto then) {
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+      Tween& tween = *tweens[i];
+      tween.Step(pace);
+      then(tween);
+    }
+  };
+  if (phase == Tween::Phase::Frame) {
+    stepAll([](Tween&) {});
+  } else {
+    if (!std::exchange(Tween::usesOtherPhases_, false)) return;
+    // A tween that takes another step sets the flag again itself.
+    bool usesOtherPhases = false;
+    stepAll([&](Tween& tween) { usesOtherPhases |= tween.settings_.phase != Tween::Phase::Frame; });
+    Tween::usesOtherPhases_ |= usesOtherPhases;
   }
-  Tween::usesOtherPhases_ |= usesOtherPhases;
   if (std::exchange(Tween::someHaveDied_, false)) {
     std::erase_if(tweens, [](Tween* tween) {
       if (!tween->state_.dead) return false;
