@@ -159,11 +159,12 @@ void ScrollPool::SetPadding(int left, int right, int top, int bottom) {
   padding = {left, right, top, bottom};
 }
 
-int ScrollPool::GetViewStartIndex() {
-  const int start = GetStartIndex();
+int ScrollPool::ClampStart(int start) const {
   const int last = Saturate(std::int64_t{dataNum} - poolSize + 1);
   return start > last ? last : std::max(start, 1);
 }
+
+int ScrollPool::GetViewStartIndex() { return ClampStart(GetStartIndex()); }
 
 void ScrollPool::InitCard(int index) {
   const int generation = generation_;
@@ -189,7 +190,16 @@ void ScrollPool::InitCard(int index) {
   Bind(index, bound->second, generation);
 }
 
-void ScrollPool::Fit(CanvasGroup& card) {
+// A card that stays as it is, as one that crosses the window straight does, costs no call.
+void ScrollPool::Show(CanvasGroup& card, bool shown) {
+  const float alpha = shown ? 1 : 0;
+  if (card.GetAlpha() != alpha) card.SetAlpha(alpha);
+  card.SetBlocksRaycasts(shown);
+}
+
+// A pass's step builds these three into itself, so that the code that runs once per card lies
+// together and costs no calls.
+[[gnu::always_inline]] void ScrollPool::Fit(CanvasGroup& card) {
   auto* rect = Cast<RectTransform>(&card.GetTransform());
   const Vector2 corner(0, 1);
   // A card that comes round again mostly has all three already.
@@ -202,7 +212,7 @@ void ScrollPool::Fit(CanvasGroup& card) {
   rect->SetSizeDelta(cardSize);
 }
 
-void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {
+[[gnu::always_inline]] void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {
   InitCardPosAndName(index, &card->GetSceneObject());
   if (IsStale(generation) || !card) return;
   card->GetTransform().SetSiblingIndex(Saturate(std::int64_t{index} - curStartIndex));
@@ -212,21 +222,8 @@ void ScrollPool::Bind(int index, Handle<CanvasGroup> card, int generation) {
   Show(*card, true);
 }
 
-// While the pool holds no other card, the one released would be taken straight back, so it crosses
-// the window without passing through the pool.
-void ScrollPool::Rebind(int leaving, int entering) {
-  const int generation = generation_;
-  const Handle<CanvasGroup> card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
-  if (!card) {
-    Pool(leaving);
-    return InitCard(entering);
-  }
-  Fit(*card);
-  Bind(entering, card, generation);
-}
-
 // Refiles the live card at one end of the bound cards under an entry beyond the other end.
-Handle<CanvasGroup> ScrollPool::MoveAcross(int leaving, int entering) {
+[[gnu::always_inline]] Handle<CanvasGroup> ScrollPool::MoveAcross(int leaving, int entering) {
   if (curCards.empty()) return nullptr;
   BoundCard& first = curCards.front();
   BoundCard& last = curCards.back();
@@ -243,6 +240,19 @@ Handle<CanvasGroup> ScrollPool::MoveAcross(int leaving, int entering) {
     return card;
   }
   return nullptr;
+}
+
+// While the pool holds no other card, the one released would be taken straight back, so it crosses
+// the window without passing through the pool.
+void ScrollPool::Rebind(int leaving, int entering) {
+  const int generation = generation_;
+  const Handle<CanvasGroup> card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
+  if (!card) {
+    Pool(leaving);
+    return InitCard(entering);
+  }
+  Fit(*card);
+  Bind(entering, card, generation);
 }
 
 CanvasGroup* ScrollPool::GetCard() { return TakeCard().Get(); }
@@ -264,11 +274,6 @@ Handle<CanvasGroup> ScrollPool::TakeCard() {
   }
   clone.GetTransform().SetParent(&scrollList->GetTransform(), false);
   return &clone.GetOrAddComponent<CanvasGroup>();
-}
-
-void ScrollPool::Show(CanvasGroup& card, bool shown) {
-  card.SetAlpha(shown ? 1 : 0);
-  card.SetBlocksRaycasts(shown);
 }
 
 void ScrollPool::ReleaseCard(int index) {
@@ -330,7 +335,7 @@ void ScrollPool::DoInit() {
   if (IsStale(generation)) return;
   SetListAtIndex(userTargetIndex);
   if (IsStale(generation)) return;
-  curStartIndex = GetViewStartIndex();
+  curStartIndex = ClampStart(GetStartIndex());
   if (IsStale(generation)) return;
   {
     const Pass pass(inPass_);
@@ -361,7 +366,7 @@ void ScrollPool::Follow(bool follows) {
 void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
   if (inPass_ || !CheckReady() || poolSize <= 0 || poolSize >= dataNum) return;
   const int generation = generation_;
-  const int start = GetViewStartIndex();
+  const int start = ClampStart(GetStartIndex());
   if (IsStale(generation)) return;
   const Pass pass(inPass_);
   // A card released here is usually bound again at once, before anything is drawn; only those still

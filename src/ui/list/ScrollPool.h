@@ -97,20 +97,22 @@ class ScrollPool : public velto::ScriptBehaviour {
 
  private:
   velto::Task Initialise();
+  // The start index kept within the entries that leave the view full, as the view start is.
+  inline int ClampStart(int start) const;
   void MeasureTemplate();
   // Whether the list was rebuilt, reloaded or destroyed since the pass of this generation began.
   bool IsStale(int generation) const { return !IsAlive() || generation != generation_; }
-  void Show(velto::CanvasGroup& card, bool shown);
+  inline void Show(velto::CanvasGroup& card, bool shown);
   void Follow(bool follows);
   // Releases a card without hiding or naming it, for a pass that does so at its end.
   void Pool(int index);
   // Releases one entry's card and binds another's, as a pass does at each step.
   void Rebind(int leaving, int entering);
-  velto::Handle<velto::CanvasGroup> MoveAcross(int leaving, int entering);
+  inline velto::Handle<velto::CanvasGroup> MoveAcross(int leaving, int entering);
   // Anchors a card that was just filed at the content's top left, at the card size.
-  void Fit(velto::CanvasGroup& card);
+  inline void Fit(velto::CanvasGroup& card);
   // Places, names and orders the card of the index, and hands it to the script.
-  void Bind(int index, velto::Handle<velto::CanvasGroup> card, int generation);
+  inline void Bind(int index, velto::Handle<velto::CanvasGroup> card, int generation);
   void RetireReleased();
   // Takes a pooled card, or clones the template when none is left.
   velto::Handle<velto::CanvasGroup> TakeCard();
