@@ -285,6 +285,16 @@ int SetParts(const Member& member, lua_State* L) {
   return 1;
 }
 
+// The general way's setter of a float property, with the checks of the prelude's quick form: what
+// is not a number within a float's range goes to the general setter, which raises the error.
+int SetNumber(const Member& member, lua_State* L) {
+  const double number = lua_type(L, 2) == LUA_TNUMBER ? lua_tonumber(L, 2) : kNaN;
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return Set(member, L);
+  const float value = static_cast<float>(number);
+  member.property->Set(ReadSelf(L, *member.owner), &value);
+  return 0;
+}
+
 template <int (*kBody)(const Member&, lua_State*)>
 int Entry(lua_State* L) {
   const Member& member = MemberOf(L);
@@ -317,15 +327,20 @@ bool IsMadeOfFloats(Kind kind) {
   return kind == Kind::Float || (kind >= Kind::Vector2 && kind <= Kind::Color);
 }
 
-// The accessors of a float, vector, quaternion or colour property, which the prelude completes.
-// Only those of a field or of a property described as plain are called without a C function's
-// frame, since a call there can neither reach Lua nor be taken back: a setter that asked a script
-// for a result would have done its work before learning that it must not. The pointers that the
-// prelude takes live as long as the machine.
+// The accessors of a float, vector, quaternion or colour property, which the prelude completes;
+// those of a float that takes the general way are C functions alone, since a Lua function around
+// them would cost a compiled loop a return to the interpreter. Only the accessors of a field or of
+// a property described as plain are called without a C function's frame, since a call there can
+// neither reach Lua nor be taken back: a setter that asked a script for a result would have done
+// its work before learning that it must not. The pointers that the prelude takes live as long as
+// the machine.
 void SetValueAccessor(State& state, lua_State* L, int table, const Member& member, bool isGetter) {
   const PropertyInfo& property = *member.property;
   const Kind kind = property.type->kind;
   const bool isPlain = property.locate || property.access & Plain;
+  if (kind == Kind::Float && !isPlain) {
+    return SetEntry(state, L, table, isGetter ? Entry<GetParts> : Entry<SetNumber>, member);
+  }
   PushText(L, member.name);
   state.PushHelper(L, isGetter ? "packValue" : "unpackValue");
   lua_pushinteger(L, kind == Kind::Float ? 0 : int(kind) - int(Kind::Vector2) + 1);

@@ -71,11 +71,29 @@ struct Gizmo : Gadget {
   static void Describe(Class<Gizmo>& c) { c.Base<Gadget>().Name("Kit.Gizmo").Constructor<>(); }
 };
 
+// A component whose numbers take the general way, since neither is described as plain.
+struct Dial : Behaviour {
+  static void Describe(Class<Dial>& c) {
+    c.Base<Behaviour>()
+        .Name("Kit.Dial")
+        .Property("turn", &Dial::GetTurn, &Dial::SetTurn)
+        .Property("limit", &Dial::GetLimit);
+  }
+  float GetTurn() const { return turn; }
+  void SetTurn(float value) { turn = value; }
+  float GetLimit() const { return 10; }
+  float turn = 0;
+};
+
+struct FineDial : Dial {
+  static void Describe(Class<FineDial>& c) { c.Base<Dial>().Name("Kit.FineDial"); }
+};
+
 class BinderTest : public LuaTest {
  protected:
   void SetUp() override {
     LuaTest::SetUp();
-    GetMachine().Register<Gadget, Gizmo>();
+    GetMachine().Register<Gadget, Gizmo, Dial, FineDial>();
   }
 };
 
@@ -275,3 +293,38 @@ TEST_F(BinderTest, AThousandRestartsLeaveLiveCallbacksStale) {
 }
 
 }  // namespace
+
+// Once the loop is compiled as well: the accessors are reached there without a Lua function
+// between.
+TEST_F(BinderTest, ANumberPropertyOfTheGeneralWayKeepsEveryCheck) {
+  Run(R"(
+    local object = Velto.SceneObject("dials")
+    dial = object:AddComponent(Kit.FineDial)
+    for i = 1, 200 do  -- Often enough to be compiled.
+      dial.turn = i
+      assert(dial.turn == i and dial.limit == 10)
+    end
+    for _, case in ipairs{{"a", "string"}, {0 / 0, "the number NaN"}, {true, "boolean"},
+                          {Vector3.one, "table"}, {nil, "nil"}} do
+      local text = "Kit.Dial.turn: argument 1: number expected, got " .. case[2]
+      for _ = 1, 100 do expectError(text, function() dial.turn = case[1] end) end
+    end
+    assert(dial.turn == 200)
+    expectError("property limit is read only", function() dial.limit = 1 end)
+    expectError("Can not find turns", function() return dial.turns end)
+    expectError("can not find turns", function() dial.turns = 1 end)
+    local turn = getmetatable(dial).__parent.turn
+    for _, self in ipairs{1, object, Kit.Gadget()} do
+      expectError("Kit.Dial.turn: expect self (Kit.Dial), but get", turn[1], self)
+      expectError("Kit.Dial.turn: expect self (Kit.Dial), but get", turn[2], self, 2)
+    end)");
+  EXPECT_THAT(ErrorOf("\n\ndial.turn = 'a'"), StartsWith("test:3: Kit.Dial.turn: argument 1"));
+  Run(R"(
+    Velto.Object.DestroyImmediate(dial)
+    for _ = 1, 100 do
+      expectError("destroyed", function() return dial.turn end)
+      expectError("destroyed", function() dial.turn = 1 end)
+    end)");
+  EXPECT_THAT(ErrorOf("\nlocal turn = dial.turn"),
+              StartsWith("test:2: Kit.Dial.turn: expect self"));
+}

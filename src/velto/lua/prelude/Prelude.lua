@@ -91,13 +91,14 @@ local function inherit(owner, base, members)
   membersOf[owner] = members
 end
 
--- `findAdded` gives what a script has added to the class.
+-- `findAdded` gives what a script has added to the class. An accessor is called last: a compiled
+-- loop then reaches one that is a C function without a return through the metamethod's frame.
 local function accessors(methods, getters, setters, findAdded)
   local function index(self, name)
     local method = methods[name]
     if method then return method end
     local getter = getters[name]
-    if getter then return (getter(self)) end
+    if getter then return getter(self) end
     local added = not setters[name] and findAdded and findAdded(name)
     if added then return added end
     name = tostring(name)
@@ -105,7 +106,7 @@ local function accessors(methods, getters, setters, findAdded)
   end
   local function newindex(self, name, value)
     local setter = setters[name]
-    if setter then return (setter(self, value)) end
+    if setter then return setter(self, value) end
     name = tostring(name)
     error(getters[name] and "property " .. name .. " is read only" or "can not find " .. name, 2)
   end
