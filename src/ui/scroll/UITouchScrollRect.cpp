@@ -1,5 +1,6 @@
 #include "ui/scroll/UITouchScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "velto/core/Log.h"
@@ -47,16 +48,23 @@ std::optional<float> UITouchScrollRect::ReadBar() {
   return std::nullopt;
 }
 
-// A second finger on a dragged view neither begins nor ends its drag.
+// A second finger on a dragged view neither begins nor ends its drag, also when it lifts after the
+// first one.
 void UITouchScrollRect::OnBeginDrag(PointerEventData& event) {
-  if (IsDraggedByOther(event)) return;
+  if (IsDraggedByOther(event)) {
+    if (std::ranges::find(passedOver_, event.pointerId) == passedOver_.end()) {
+      passedOver_.push_back(event.pointerId);
+    }
+    return;
+  }
+  std::erase(passedOver_, event.pointerId);
   ScrollView::OnBeginDrag(event);
   bEndDrag = false;
   onBeginDrag();
 }
 
 void UITouchScrollRect::OnEndDrag(PointerEventData& event) {
-  if (IsDraggedByOther(event)) return;
+  if (std::erase(passedOver_, event.pointerId) > 0 || IsDraggedByOther(event)) return;
   ScrollView::OnEndDrag(event);
   const std::optional<float> bar = ReadBar();
   if (bar && (*bar == 1 || *bar == 0)) bEndDrag = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "velto/core/Callback.h"
 #include "velto/ui/ScrollView.h"
 
@@ -33,4 +35,6 @@ class UITouchScrollRect : public velto::ui::ScrollView {
   void ReportPass(float y);
 
   bool reportedNoBar_ = false;
+  // Fingers that pressed on while another one dragged, until they lift.
+  std::vector<int> passedOver_;
 };

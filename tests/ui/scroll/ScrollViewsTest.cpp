@@ -103,6 +103,29 @@ TEST_F(ScrollViewsTest, ASecondFingerNeitherBeginsNorEndsATouchViewsDrag) {
   EXPECT_GT(Eval<float>("content.anchoredPosition.y"), 20);  // the first finger still drags
   Play({"touch up 0"});
   Run(R"(expectEqual(events, {"begin", "end"}))");
+
+  // The first finger lifted before the others: theirs end no drag and freeze nothing. The view is
+  // pulled past its top, so a wrongly told end would freeze it there again.
+  for (const char* lifts : {"0 1", "0 2 1", "1 0 2", "2 0 1"}) {
+    SCOPED_TRACE(lifts);
+    Run(R"(events = {} view:SetEndDrag() content.anchoredPosition = V2(0, 0))");
+    Frames();
+    Play({"touch down 0 50 50", "touch move 0 50 40", "touch move 0 50 30"});
+    Play({"touch down 1 30 50", "touch move 1 30 40", "touch down 2 70 50", "touch move 2 70 40"});
+    for (const char lift : std::string_view(lifts)) {
+      if (lift == ' ') continue;
+      const std::string up = std::string("touch up ") + lift;
+      if (lift == '0') {
+        Play({up});
+        Run(R"(expectEqual(events, {"begin", "end"}) view:SetEndDrag())");
+        continue;
+      }
+      Play({std::string("touch move ") + lift + " 30 20", up});
+    }
+    Frames(40);
+    Run(R"(expectEqual(events, {"begin", "end"}))");
+    EXPECT_NEAR(Eval<float>("content.anchoredPosition.y"), 0, 1e-3f);  // sprung back
+  }
 }
 
 TEST_F(ScrollViewsTest, TiltColumnsSlantApartAndCloseAHiddenButtonsGap) {
