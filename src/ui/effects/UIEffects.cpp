@@ -72,13 +72,15 @@ void Delay::SetOwnParts(bool on) {
 }
 
 // A script that a child's activation runs may enable this again, which hides the children anew
-// until the fresh delay is over: the rest of this showing is then left to that.
+// until the fresh delay is over: the rest of this showing is then left to that. One that removes
+// this leaves the other children to come back all the same.
 void Delay::DelayFunc() {
   const unsigned enabling = enablings_;
   for (const Handle<SceneObject>& child : ChildrenOf(GetTransform())) {
     if (child) child->SetActive(true);
-    if (!IsAlive() || enablings_ != enabling) return;
+    if (enablings_ != enabling) return;
   }
+  if (!IsAlive()) return;
   for (Animation* animation : GetSceneObject().GetComponentsInChildren<Animation>()) {
     const Handle<Animation> player(animation);
     player->SetEnabled(true);

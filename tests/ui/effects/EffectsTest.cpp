@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "support/TestFiles.h"
@@ -89,6 +90,57 @@ TEST_F(EffectsTest, AWindowOpenedAgainWhileItsChildrenComeBackShowsTheRestAfterT
   EXPECT_EQ(Eval<std::string>("shown()"), "false false");
   Until(start, 0.45);
   EXPECT_EQ(Eval<std::string>("shown()"), "true true");
+}
+
+// Runs `shown` each time its object is switched on.
+class ShowHook : public velto::ScriptBehaviour {
+ public:
+  static void Describe(velto::Class<ShowHook>& c) { c.Base<velto::ScriptBehaviour>(); }
+  void OnEnabled() override {
+    if (shown) shown();
+  }
+  static inline std::function<void()> shown;
+};
+
+// A showing child's script that removes the delay leaves the window to come back whole; one that
+// enables the delay again, over and over, holds the rest until the latest delay.
+TEST_F(EffectsTest, AShowingChildsScriptThatRemovesOrRestartsTheDelayLeavesNoChildHidden) {
+  for (const bool removes : {true, false}) {
+    SCOPED_TRACE(removes ? "removes" : "restarts");
+    Run(R"(
+      holder = Velto.SceneObject("Holder")
+      for i = 1, 3 do Velto.SceneObject("Child", holder.transform) end
+      function shown()
+        local transform, seen = holder.transform, ""
+        for i = 0, 2 do seen = seen .. (transform:GetChild(i).sceneObject.activeSelf and "+" or "-") end
+        return seen
+      end
+    )");
+    auto& delay = Add<Delay>("holder");
+    delay.delayTime = 0.2f;
+    Eval<Handle<SceneObject>>("holder.transform:GetChild(1).sceneObject")->AddComponent<ShowHook>();
+    int showings = 0;
+    ShowHook::shown = [&] {
+      if (++showings > 1) return;
+      if (removes) {
+        velto::DestroyImmediate(&delay);
+        return;
+      }
+      for (int i = 0; i < 3; ++i) {
+        delay.SetEnabled(false);
+        delay.SetEnabled(true);
+      }
+    };
+    const double start = velto::Time::GetPreciseTime();
+    Run("holder:SetActive(false) holder:SetActive(true)");
+    Until(start, 0.3);
+    EXPECT_EQ(Eval<std::string>("shown()"), removes ? "+++" : "---");
+    Until(start, 0.45);
+    EXPECT_EQ(Eval<std::string>("shown()"), "+++");
+    EXPECT_EQ(showings, removes ? 1 : 2);
+    ShowHook::shown = nullptr;
+    Run("Velto.Object.DestroyImmediate(holder)");
+  }
 }
 
 TEST_F(EffectsTest, ChildrenAppearOneAFrameAndSpritesStepAtTheirRate) {
