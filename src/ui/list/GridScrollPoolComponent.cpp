@@ -54,10 +54,12 @@ int GridScrollPoolComponent::GetMaxPoolSize() {
     ReportBadPitch();
     return 0;
   }
-  const auto sum = [](int a, int b) { return static_cast<float>(a) + static_cast<float>(b); };
-  const float room = across ? size.y - sum(padding.top, padding.bottom)
-                            : size.x - sum(padding.left, padding.right);
-  const int perLine = std::max(FloorToInt((room - cardSize[across]) / pitch[across]) + 1, 1);
+  const float room =
+      across ? size.y - static_cast<float>(padding.top) - static_cast<float>(padding.bottom)
+             : size.x - static_cast<float>(padding.left) - static_cast<float>(padding.right);
+  // A view of 1e30 holds as many as an int can count.
+  const std::int64_t fit = FloorToInt((room - cardSize[across]) / pitch[across]);
+  const int perLine = std::max(Saturate(fit + 1), 1);
   (axis ? column : row) = perLine;
   const int lines = LinesToFill(size[axis], pitch[axis], spacing[axis]);
   return Saturate(std::int64_t{perLine} * lines);
@@ -70,8 +72,11 @@ void GridScrollPoolComponent::InitListSize(int num) {
   const int lines = LineOf(num, GetPerLine());
   (axis ? row : column) = lines;
   const float trail = static_cast<float>(axis ? padding.bottom : padding.right);
-  const float length =
-      ContentLength(num < 1 ? 0 : lines, GetLead(axis), cardSize[axis], GetPitch()[axis], trail);
+  // Lines of cards and the gaps between them, summed in this order.
+  const float length = num < 1 ? 0
+                               : GetLead(axis) + static_cast<float>(lines) * cardSize[axis] +
+                                     static_cast<float>(std::int64_t{lines} - 1) * spacing[axis] +
+                                     trail;
   content->SetSize(static_cast<RectAxis>(axis), length);
 }
 
@@ -112,8 +117,9 @@ Vector2 GridScrollPoolComponent::GetTargetPos(int index) {
   const RectTransform* view = GetViewRect();
   const int axis = GetScrollAxis();
   if (!content || !view || axis < 0) return {};
+  // The offset and the lead come first here, which rounds differently from a plain list.
   const float distance = DistanceToShow(
-      index, LineOf(index, GetPerLine()), GetLead(axis), GetPitch()[axis], locationOffset,
+      index, LineOf(index, GetPerLine()), 0, GetPitch()[axis], locationOffset + GetLead(axis),
       content->GetRect().GetSize()[axis], view->GetRect().GetSize()[axis]);
   Vector2 target = content->GetAnchoredPosition();
   target[axis] = AnchoredAt(distance, axis);
