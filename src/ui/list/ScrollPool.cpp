@@ -84,8 +84,16 @@ void ScrollPool::Describe(Class<ScrollPool>& c) {
       .Field("padding", &T::padding)
       .Field("locationOffset", &T::locationOffset)
       .Field("cardSize", &T::cardSize)
-      .Method("InitPool(objNum, initFunc, targetIndex)", &T::InitPool)
+      .Method("InitPool(objNum, initFunc)",
+              [](T& self, int objNum, InitFunc initFunc) {
+                self.InitPool(objNum, std::move(initFunc), 0);
+              })
       .Doc("initFunc(index, card) binds one card to one entry.")
+      .Method("InitPool(objNum, initFunc, targetIndex)",
+              [](T& self, int objNum, InitFunc initFunc, std::optional<int> targetIndex) {
+                self.InitPool(objNum, std::move(initFunc), targetIndex);
+              })
+      .Doc("Shows the entry targetIndex first; 0 keeps the content where it is.")
       .Method("OnInitFinish(callback)", &T::OnInitFinish)
       .Method("ReloadConfig", &T::ReloadConfig)
       .Method("SetListAtIndex(index)", &T::SetListAtIndex)

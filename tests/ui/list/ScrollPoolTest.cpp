@@ -60,7 +60,7 @@ TEST_F(ScrollPoolTest, TheLayoutsMeasureTheirViewsAndPlaceTheirCards) {
     scrollTo(row.scrollList.transform, 40, 0)
     expectEqual(row:GetStartIndex(), 1)
 
-    local grid, gridView = makeList(GridScrollPoolComponent, 330, 100)
+    grid, gridView = makeList(GridScrollPoolComponent, 330, 100)
     grid.cardSize, grid.spacing = V2(100, 50), V2(10, 5)
     expectEqual(grid:GetMaxPoolSize(), 3 * 3)
     local card = Velto.SceneObject("card", canvas.transform)
@@ -80,11 +80,23 @@ TEST_F(ScrollPoolTest, TheLayoutsMeasureTheirViewsAndPlaceTheirCards) {
     grid:InitCardPosAndName(5, card)
     expectEqual(card.name, "obj[3][1]")
 
-    -- A view narrower than a card still holds one column.
+    -- A view narrower than a card still holds one column, and a vast one as many as an int counts.
     grid.startAxis = 1
     gridView.transform.sizeDelta = V2(50, 100)
     expectEqual(grid:GetMaxPoolSize(), 1 * 3)
+    gridView.transform.sizeDelta = V2(1e30, 100)
+    expectEqual(grid:GetMaxPoolSize(), 2147483647)
+
+    -- Rows and gaps are summed apart, as are the offset and the padding of a jump.
+    gridView.transform.sizeDelta = V2(100, 0.15)
+    grid.cardSize, grid.spacing, grid.locationOffset = V2(100, 0.1), V2(0, 0.1), 0.3
+    grid:SetPadding(0, 0, 1, 0)
+    grid:GetMaxPoolSize()
+    grid:InitListSize(5)
   )");
+  EXPECT_EQ(Eval<float>("grid.scrollList.transform.rect.height"), 1 + 5 * 0.1f + 4 * 0.1f);
+  EXPECT_EQ(Eval<float>("grid:GetTargetPos(3).y"), 0.3f + 1 + 2 * (0.1f + 0.1f));
+  Run(R"(expectError("No matched override function to call", grid.InitPool, grid, 5, record, 1, 2))");
 }
 
 TEST_F(ScrollPoolTest, ScrollingRecyclesTheCardsAtTheEdgesInDataOrder) {
