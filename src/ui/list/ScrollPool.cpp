@@ -422,7 +422,9 @@ void ScrollPool::MeasureTemplate() {
     return;
   }
   card.SetActive(true);
-  if (!IsAlive() || !cardTemplate) return;
+  // The template's own scripts may have taken the list, its content or the template away; the next
+  // start measures again.
+  if (!IsAlive() || cardTemplate.Get() != &card || !scrollList) return;
   CanvasGroup& group = card.GetOrAddComponent<CanvasGroup>();
   Show(group, false);
   cardSize = rect->GetRect().GetSize();

@@ -298,6 +298,36 @@ TEST_F(ScrollPoolTest, AListDestroyedWhileACardIsClonedLeavesNoCloneBehind) {
   )");
 }
 
+// The template's own script takes the content away as the template is switched on to be measured:
+// the list waits, and a new content and InitPool give it one card for each entry shown.
+TEST_F(ScrollPoolTest, AListWhoseContentGoesAsItsTemplateIsMeasuredStartsAgainWhole) {
+  Run(R"(
+    list, view, content = makeList(VerticalScrollPoolComponent)
+    list.keepTemplate = false
+    list.cardTemplate:SetActive(false)
+  )");
+  Eval<velto::Handle<velto::SceneObject>>("list.cardTemplate")->AddComponent<ShowHook>();
+  ShowHook::shown = [this] { Run("Velto.Object.DestroyImmediate(list.scrollList)"); };
+  Run("list:InitPool(100, record)");
+  Frames(2);
+  ShowHook::shown = nullptr;
+  Run(R"(
+    expectEqual(take(), {})
+    content = Velto.SceneObject("Content", view.transform):AddComponent(Velto.RectTransform)
+    content.anchorMin, content.anchorMax = V2(0, 1), V2(1, 1)
+    view.content, list.scrollList = content, content.sceneObject
+    list:InitPool(100, record)
+  )");
+  Frames(2);
+  Run(R"(
+    expectEqual(take(), {"1@0", "2@1", "3@2", "4@3", "5@4", "6@5"})
+    local cards = {}
+    for i = 0, content.transform.childCount - 1 do cards[content.transform:GetChild(i).name] = true end
+    expectEqual(cards, {["obj[1]"] = true, ["obj[2]"] = true, ["obj[3]"] = true, ["obj[4]"] = true,
+                        ["obj[5]"] = true, ["obj[6]"] = true})
+  )");
+}
+
 TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHeight) {
   Run(R"(
     list, view, content = makeList(VerticalScrollPoolComponent)
