@@ -156,7 +156,8 @@ void ScrollPool::SetListAtIndex(int index) {
 std::vector<int> ScrollPool::GetCurView() const {
   const bool windowed = poolSize < dataNum;
   const int first = windowed ? curStartIndex : 1;
-  const int count = windowed ? poolSize : std::max(dataNum, 0);
+  // A view of negative length needs fewer than no cards.
+  const int count = std::max(windowed ? poolSize : dataNum, 0);
   std::vector<int> view;
   view.reserve(count);
   for (int i = 0; i < count; ++i) view.push_back(Saturate(std::int64_t{first} + i));

@@ -342,6 +342,9 @@ TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHe
     flat = makeList(VerticalScrollPoolComponent, 100, 100, 100, 0)
     flat.sceneObject.name = "Flat"
     flat:InitPool(20, record)
+    inverted = makeList(VerticalScrollPoolComponent, 100, -50)  -- needs fewer than no cards
+    inverted:OnInitFinish(function() invertedDone = true end)
+    inverted:InitPool(20, record)
 
     kept = makeList(VerticalScrollPoolComponent)
     kept.keepTemplate = false
@@ -358,6 +361,7 @@ TEST_F(ScrollPoolTest, ItStartsAgainAfterAnInterruptedStartAndRefusesCardsOfNoHe
   Frames();
   Run(R"(
     expectEqual(take(), {})  -- a list that shows no card binds none as it scrolls
+    expectEqual({invertedDone, inverted:GetCurView()}, {true, {}})
     expectEqual(template.name, "obj[1]")
     expectEqual(template.transform.parent, kept.scrollList.transform)
     kept:ReloadConfig()
