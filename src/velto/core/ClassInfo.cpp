@@ -1,7 +1,6 @@
 #include "velto/core/ClassInfo.h"
 
 #include <atomic>
-#include <optional>
 
 #include "velto/core/Enum.h"
 #include "velto/core/Error.h"
@@ -10,9 +9,9 @@ namespace velto {
 namespace {
 
 void CallDroppingResult(const FunctionInfo& function, void* self, void* argument) {
-  std::optional<Variable> result;
-  if (function.signature->result) result.emplace(*function.signature->result);
-  function.Call(self, &argument, result ? result->Get() : nullptr);
+  if (!function.signature->result) return function.Call(self, &argument, nullptr);
+  const Variable result(*function.signature->result);
+  function.Call(self, &argument, result.Get());
 }
 
 bool TryCall(const FunctionInfo& function, void* self, Argument argument) {

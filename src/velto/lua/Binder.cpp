@@ -285,6 +285,14 @@ int SetParts(const Member& member, lua_State* L) {
   return 1;
 }
 
+// The general way's getter of a float property.
+int GetNumber(const Member& member, lua_State* L) {
+  float value = 0;
+  member.property->Get(ReadSelf(L, *member.owner), &value);
+  lua_pushnumber(L, value);
+  return 1;
+}
+
 // The general way's setter of a float property, with the checks of the prelude's quick form: what
 // is not a number within a float's range goes to the general setter, which raises the error.
 int SetNumber(const Member& member, lua_State* L) {
@@ -339,7 +347,7 @@ void SetValueAccessor(State& state, lua_State* L, int table, const Member& membe
   const Kind kind = property.type->kind;
   const bool isPlain = property.locate || property.access & Plain;
   if (kind == Kind::Float && !isPlain) {
-    return SetEntry(state, L, table, isGetter ? Entry<GetParts> : Entry<SetNumber>, member);
+    return SetEntry(state, L, table, isGetter ? Entry<GetNumber> : Entry<SetNumber>, member);
   }
   PushText(L, member.name);
   state.PushHelper(L, isGetter ? "packValue" : "unpackValue");
