@@ -62,9 +62,11 @@ void SceneObject::Describe(Class<SceneObject>& c) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-Ref<SceneObject> SceneObject::Allocate(std::string name, const ClassInfo& transformClass) {
+Ref<SceneObject> SceneObject::Allocate(std::string name, const ClassInfo& transformClass,
+                                       std::size_t components) {
   const Ref<SceneObject> object = new SceneObject(std::move(name));
   ClassOf<SceneObject>().Adopt(*object);
+  object->components_.reserve(components);
   object->transform_ = &static_cast<Transform&>(object->Attach(transformClass));
   return object;
 }
@@ -135,9 +137,11 @@ Component& SceneObject::AddComponent(const ClassInfo& componentClass) {
   return component;
 }
 
-// A component holds one reference to itself, for its scene object, until it is destroyed.
+// A component holds one reference to itself, for its scene object, until it is destroyed. It takes
+// that one before its maker's goes, so that the collector is never told that it has none.
 Component& SceneObject::Attach(const ClassInfo& componentClass) {
-  Component& component = static_cast<Component&>(*componentClass.Create());
+  const Ref<Shared> created = componentClass.Create();
+  Component& component = static_cast<Component&>(*created);
   component.Retain();
   component.sceneObject_ = this;
   component.hooks_ = componentClass.hooks;

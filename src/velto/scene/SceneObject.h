@@ -169,7 +169,9 @@ class SceneObject final : public Object {
   };
 
   explicit SceneObject(std::string name);
-  static Ref<SceneObject> Allocate(std::string name, const ClassInfo& transformClass);
+  // With room for so many components, the transform among them.
+  static Ref<SceneObject> Allocate(std::string name, const ClassInfo& transformClass,
+                                   std::size_t components = 1);
 
   void OnDoomed() override;
   void TearDown() override;

@@ -176,6 +176,36 @@ TEST_F(ObjectTest, CloningRemapsTheInsideAndSharesTheOutside) {
   EXPECT_THROW(hand.GetTransform().SetParent(&outside.GetTransform()), Error);
 }
 
+// Big enough that the lookup of copies outgrows its first size, and cloned twice, so that the
+// second clone cannot mistake the first one's copies for its own.
+TEST_F(ObjectTest, EachCloneOfABigTreeRefersToItsOwnCopies) {
+  constexpr int kObjects = 300;
+  const Ref<SceneObject> original = SceneObject::CreateTemplate("tree");
+  std::vector<SceneObject*> objects = {original.Get()};
+  for (int i = 1; i < kObjects; ++i) {
+    SceneObject& parent = *objects[(i - 1) / 2];
+    objects.push_back(&SceneObject::Create(Format("node{0}", i), &parent.GetTransform()));
+    Holder& holder = objects.back()->AddComponent<Holder>();
+    holder.targets = {&parent};
+    holder.stats = Make<Stats>();
+    holder.stats->aim = &original->GetTransform();
+  }
+
+  std::vector<const Stats*> seen;
+  for (int copy = 0; copy < 2; ++copy) {
+    const SceneObject& root = Instantiate(*original);
+    const std::vector<Holder*> holders = root.GetComponentsInChildren<Holder>();
+    ASSERT_EQ(std::ssize(holders), kObjects - 1);
+    for (const Holder* holder : holders) {
+      EXPECT_EQ(holder->targets.at(0), holder->GetSceneObject().GetParent());
+      EXPECT_EQ(holder->stats->aim, &root.GetTransform());
+      seen.push_back(holder->stats.Get());
+    }
+  }
+  std::ranges::sort(seen);
+  EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end());
+}
+
 TEST_F(ObjectTest, CloningAComponentGivesItsOwnTwin) {
   SceneObject& original = SceneObject::Create("pair");
   original.AddComponent<Holder>();
