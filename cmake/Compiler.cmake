@@ -21,7 +21,9 @@ else()
   # Clang 19 reports a deprecated call inside GCC 12's own std::stable_sort.
   add_compile_options(-Wno-deprecated-declarations)
 endif()
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Code marked hot, cold and start-up code keep sections of their own, so that the few functions that
+# run for every item of a long job lie together and share the instruction cache with no strangers.
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,-z,keep-text-section-prefix)
 
 # Thin archives refer to their objects, so changing one file does not copy all the others.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")

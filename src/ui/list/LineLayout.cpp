@@ -32,7 +32,7 @@ int LineOf(int index, int perLine) {
   return CeilToInt(static_cast<float>(index) / static_cast<float>(std::max(perLine, 1)));
 }
 
-CardName::CardName(int index) {
+[[gnu::hot]] CardName::CardName(int index) {
   constexpr std::string_view kOpening = "obj[";
   std::ranges::copy(kOpening, text_);
   char* end = std::to_chars(text_ + kOpening.size(), text_ + sizeof text_ - 1, index).ptr;

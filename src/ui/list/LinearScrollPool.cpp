@@ -34,7 +34,7 @@ void LinearScrollPool<kAxis>::InitListSize(int num) {
 }
 
 template <int kAxis>
-int LinearScrollPool<kAxis>::GetStartIndex() {
+[[gnu::hot]] int LinearScrollPool<kAxis>::GetStartIndex() {
   const RectTransform* content = GetContentRect();
   if (!content) return 1;
   const float distance = ScrolledDistance(content->GetAnchoredPosition(), kAxis);
@@ -42,7 +42,7 @@ int LinearScrollPool<kAxis>::GetStartIndex() {
 }
 
 template <int kAxis>
-void LinearScrollPool<kAxis>::InitCardPosAndName(int index, SceneObject* card) {
+[[gnu::hot]] void LinearScrollPool<kAxis>::InitCardPosAndName(int index, SceneObject* card) {
   if (!card) return;
   card->Rename(CardName(index));
   auto* rect = Cast<RectTransform>(&card->GetTransform());

@@ -253,7 +253,7 @@ void ScrollPool::Show(CanvasGroup& card, bool shown) {
 
 // While the pool holds no other card, the one released would be taken straight back, so it crosses
 // the window without passing through the pool.
-void ScrollPool::Rebind(int leaving, int entering) {
+[[gnu::hot]] void ScrollPool::Rebind(int leaving, int entering) {
   const int generation = generation_;
   const Handle<CanvasGroup> card = pool.empty() ? MoveAcross(leaving, entering) : nullptr;
   if (!card) {
@@ -372,7 +372,9 @@ void ScrollPool::Follow(bool follows) {
   if (follows) view->GetChangeEvent().AddListener(handler_);
 }
 
-void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
+// Hot, like what its steps call on the way, so that the code of a scroll lies together and leaves
+// the script call's code in the cache.
+[[gnu::hot]] void ScrollPool::OnScrollHandler(Vector2 /*position*/) {
   if (inPass_ || !CheckReady() || poolSize <= 0 || poolSize >= dataNum) return;
   const int generation = generation_;
   const int start = ClampStart(GetStartIndex());

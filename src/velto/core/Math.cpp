@@ -70,7 +70,7 @@ int CeilToInt(double value) {
 }
 
 int RoundToInt(float value) { return RoundToInt(static_cast<double>(value)); }
-int FloorToInt(float value) { return FloorToInt(static_cast<double>(value)); }
+[[gnu::hot]] int FloorToInt(float value) { return FloorToInt(static_cast<double>(value)); }
 int CeilToInt(float value) { return CeilToInt(static_cast<double>(value)); }
 int TruncateToInt(float value) { return TruncateToInt(static_cast<double>(value)); }
 

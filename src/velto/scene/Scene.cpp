@@ -143,7 +143,7 @@ void Scene::Unindex(SceneObject& object) {
   if (object.namesakes_->empty()) world.byName.erase(world.byName.find(*object.indexedName_));
 }
 
-void Scene::NoteRenamed(SceneObject& object) {
+[[gnu::hot]] void Scene::NoteRenamed(SceneObject& object) {
   if (object.renamedAt_ != SIZE_MAX) return;
   object.renamedAt_ = GetWorld().renamed.size();
   GetWorld().renamed.push_back(&object);

@@ -96,7 +96,7 @@ void SceneObject::SetName(std::string name) {
 
 // Whether the name really changed is settled when names are next looked up. A name of the same
 // length, as a recycled card's mostly is, is overwritten where it is.
-void SceneObject::Rename(std::string_view name) {
+[[gnu::hot]] void SceneObject::Rename(std::string_view name) {
   if (name.size() == name_.size()) {
     std::char_traits<char>::move(name_.data(), name.data(), name.size());
   } else {
@@ -227,7 +227,7 @@ bool SceneObject::SendMessage(std::string_view method, std::span<const Argument>
 
 // A component switches a hook on or off only among its class's hooks, and one added during a notice
 // is not told, so while one component's class has the hook no other can be told.
-Component* SceneObject::FindOnlyTaker(Hook hook) const {
+[[gnu::hot]] Component* SceneObject::FindOnlyTaker(Hook hook) const {
   Component* taker = nullptr;
   for (Component* component : components_) {
     if (!(component->GetClass().hooks & BitOf(hook))) continue;
@@ -296,7 +296,7 @@ void SceneObject::AnnounceNewParent(SceneObject* oldParent) {
   if (parent_) parent_->AnnounceNewChildren();
 }
 
-void SceneObject::AnnounceNewChildren() {
+[[gnu::hot]] void SceneObject::AnnounceNewChildren() {
   Notify(Hook::ChildrenChanged, [](Component& c) { c.OnChildrenChanged(); });
 }
 

@@ -104,7 +104,7 @@ void Transform::CheckDestroyable() const {
   Fail("the transform of \"{0}\" goes only with its scene object", GetName());
 }
 
-void Transform::PlaceAt(Vector3 localPosition) {
+[[gnu::hot]] void Transform::PlaceAt(Vector3 localPosition) {
   if (localPosition == localPosition_) return;
   localPosition_ = localPosition;
   MarkStale();
@@ -174,7 +174,7 @@ void Transform::UpdateWorld() const {
 }
 
 // Everything below a stale transform is stale already.
-void Transform::MarkStale() {
+[[gnu::hot]] void Transform::MarkStale() {
   if (std::exchange(stale_, true)) return;
   SceneObject& object = GetSceneObject();
   for (SceneObject* child : object.children_) child->transform_->MarkStale();
@@ -223,7 +223,7 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
   if (Magnitude(direction) > kTinyLength) SetRotation(LookRotation(direction, up));
 }
 
-Transform* Transform::GetParent() const {
+[[gnu::hot]] Transform* Transform::GetParent() const {
   const SceneObject* parent = GetSceneObject().parent_;
   return parent ? parent->transform_ : nullptr;
 }
@@ -272,7 +272,7 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), &object) - siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
+[[gnu::hot]] void Transform::SetSiblingIndex(int index) {
   SceneObject& object = GetSceneObject();
   if (!object.parent_) return;
   std::vector<SceneObject*>& siblings = object.parent_->children_;

@@ -57,7 +57,7 @@ Canvas::~Canvas() = default;
 
 const std::vector<Canvas*>& Canvas::GetAll() { return enabledCanvases; }
 
-Canvas* Canvas::Find(const SceneObject& object) {
+[[gnu::hot]] Canvas* Canvas::Find(const SceneObject& object) {
   const ClassInfo& canvasClass = ClassOf<Canvas>();
   for (const SceneObject* above = &object; above; above = above->GetParent()) {
     // Most objects on the way hold no canvas, which one test tells. No class derives from this one,
@@ -70,7 +70,7 @@ Canvas* Canvas::Find(const SceneObject& object) {
   return nullptr;
 }
 
-void Canvas::InvalidateAround(const SceneObject& object) {
+[[gnu::hot]] void Canvas::InvalidateAround(const SceneObject& object) {
   for (Canvas* canvas = Find(object); canvas; canvas = canvas->FindAbove()) {
     canvas->Invalidate();
     if (canvas->overrideSorting_) return;
@@ -141,7 +141,7 @@ void Canvas::SetSortingLayerName(const std::string& name) {
   sortingLayer_ = SortingLayer::NameToId(name);
 }
 
-Canvas* Canvas::FindAbove() const {
+[[gnu::hot]] Canvas* Canvas::FindAbove() const {
   const SceneObject* parent = GetSceneObject().GetParent();
   return parent ? Find(*parent) : nullptr;
 }

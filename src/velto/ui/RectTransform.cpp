@@ -47,7 +47,7 @@ RectTransform& RectTransform::Of(const Component& component) {
 
 // The rectangle follows from the anchors, the pivot, the size delta and the parent's rectangle, and
 // each of those arranges it again when it changes, so a move leaves it as it is.
-void RectTransform::SetAnchoredPosition(Vector2 position) {
+[[gnu::hot]] void RectTransform::SetAnchoredPosition(Vector2 position) {
   if (anchoredPosition_ == position) return;
   anchoredPosition_ = position;
   if (isPlaced_) {
@@ -96,7 +96,7 @@ void RectTransform::Stretch() {
   SetOffsets({}, {});
 }
 
-void RectTransform::OnChildrenChanged() { Canvas::InvalidateAround(GetSceneObject()); }
+[[gnu::hot]] void RectTransform::OnChildrenChanged() { Canvas::InvalidateAround(GetSceneObject()); }
 
 // The position that a plain transform hands over counts from the anchors, so that a new rectangle
 // starts at its anchors wherever its parent's pivot is.
@@ -129,7 +129,7 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
   Arrange();
 }
 
-Rect RectTransform::GetAnchorBox() const {
+[[gnu::hot]] Rect RectTransform::GetAnchorBox() const {
   const RectTransform* parent = Cast<RectTransform>(GetParent());
   if (!parent) return {};
   return Rect::FromMinMax(PointIn(parent->rect_, anchorMin_), PointIn(parent->rect_, anchorMax_));
@@ -144,7 +144,7 @@ void RectTransform::Arrange() {
   if (std::exchange(rect_, rect) != rect) AnnounceResize();
 }
 
-void RectTransform::Place(const Rect& anchorBox) {
+[[gnu::hot]] void RectTransform::Place(const Rect& anchorBox) {
   PlaceAt({PointIn(anchorBox, pivot_) + anchoredPosition_, GetLocalPosition().z});
 }
 
