@@ -68,8 +68,13 @@ class Connector {
   // Turns what has been queued so far over to IsEmptyQueue and FetchPacket.
   void SwithQueue();
   bool IsEmptyQueue() const { return consumePacketQueue_.IsEmpty(); }
-  // The packet takes over the memory of `spare`.
-  Packet FetchPacket(velto::Bytes spare = {}) { return consumePacketQueue_.Pop(std::move(spare)); }
+  // Turns `packet` into the oldest one.
+  void FetchPacket(Packet& packet) { consumePacketQueue_.Pop(packet); }
+  Packet FetchPacket() {
+    Packet packet;
+    FetchPacket(packet);
+    return packet;
+  }
   void ClearQueue();
   // On both sides of the queue.
   std::size_t CountQueued() const;

@@ -45,6 +45,16 @@ void Packet::SetRaw(Bytes buffer, int length) {
   timestamp_ = GUtility::iclock();
 }
 
+void Packet::Refill(ByteView bytes, int size, int type, int offset, std::uint32_t timestamp) {
+  data_.assign(bytes.begin(), bytes.end());
+  size_ = size;
+  type_ = type;
+  offset_ = offset;
+  sn_ = 0;
+  timestamp_ = timestamp;
+  storing_ = false;
+}
+
 void Packet::FillBrinaryData(ByteView block) {
   if (block.empty()) return;
   data_ = Bytes(block.begin(), block.end());

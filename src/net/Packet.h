@@ -47,6 +47,9 @@ class Packet {
   void Set(velto::ByteView body);
   // Takes over a whole message and reads its header or, given a length, a datagram as it is.
   void SetRaw(velto::Bytes buffer, int length);
+  // Becomes a received packet of these bytes, as it was when it was queued, in the memory that it
+  // has.
+  void Refill(velto::ByteView bytes, int size, int type, int offset, std::uint32_t timestamp);
   // Becomes a copy of the block, to be read from its start. An empty block changes nothing.
   void FillBrinaryData(velto::ByteView block);
 

@@ -25,21 +25,13 @@ void PacketQueue::TakeAllFrom(PacketQueue& other) {
   other.Clear();
 }
 
-Packet PacketQueue::Pop(Bytes spare) {
+void PacketQueue::Pop(Packet& packet) {
   Require(!IsEmpty(), "the packet queue is empty");
   const Entry& entry = entries_[nextEntry_++];
-  const auto start = bytes_.begin() + nextByte_;
+  packet.Refill(ByteView(bytes_).subspan(nextByte_, entry.length), entry.size, entry.type,
+                entry.offset, entry.timestamp);
   nextByte_ += entry.length;
-  spare.assign(start, start + entry.length);
-
-  Packet packet;
-  packet.GetBytes() = std::move(spare);
-  packet.SetSize(entry.size);
-  packet.SetType(entry.type);
-  packet.SetOffset(entry.offset);
-  packet.SetTimestamp(entry.timestamp);
   if (IsEmpty()) Clear();
-  return packet;
 }
 
 void PacketQueue::Clear() {

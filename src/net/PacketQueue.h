@@ -19,8 +19,9 @@ class PacketQueue {
   void Push(const Packet& packet);
   // Leaves the other one empty.
   void TakeAllFrom(PacketQueue& other);
-  // The oldest packet, which takes over the memory of `spare`. Raises an Error when there is none.
-  Packet Pop(velto::Bytes spare);
+  // Turns `packet` into the oldest one, in the memory that it has. Raises an Error when there is
+  // none.
+  void Pop(Packet& packet);
   void Clear();
 
  private:

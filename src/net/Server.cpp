@@ -135,12 +135,13 @@ void Server::processReceivedPacket() {
   if (connector_->IsEmptyQueue()) return;
   const double now = Now();
   while (!connector_->IsEmptyQueue()) {
-    Packet packet = connector_->FetchPacket(std::move(wrapperPacket_->Data().GetBytes()));
+    // The facade shows each packet in turn, in the memory of the one before.
+    Packet& packet = wrapperPacket_->Data();
+    connector_->FetchPacket(packet);
     const bool isStale = stalePackets_ > 0;
     if (isStale) --stalePackets_;
     // The script still hears of a connection that it has given up, but stays offline.
     if (packet.Type() < kFirstGameType && !isStale) NetworkEventHandler(packet.Type());
-    wrapperPacket_->Wrap(std::move(packet));
     luaNetHandler_(*wrapperPacket_);
     lastReceiveTime_ = now;
   }
