@@ -47,9 +47,12 @@ void ClassBuilder::AddProperty(const char* name, const FunctionInfo& getter,
 }
 
 void ClassBuilder::AddMethod(const char* name, const FunctionInfo& function, bool isStatic,
-                             bool isScript) {
-  MethodInfo& method = info_.methods.emplace_back(
-      MethodInfo{.name = name, .isStatic = isStatic, .isScript = isScript, .function = function});
+                             bool isScript, bool isPlain) {
+  MethodInfo& method = info_.methods.emplace_back(MethodInfo{.name = name,
+                                                             .isStatic = isStatic,
+                                                             .isScript = isScript,
+                                                             .isPlain = isPlain,
+                                                             .function = function});
   if (const std::size_t open = method.name.find('('); open != std::string_view::npos) {
     method.parameterNames = method.name.substr(open + 1, method.name.size() - open - 2);
     method.name = method.name.substr(0, open);

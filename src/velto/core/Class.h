@@ -149,7 +149,8 @@ class ClassBuilder {
   void AddStaticField(const char* name, const TypeInfo& type, Access access, const void* address);
   void AddProperty(const char* name, const FunctionInfo& getter, const FunctionInfo& setter,
                    Access access, bool isStatic);
-  void AddMethod(const char* name, const FunctionInfo& function, bool isStatic, bool isScript);
+  void AddMethod(const char* name, const FunctionInfo& function, bool isStatic, bool isScript,
+                 bool isPlain = false);
   void AddConstructor(const char* parameterNames, const FunctionInfo& function);
   void SetDoc(const char* text);
   const ClassInfo& Finish();
@@ -257,9 +258,10 @@ class Class : ClassBuilder {
     return *this;
   }
 
+  // A method described as Plain only computes; see Plain.
   template <class F>
-  Class& Method(const char* name, F function) {
-    AddMethod(name, detail::BindMethod(detail::Plain(function)), false, true);
+  Class& Method(const char* name, F function, Access access = Script) {
+    AddMethod(name, detail::BindMethod(detail::Plain(function)), false, true, access & Plain);
     return *this;
   }
 

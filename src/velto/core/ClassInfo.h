@@ -20,7 +20,8 @@ enum Access : std::uint8_t {
   ReadOnly = 4,   // Lua may not assign it
   WriteOnly = 8,  // Lua may not read it
   // A property's getter and setter only compute: they reach no script, directly or through what
-  // they call, so a script may run them without a C function's frame. A field is so always.
+  // they call, so a script may run them without a C function's frame. A field is so always. A
+  // method so described also fails, if it does, before it changes anything.
   Plain = 16,
 };
 
@@ -55,6 +56,7 @@ struct MethodInfo {
   std::string_view doc;
   bool isStatic = false;
   bool isScript = true;
+  bool isPlain = false;  // see Plain
   FunctionInfo function;
 };
 

@@ -214,11 +214,11 @@ enum PlainResult : int {
   kDoneWithCallbacks,  // which the script then runs through RunDeferred
 };
 
-// Runs a getter or setter for a script without a C function's frame: LuaJIT calls these as plain C
-// functions, without leaving its trace. Such a call must neither throw nor reach Lua, so the
-// machine is sealed meanwhile: a callback that gives nothing waits until the script has the call's
-// result, any other use of Lua is refused. Whatever goes wrong sends the script the general way,
-// which runs the accessor again and raises the error.
+// Runs a getter, a setter or a plain method for a script without a C function's frame: LuaJIT calls
+// these as plain C functions, without leaving its trace. Such a call must neither throw nor reach
+// Lua, so the machine is sealed meanwhile: a callback that gives nothing waits until the script has
+// the call's result, any other use of Lua is refused. Whatever goes wrong sends the script the
+// general way, which runs the accessor or method again and raises the error.
 template <class Access>
 PlainResult AccessPlainly(const Member* member, const Box* box, Access access) noexcept {
   const bool isSelf = box && box->mark == Box::kMark && box->objectClass->IsA(*member->owner);
@@ -229,7 +229,7 @@ PlainResult AccessPlainly(const Member* member, const Box* box, Access access) n
   state.refusedWhileSealed = false;
   bool succeeded = true;
   try {
-    access(*member->property, self);
+    access(self);
   } catch (...) {
     succeeded = false;
   }
@@ -249,8 +249,8 @@ int RunDeferred(const Member& member, lua_State*) {
 // Gives the value straight into the script's buffer of four floats, which reads it at once. A
 // getter has no callbacks to wait for.
 bool PeekParts(const Member* member, const Box* box, float* parts) noexcept {
-  const PlainResult result = AccessPlainly(
-      member, box, [&](const PropertyInfo& property, void* self) { property.Get(self, parts); });
+  const PlainResult result =
+      AccessPlainly(member, box, [&](void* self) { member->property->Get(self, parts); });
   if (result == kDoneWithCallbacks) member->state->deferred.clear();
   return result == kDone;
 }
@@ -260,9 +260,23 @@ int PokeParts(const Member* member, const Box* box, float x, float y, float z, f
   alignas(16) const Parts value{x, y, z, w};
   if (!std::all_of(value.begin(), value.end(), [](float part) { return std::isfinite(part); }))
     return kTakeTheGeneralWay;
-  return AccessPlainly(member, box, [&](const PropertyInfo& property, void* self) {
-    property.Set(self, value.data());
-  });
+  return AccessPlainly(member, box, [&](void* self) { member->property->Set(self, value.data()); });
+}
+
+// A plain method that takes nothing and gives a number, such as a read at a cursor: it has done its
+// work once it gives kDoneWithCallbacks, so the script runs those callbacks and takes the number.
+// Only a call that fails before its work sends the script the general way.
+int CallPlainly(const Member* member, const Box* box, double* number) noexcept {
+  const FunctionInfo& function = member->overloads.front()->function;
+  const TypeInfo& type = *function.signature->result;
+  alignas(double) std::byte value[sizeof(double)];
+  const PlainResult result =
+      AccessPlainly(member, box, [&](void* self) { function.Call(self, nullptr, value); });
+  if (result == kTakeTheGeneralWay) return result;
+  *number = type.kind == Kind::Float    ? *reinterpret_cast<const float*>(value)
+            : type.kind == Kind::Double ? *reinterpret_cast<const double*>(value)
+                                        : static_cast<double>(type.ReadInteger(value));
+  return result;
 }
 
 // The general way's quick form for an accessor that may reach a script: it takes the parts as
@@ -384,6 +398,28 @@ std::vector<const MethodInfo*> FindOverloads(const ClassInfo& owner, const Metho
   return overloads;
 }
 
+// A plain method that takes nothing and gives a number is called without a C function's frame;
+// its C function is the general way.
+void SetPlainMethod(State& state, lua_State* L, int table, lua_CFunction caller, Member member) {
+  PushText(L, member.name);
+  state.PushHelper(L, "callPlainly");
+  PushEntry(state, L, caller, member);
+  lua_pushlightuserdata(L, reinterpret_cast<void*>(&CallPlainly));
+  Member& plain = state.members.emplace_back(member);
+  plain.state = &state;
+  lua_pushlightuserdata(L, &plain);
+  PushEntry(state, L, Entry<RunDeferred>, std::move(member));
+  lua_call(L, 4, 1);
+  lua_rawset(L, table);
+}
+
+bool IsPlainlyCalled(const MethodInfo& method, std::size_t overloadCount) {
+  const Signature& signature = *method.function.signature;
+  return method.isPlain && overloadCount == 1 && !method.isStatic &&
+         !method.name.starts_with("__") && signature.parameters.empty() && signature.result &&
+         IsNumber(signature.result->kind);
+}
+
 bool HasOnlyNumbers(const Signature& signature) {
   for (const Parameter& parameter : signature.parameters) {
     if (parameter.isOut || !IsNumber(parameter.type->kind)) return false;
@@ -412,8 +448,12 @@ void PushMembers(State& state, lua_State* L, const ClassInfo& owner, bool static
     std::vector<const MethodInfo*> overloads = FindOverloads(owner, method);
     if (overloads.front() != &method) continue;
     const lua_CFunction caller = ChooseCaller(method, overloads.size());
-    SetEntry(state, L, methods, caller,
-             {.owner = &owner, .name = method.name, .overloads = std::move(overloads)});
+    Member member{.owner = &owner, .name = method.name, .overloads = std::move(overloads)};
+    if (IsPlainlyCalled(method, member.overloads.size())) {
+      SetPlainMethod(state, L, methods, caller, std::move(member));
+    } else {
+      SetEntry(state, L, methods, caller, std::move(member));
+    }
   }
   for (const PropertyInfo& property : owner.properties) {
     if (!(property.access & Script) || property.isStatic != statics) continue;

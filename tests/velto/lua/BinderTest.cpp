@@ -27,6 +27,9 @@ struct Gadget : Shared {
         .Field("scale", &Gadget::scale, Script)
         .Property("weight", &Gadget::GetWeight, &Gadget::SetWeight)
         .Field("weighings", &Gadget::weighings, Script)
+        .Field("taken", &Gadget::taken, Script)
+        .Method("Take", &Gadget::Take, Plain)
+        .Method("Tell", &Gadget::Tell, Plain)
         .Method("Fire", [](Gadget& self) { self.action(); })
         .Method("Holds", [](Gadget& self, Callback<void()> other) { return self.action == other; })
         .Method("Kind", [](Gadget&, float, Gadget*) { return std::string("pair"); })
@@ -65,6 +68,19 @@ struct Gadget : Shared {
   Callback<float()> scale;
   float weight = 0;
   int weighings = 0;
+
+  // Plain reads at a cursor: one fails before its work once nothing is left, one tells a script.
+  int Take() {
+    Require(taken < 300, "nothing left");
+    return ++taken;
+  }
+  double Tell() {
+    ++told;
+    if (action) action();
+    return told / 2.0;
+  }
+  int taken = 0;
+  int told = 0;
 };
 
 struct Gizmo : Gadget {
@@ -190,6 +206,26 @@ TEST_F(BinderTest, ValueTypePropertiesOfAnyClassTakeOnlyWhatTheGeneralWayTakes) 
     end
     assert(gadget.offset == Vector2(1, 2) and gadget.turn.y == 200)
     expectError("expect self", getmetatable(gadget).tint[2], Velto.SceneObject("not a gadget"), Color.red))");
+}
+
+// Run twice, a read at a cursor would skip a value.
+TEST_F(BinderTest, APlainMethodRunsOnceAndFailsAsTheGeneralWayDoes) {
+  Run(R"(
+    local gizmo, heard = Kit.Gizmo(), {}
+    for i = 1, 200 do  -- Often enough to be compiled.
+      assert(gizmo:Take() == i)
+    end
+    gizmo.action = function() heard[#heard + 1] = gizmo:Take() end
+    for i = 1, 100 do
+      local told = gizmo:Tell()
+      assert(told == i / 2 and #heard == i and heard[i] == 200 + i, i)
+    end
+    expectError("Kit.Gadget.Take: nothing left", gizmo.Take, gizmo)
+    expectError("expect self", gizmo.Take, io.stdout)
+    expectError("expect self, but get null", gizmo.Tell)
+    expectEqual({gizmo.taken, #heard}, {300, 100}))");
+  EXPECT_THAT(ErrorOf("local gadget = Kit.Gadget()\nfor i = 1, 301 do gadget:Take() end"),
+              HasSubstr("test:2: Kit.Gadget.Take: nothing left"));
 }
 
 // The setter counts before it asks: run twice, it would count twice.

@@ -210,6 +210,26 @@ function prelude.unpackValue(kind, setter, poke, member, runDeferred, setParts)
   end
 end
 
+-- A plain method that takes nothing and gives a number. Its call gives 0 to take the general way,
+-- 1 when done, 2 when callbacks wait for `runDeferred`; the number is in `result` then.
+local callType = hiddenFfi.typeof("int (*)(void*, void*, double*)")
+local result = hiddenFfi.new("double[1]")
+function prelude.callPlainly(general, call, member, runDeferred)
+  call, member = hiddenFfi.cast(callType, call), hiddenFfi.cast("void*", member)
+  return function(self, ...)
+    if type(self) == "userdata" then
+      local done = call(member, self, result)
+      if done == 1 then return result[0] end
+      if done == 2 then
+        local number = result[0]
+        runDeferred()
+        return number
+      end
+    end
+    return general(self, ...)
+  end
+end
+
 local status = coroutine.status
 function prelude.makeStep(routine, ...)
   local arguments, count = {...}, select("#", ...)
