@@ -206,6 +206,41 @@ TEST_F(ObjectTest, EachCloneOfABigTreeRefersToItsOwnCopies) {
   EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end());
 }
 
+// Kept through a setter that refuses some values, so that a clone can fail halfway.
+class Picky : public ScriptBehaviour {
+ public:
+  static void Describe(Class<Picky>& c) {
+    c.Base<ScriptBehaviour>().Property("mood", &Picky::GetMood, &Picky::SetMood, Stored | Script);
+  }
+  int GetMood() const { return mood; }
+  void SetMood(int value) {
+    Require(value >= 0, "a mood of {0} is refused", value);
+    mood = value;
+  }
+  int mood = 0;
+};
+
+// The copies of a clone that failed are not taken for copies by the next clone of the same tree.
+TEST_F(ObjectTest, ACloneThatFailsHalfwayLeavesNoCopiesBehind) {
+  const std::size_t objectsBefore = CountSharedObjects();
+  SceneObject& original = SceneObject::Create("original");
+  SceneObject& child = SceneObject::Create("child", &original.GetTransform());
+  child.AddComponent<Holder>().targets = {&original, &child};
+  Picky& picky = SceneObject::Create("picky", &original.GetTransform()).AddComponent<Picky>();
+  picky.mood = -1;
+  EXPECT_THROW(Instantiate(original), Error);
+  EXPECT_THROW(CloneAsTemplate(original), Error);
+
+  picky.mood = 1;
+  const SceneObject& copy = Instantiate(original);
+  const Holder& twin = *copy.GetComponentInChildren<Holder>();
+  EXPECT_THAT(twin.targets, ElementsAre(&copy, &twin.GetSceneObject()));
+  EXPECT_EQ(copy.GetComponentInChildren<Picky>()->mood, 1);
+  Scene::Clear();
+  Frames(1);
+  EXPECT_EQ(CountSharedObjects(), objectsBefore);
+}
+
 TEST_F(ObjectTest, CloningAComponentGivesItsOwnTwin) {
   SceneObject& original = SceneObject::Create("pair");
   original.AddComponent<Holder>();
