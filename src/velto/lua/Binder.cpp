@@ -308,7 +308,8 @@ int GetNumber(const Member& member, lua_State* L) {
 }
 
 // The general way's setter of a float property, with the checks of the prelude's quick form: what
-// is not a number within a float's range goes to the general setter, which raises the error.
+// is not a number, or is NaN, goes to the general setter, which raises the error. A number past the
+// largest float goes there too and becomes infinity, as any float argument does.
 int SetNumber(const Member& member, lua_State* L) {
   const double number = lua_type(L, 2) == LUA_TNUMBER ? lua_tonumber(L, 2) : kNaN;
   if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return Set(member, L);

@@ -328,8 +328,6 @@ TEST_F(BinderTest, AThousandRestartsLeaveLiveCallbacksStale) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has been destroyed")));
 }
 
-}  // namespace
-
 // Once the loop is compiled as well: the accessors are reached there without a Lua function
 // between.
 TEST_F(BinderTest, ANumberPropertyOfTheGeneralWayKeepsEveryCheck) {
@@ -364,3 +362,5 @@ TEST_F(BinderTest, ANumberPropertyOfTheGeneralWayKeepsEveryCheck) {
   EXPECT_THAT(ErrorOf("\nlocal turn = dial.turn"),
               StartsWith("test:2: Kit.Dial.turn: expect self"));
 }
+
+}  // namespace
