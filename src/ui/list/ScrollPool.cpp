@@ -426,10 +426,11 @@ void ScrollPool::MeasureTemplate() {
   }
   card.SetActive(true);
   // The template's own scripts may have taken the list, its content or the template away; the next
-  // start measures again.
-  if (!IsAlive() || cardTemplate.Get() != &card || !scrollList) return;
+  // start measures again. A template that is still there waits hidden, as it would once measured.
+  if (!IsAlive() || cardTemplate.Get() != &card) return;
   CanvasGroup& group = card.GetOrAddComponent<CanvasGroup>();
   Show(group, false);
+  if (!scrollList) return;
   cardSize = rect->GetRect().GetSize();
   rect->SetPivot({0, 1});
   if (!keepTemplate && !readyStart) {

@@ -313,6 +313,8 @@ TEST_F(ScrollPoolTest, AListWhoseContentGoesAsItsTemplateIsMeasuredStartsAgainWh
   ShowHook::shown = nullptr;
   Run(R"(
     expectEqual(take(), {})
+    local group = list.cardTemplate:GetComponent(Velto.CanvasGroup)  -- no stray card meanwhile
+    expectEqual({group and group.alpha, group and group.blocksRaycasts}, {0, false})
     content = Velto.SceneObject("Content", view.transform):AddComponent(Velto.RectTransform)
     content.anchorMin, content.anchorMax = V2(0, 1), V2(1, 1)
     view.content, list.scrollList = content, content.sceneObject
