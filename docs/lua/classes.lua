@@ -4027,8 +4027,8 @@ UIGestureControl = {}
 ---@field padding ScrollPool.Padding
 ---@field locationOffset number
 ---@field cardSize Velto.Vector2
----@field InitPool fun(self: ScrollPool, objNum: integer, initFunc?: (fun(a: integer, b: Velto.SceneObject))) # initFunc(index, card) binds one card to one entry.
----@field InitPool fun(self: ScrollPool, objNum: integer, initFunc?: (fun(a: integer, b: Velto.SceneObject)), targetIndex?: integer) # Shows the entry targetIndex first; 0 keeps the content where it is.
+---@field InitPool fun(self: ScrollPool, objNum: integer, initFunc: (fun(a: integer, b: Velto.SceneObject))) # initFunc(index, card) binds one card to one entry.
+---@field InitPool fun(self: ScrollPool, objNum: integer, initFunc: (fun(a: integer, b: Velto.SceneObject)), targetIndex?: integer) # Shows the entry targetIndex first; 0 keeps the content where it is.
 ---@field OnInitFinish fun(self: ScrollPool, callback?: (fun()))
 ---@field ReloadConfig fun(self: ScrollPool)
 ---@field SetListAtIndex fun(self: ScrollPool, index: integer)

@@ -84,12 +84,12 @@ void ScrollPool::Describe(Class<ScrollPool>& c) {
       .Field("padding", &T::padding)
       .Field("locationOffset", &T::locationOffset)
       .Field("cardSize", &T::cardSize)
-      .Method("InitPool(objNum, initFunc)",
+      .Method("InitPool(objNum, initFunc!)",
               [](T& self, int objNum, InitFunc initFunc) {
                 self.InitPool(objNum, std::move(initFunc), 0);
               })
       .Doc("initFunc(index, card) binds one card to one entry.")
-      .Method("InitPool(objNum, initFunc, targetIndex)",
+      .Method("InitPool(objNum, initFunc!, targetIndex)",
               [](T& self, int objNum, InitFunc initFunc, std::optional<int> targetIndex) {
                 self.InitPool(objNum, std::move(initFunc), targetIndex);
               })
