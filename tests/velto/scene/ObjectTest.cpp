@@ -83,6 +83,25 @@ TEST_F(ObjectTest, AnInactiveObjectIsCreatedAtItsFirstActivation) {
   EXPECT_THAT(journal, ElementsAre("a created", "a enabled", "a disabled", "a destroyed"));
 }
 
+// A hook that switches another tree on or off must not keep the rest of its own from switching.
+TEST_F(ObjectTest, SwitchingATreeReachesAllOfItWhileAHookSwitchesAnother) {
+  SceneObject& parent = SceneObject::Create("parent");
+  parent.SetActive(false);
+  Probe& first = AddProbe("first", &parent.GetTransform());
+  AddProbe("second", &parent.GetTransform());
+  SceneObject& other = AddProbe("other").GetSceneObject();
+  first.during = [&](const std::string& hook) {
+    if (hook == "enabled" || hook == "disabled") other.SetActive(hook == "disabled");
+  };
+  TakeJournal();
+
+  parent.SetActive(true);
+  parent.SetActive(false);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("first created", "first enabled", "other disabled", "second created",
+                          "second enabled", "first disabled", "other enabled", "second disabled"));
+}
+
 TEST_F(ObjectTest, AChildThatLeavesADoomedParentLivesOn) {
   Probe& parent = AddProbe("parent");
   const Handle<Probe> child = &AddProbe("child", &parent);
