@@ -18,7 +18,6 @@ class LuaPacket : public velto::Shared {
 
   // Raises an Error when it wraps nothing.
   XNet::Packet& Data();
-  void Wrap(XNet::Packet packet) { data_ = std::move(packet); }
 
  private:
   std::optional<XNet::Packet> data_;
