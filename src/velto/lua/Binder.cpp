@@ -268,31 +268,33 @@ int PokeParts(const Member* member, const Box* box, float x, float y, float z, f
 // Only a call that fails before its work sends the script the general way.
 int CallPlainly(const Member* member, const Box* box, double* number) noexcept {
   const FunctionInfo& function = member->overloads.front()->function;
-  const TypeInfo& type = *function.signature->result;
   alignas(double) std::byte value[sizeof(double)];
   const PlainResult result =
       AccessPlainly(member, box, [&](void* self) { function.Call(self, nullptr, value); });
   if (result == kTakeTheGeneralWay) return result;
-  *number = type.kind == Kind::Float    ? *reinterpret_cast<const float*>(value)
-            : type.kind == Kind::Double ? *reinterpret_cast<const double*>(value)
-                                        : static_cast<double>(type.ReadInteger(value));
+  *number = ToNumber(*function.signature->result, value);
   return result;
+}
+
+// Refuses what is not a number, NaN, and a number past the largest float, which would become
+// infinity.
+bool ReadFiniteFloat(lua_State* L, int index, float& value) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double number = lua_type(L, index) == LUA_TNUMBER ? lua_tonumber(L, index) : kNaN;
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
+  value = static_cast<float>(number);
+  return true;
 }
 
 // The general way's quick form for an accessor that may reach a script: it takes the parts as
 // numbers and gives false, without calling the setter, unless they are finite; the general setter
 // then raises the error.
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 int SetParts(const Member& member, lua_State* L) {
   alignas(16) Parts value{};
   const int count = CountParts(member.property->type->kind);
   for (int i = 0; i < count; ++i) {
-    // A number past the largest float would become infinity, so it too takes the general way.
-    const double number = lua_type(L, i + 2) == LUA_TNUMBER ? lua_tonumber(L, i + 2) : kNaN;
-    if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+    if (!ReadFiniteFloat(L, i + 2, value[static_cast<std::size_t>(i)]))
       return lua_pushboolean(L, false), 1;
-    value[static_cast<std::size_t>(i)] = static_cast<float>(number);
   }
   member.property->Set(ReadSelf(L, *member.owner), value.data());
   lua_pushboolean(L, true);
@@ -311,9 +313,8 @@ int GetNumber(const Member& member, lua_State* L) {
 // is not a number, or is NaN, goes to the general setter, which raises the error. A number past the
 // largest float goes there too and becomes infinity, as any float argument does.
 int SetNumber(const Member& member, lua_State* L) {
-  const double number = lua_type(L, 2) == LUA_TNUMBER ? lua_tonumber(L, 2) : kNaN;
-  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return Set(member, L);
-  const float value = static_cast<float>(number);
+  float value = 0;
+  if (!ReadFiniteFloat(L, 2, value)) return Set(member, L);
   member.property->Set(ReadSelf(L, *member.owner), &value);
   return 0;
 }

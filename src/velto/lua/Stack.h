@@ -52,10 +52,14 @@ inline bool IsNumber(Kind kind) {
   return kind == Kind::Integer || kind == Kind::Enum || kind == Kind::Float || kind == Kind::Double;
 }
 
+inline double ToNumber(const TypeInfo& type, const void* value) {
+  if (type.kind == Kind::Float) return *static_cast<const float*>(value);
+  if (type.kind == Kind::Double) return *static_cast<const double*>(value);
+  return static_cast<double>(type.ReadInteger(value));
+}
+
 inline void PushNumber(lua_State* L, const TypeInfo& type, const void* value) {
-  if (type.kind == Kind::Float) return lua_pushnumber(L, *static_cast<const float*>(value));
-  if (type.kind == Kind::Double) return lua_pushnumber(L, *static_cast<const double*>(value));
-  lua_pushnumber(L, static_cast<double>(type.ReadInteger(value)));
+  lua_pushnumber(L, ToNumber(type, value));
 }
 
 // Refuses NaN, and what an integer type cannot hold.
