@@ -1,10 +1,10 @@
 // Instantiate and the other ways of copying objects by their stored fields.
 
 #include <bit>
-#include <memory>
 
 #include "velto/scene/Scene.h"
 #include "velto/scene/SceneObject.h"
+#include "velto/scene/Spares.h"
 
 namespace velto {
 namespace {
@@ -103,7 +103,7 @@ class CopyTable {
 };
 
 // What a clone works in. It is kept for the next clone, so that cloning allocates nothing of its
-// own once it has run; a clone that begins during another one, from a setter, takes a second.
+// own once it has run.
 struct CloneScratch {
   // A table that has grown beyond this, for a huge tree, is freed instead of kept.
   static constexpr std::size_t kMaxKeptSlots = std::size_t{1} << 14;
@@ -112,25 +112,11 @@ struct CloneScratch {
   std::vector<std::pair<const Component*, Component*>> components;
 };
 
-// Never destroyed, so that a clone made while the process exits still finds it.
-std::vector<std::unique_ptr<CloneScratch>>& SpareScratches() {
-  static auto& spares = *new std::vector<std::unique_ptr<CloneScratch>>;
-  return spares;
-}
-
-std::unique_ptr<CloneScratch> TakeScratch() {
-  std::vector<std::unique_ptr<CloneScratch>>& spares = SpareScratches();
-  if (spares.empty()) return std::make_unique<CloneScratch>();
-  std::unique_ptr<CloneScratch> scratch = std::move(spares.back());
-  spares.pop_back();
-  return scratch;
-}
-
-void GiveBack(std::unique_ptr<CloneScratch> scratch) {
-  if (scratch->copies.GetCapacity() > CloneScratch::kMaxKeptSlots) return;
-  scratch->copies.Clear();
-  scratch->components.clear();
-  SpareScratches().push_back(std::move(scratch));
+void GiveBack(CloneScratch scratch) {
+  if (scratch.copies.GetCapacity() > CloneScratch::kMaxKeptSlots) return;
+  scratch.copies.Clear();
+  scratch.components.clear();
+  Spares<CloneScratch>::Keep(std::move(scratch));
 }
 
 }  // namespace
@@ -138,7 +124,7 @@ void GiveBack(std::unique_ptr<CloneScratch> scratch) {
 // Copies objects, and remembers which copy stands for which original.
 class Cloner {
  public:
-  Cloner() : scratch_(TakeScratch()) {}
+  Cloner() : scratch_(Spares<CloneScratch>::Take()) {}
   Cloner(const Cloner&) = delete;
   ~Cloner() { GiveBack(std::move(scratch_)); }
 
@@ -147,7 +133,7 @@ class Cloner {
     Require(!original.destroying_, "\"{0}\" is destroyed and cannot be cloned", original.name_);
     Cloner cloner;
     const Ref<SceneObject> copy = cloner.CopyStructure(original);
-    for (const auto& [from, to] : cloner.scratch_->components) cloner.CopyFields(*from, *to);
+    for (const auto& [from, to] : cloner.scratch_.components) cloner.CopyFields(*from, *to);
     return copy;
   }
 
@@ -170,12 +156,12 @@ class Cloner {
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->activeSelf_ = original.activeSelf_;
-    scratch_->copies.Add(&original, copy.Get());
+    scratch_.copies.Add(&original, copy.Get());
     for (const Component* component : original.components_) {
       const bool isTransform = component == original.transform_;
       Component* twin = isTransform ? copy->transform_ : &copy->Attach(component->GetClass());
-      scratch_->copies.Add(component, twin);
-      scratch_->components.emplace_back(component, twin);
+      scratch_.copies.Add(component, twin);
+      scratch_.components.emplace_back(component, twin);
     }
     copy->children_.reserve(original.children_.size());
     for (const SceneObject* child : original.children_) CopyStructure(*child)->Link(copy.Get());
@@ -206,16 +192,16 @@ class Cloner {
 
   Shared* CopyOf(Shared* original) {
     if (!original) return nullptr;
-    if (Shared* known = scratch_->copies.Find(original)) return known;
+    if (Shared* known = scratch_.copies.Find(original)) return known;
     if (Cast<Object>(original) || !original->GetClass().CanCreate()) return original;
     const NestingGuard guard;
     const Ref<Shared> record = original->GetClass().Create();
-    scratch_->copies.Add(original, record.Get());
+    scratch_.copies.Add(original, record.Get());
     CopyFields(*original, *record);
     return record.Get();
   }
 
-  std::unique_ptr<CloneScratch> scratch_;
+  CloneScratch scratch_;
 };
 
 namespace {

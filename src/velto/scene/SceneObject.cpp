@@ -6,6 +6,7 @@
 #include "velto/scene/ComponentLookups.h"
 #include "velto/scene/LayerMask.h"
 #include "velto/scene/Scene.h"
+#include "velto/scene/Spares.h"
 
 namespace velto {
 namespace {
@@ -27,14 +28,6 @@ void AppendComponents(const SceneObject& object, const ClassInfo& componentClass
   for (Component* component : object.GetComponents()) {
     if (component->GetClass().IsA(componentClass)) found.push_back(component);
   }
-}
-
-// Lists of affected components, kept from one refresh to the next so that switching a tree on or
-// off allocates nothing once it has run; a refresh that a hook begins during another takes a
-// second. Never destroyed, so that a refresh while the process exits still finds them.
-std::vector<std::vector<Component*>>& SpareAffectedLists() {
-  static auto& spares = *new std::vector<std::vector<Component*>>;
-  return spares;
 }
 
 // A list grown beyond this, for a huge tree, is freed instead of kept.
@@ -313,17 +306,14 @@ void SceneObject::AnnounceNewParent(SceneObject* oldParent) {
 
 // The whole tree's flags are right before the first hook runs, so a hook may change anything.
 void SceneObject::Refresh() {
-  std::vector<std::vector<Component*>>& spares = SpareAffectedLists();
-  std::vector<Component*> affected;
-  if (!spares.empty()) {
-    affected = std::move(spares.back());
-    spares.pop_back();
-  }
+  // Kept from one refresh to the next, so that switching a tree on or off allocates nothing once it
+  // has run.
+  std::vector<Component*> affected = Spares<std::vector<Component*>>::Take();
   InheritState(affected);
   for (Component* component : affected) component->Reconcile();
   if (affected.capacity() > kMaxKeptAffected) return;
   affected.clear();
-  spares.push_back(std::move(affected));
+  Spares<std::vector<Component*>>::Keep(std::move(affected));
 }
 
 void SceneObject::InheritState(std::vector<Component*>& affected) {
