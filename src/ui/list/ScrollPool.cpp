@@ -344,7 +344,7 @@ void ScrollPool::DoInit() {
   if (IsStale(generation)) return;
   SetListAtIndex(userTargetIndex);
   if (IsStale(generation)) return;
-  curStartIndex = ClampStart(GetStartIndex());
+  curStartIndex = GetViewStartIndex();
   if (IsStale(generation)) return;
   {
     const Pass pass(inPass_);
