@@ -1,4 +1,3 @@
-#include <functional>
 #include <limits>
 
 #include "support/TestFiles.h"
@@ -91,16 +90,6 @@ TEST_F(EffectsTest, AWindowOpenedAgainWhileItsChildrenComeBackShowsTheRestAfterT
   Until(start, 0.45);
   EXPECT_EQ(Eval<std::string>("shown()"), "true true");
 }
-
-// Runs `shown` each time its object is switched on.
-class ShowHook : public velto::ScriptBehaviour {
- public:
-  static void Describe(velto::Class<ShowHook>& c) { c.Base<velto::ScriptBehaviour>(); }
-  void OnEnabled() override {
-    if (shown) shown();
-  }
-  static inline std::function<void()> shown;
-};
 
 // A showing child's script that removes the delay leaves the window to come back whole; one that
 // enables the delay again, over and over, holds the rest until the latest delay.

@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include "support/PlayerRun.h"
@@ -242,16 +241,6 @@ TEST_F(ScrollPoolTest, CallbacksMayRebuildJumpOrDestroyTheListAndItsCards) {
   )");
   Frames(3);
 }
-
-// Calls `shown` each time a card with it is switched on, as a clone of the template is.
-class ShowHook : public velto::ScriptBehaviour {
- public:
-  static void Describe(velto::Class<ShowHook>& c) { c.Base<velto::ScriptBehaviour>(); }
-  void OnEnabled() override {
-    if (shown) shown();
-  }
-  static inline std::function<void()> shown;
-};
 
 // Builds a list of 100 whose fourth card clone runs `lua` as it is switched on, and plays two
 // frames.

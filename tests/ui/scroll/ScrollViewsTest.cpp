@@ -23,6 +23,14 @@ class ScrollViewsTest : public UITest {
         view.content, view.horizontal = content, false
         return view, content
       end
+      -- A touch view with a vertical bar at its right.
+      function makeBarredTouchView()
+        local view, content = makeView(UITouchScrollRect)
+        local bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+        bar.direction, bar.handle = UI.Scrollbar.Direction.BottomToTop, box(bar, RED, 0, 0, 20, 0).transform
+        view.verticalScrollbar = bar
+        return view, content
+      end
     )");
   }
 
@@ -34,10 +42,7 @@ class ScrollViewsTest : public UITest {
 
 TEST_F(ScrollViewsTest, ATouchViewReportsItsPullAndFreezesWhenReleasedAtAnEnd) {
   Run(R"(
-    view, content = makeView(UITouchScrollRect)
-    local bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
-    bar.direction, bar.handle = UI.Scrollbar.Direction.BottomToTop, box(bar, RED, 0, 0, 20, 0).transform
-    view.verticalScrollbar = bar
+    view, content = makeBarredTouchView()
     reports, events = {}, {}
     view.onPassTopOver = function(over) reports[#reports + 1] = {over, -content.anchoredPosition.y} end
     view.onBeginDrag = function() events[#events + 1] = "begin" end
@@ -87,10 +92,7 @@ TEST_F(ScrollViewsTest, ATouchViewReportsItsPullAndFreezesWhenReleasedAtAnEnd) {
 
 TEST_F(ScrollViewsTest, ASecondFingerNeitherBeginsNorEndsATouchViewsDrag) {
   Run(R"(
-    view, content = makeView(UITouchScrollRect)
-    local bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
-    bar.direction, bar.handle = UI.Scrollbar.Direction.BottomToTop, box(bar, RED, 0, 0, 20, 0).transform
-    view.verticalScrollbar = bar
+    view, content = makeBarredTouchView()
     events = {}
     view.onBeginDrag = function() events[#events + 1] = "begin" end
     view.onEndDrag = function() events[#events + 1] = "end" end

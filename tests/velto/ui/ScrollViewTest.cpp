@@ -18,6 +18,13 @@ class ScrollViewTest : public UITest {
       content.sizeDelta, content.anchoredPosition = V2(0, 1000), V2(0, 0)
       view.content = content
       function y() return content.anchoredPosition.y end
+      -- A bar with a handle at the view's right, driven by the view.
+      function addBar()
+        bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
+        bar.direction = UI.Scrollbar.Direction.BottomToTop
+        bar.handle = box(bar, RED, 0, 0, 20, 0).transform
+        view.verticalScrollbar = bar
+      end
     )");
     Frames();
   }
@@ -88,10 +95,7 @@ TEST_F(ScrollViewTest, PastAnEndElasticGivesWayAndSpringsBackWhileClampedStops) 
 
 TEST_F(ScrollViewTest, ItTellsOfEveryChangeOnceAndDrivesItsBar) {
   Run(R"(
-    bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
-    bar.direction = UI.Scrollbar.Direction.BottomToTop
-    bar.handle = box(bar, RED, 0, 0, 20, 0).transform
-    view.verticalScrollbar = bar
+    addBar()
     changes = {}
     view.onValueChanged:AddListener(function(position) changes[#changes + 1] = position.y end)
   )");
@@ -135,10 +139,7 @@ TEST_F(ScrollViewTest, AMoveInTheFrameOfAReopeningOrANewBarIsTold) {
 
 TEST_F(ScrollViewTest, APlaceSetByTheScriptOrTheBarStopsAFling) {
   Run(R"(
-    bar = attach(box(canvas, WHITE, 100, 0, 20, 100), UI.Scrollbar)
-    bar.direction = UI.Scrollbar.Direction.BottomToTop
-    bar.handle = box(bar, RED, 0, 0, 20, 0).transform
-    view.verticalScrollbar = bar
+    addBar()
   )");
   for (const char* stop : {"bar", "script"}) {
     Run("content.anchoredPosition = V2(0, 300)");

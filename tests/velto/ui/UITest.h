@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "support/LuaTest.h"
 #include "velto/graphics/Graphics.h"
+#include "velto/scene/Component.h"
 #include "velto/ui/Graphic.h"
 
 // A black screen of 200 by 100 pixels, with a camera, an overlay canvas and an event system.
@@ -67,4 +70,14 @@ class UITest : public LuaTest {
     }
     return ".RGYBMCW"[bits];
   }
+};
+
+// Runs `shown` each time its object is switched on, as a clone of a template with it is.
+class ShowHook : public velto::ScriptBehaviour {
+ public:
+  static void Describe(velto::Class<ShowHook>& c) { c.Base<velto::ScriptBehaviour>(); }
+  void OnEnabled() override {
+    if (shown) shown();
+  }
+  static inline std::function<void()> shown;
 };
