@@ -39,7 +39,6 @@ class Packet {
   int Offset() const { return offset_; }
   void SetOffset(int offset) { offset_ = offset; }
   std::uint32_t Timestamp() const { return timestamp_; }
-  void SetTimestamp(std::uint32_t timestamp) { timestamp_ = timestamp; }
   velto::Bytes& GetBytes() { return data_; }
   const velto::Bytes& GetBytes() const { return data_; }
 
